@@ -1,0 +1,16 @@
+#include "app/game_hooks.hpp"
+
+#include "platform/desktop/desktop.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace app {
+
+engine::DriverHooks MakeGameHooks(engine::Engine& engine) {
+    engine::DriverHooks hooks;
+    hooks.screenshot = [&engine](const std::string& file, std::string& error) {
+        return desktop::WriteScreenshot(engine, file, error);
+    };
+    return hooks;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "app/options.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    CLI::App cli{"Numbloom: a number-merge puzzle game"};
+    cli.add_flag("--headless", options.headless, "run without a window");
+    cli.add_option("--data-dir", options.dataDir, "folder for settings, boards and logs");
+    std::uint64_t seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
+    cli.add_option("--lang", options.lang, "interface language")->check(CLI::IsMember({"en", "zh"}));
+    cli.add_option("--script", options.script, "headless command script ('-' reads standard input)");
+    cli.add_option("--settings", options.settings, "settings file");
+    cli.add_option("--screenshot", options.screenshot, "write a PNG of the first frame and quit");
+    cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_option("--width", options.width, "window width")->check(CLI::Range(200, 4000));
+    cli.add_option("--height", options.height, "window height")->check(CLI::Range(300, 4000));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (*seedOpt) options.seed = seed;
+    if (options.headless && options.script.empty() && options.screenshot.empty()) {
+        options.script = "-";
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

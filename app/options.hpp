@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;       // empty: the default data folder
+    std::optional<std::uint64_t> seed;
+    std::string lang;          // "en", "zh" or empty (system locale)
+    std::string script;        // headless script file, "-" for standard input
+    std::string settings;      // settings file (identifiers, hosts); empty: the shipped one
+    std::string screenshot;    // write the first settled frame here and quit
+    bool verbose = false;
+    int width = 450;
+    int height = 800;
+};
+
+// Parses argv; returns an exit code when the program should stop at once
+// (help, bad arguments), else nullopt.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app

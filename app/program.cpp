@@ -1,0 +1,71 @@
+#include "app/program.hpp"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/game_hooks.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/desktop/desktop.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/headless/driver.hpp"
+#include "platform/store/settings_store.hpp"
+#include "scenes/scene_registry.hpp"
+#include "velkolib/frame/common.hpp"
+
+namespace app {
+
+int RunProgram(const Options& options) {
+    // Standard output carries the driver's answers; logs go to standard error.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("numbloom"));
+    spdlog::set_level(options.verbose ? spdlog::level::debug : spdlog::level::info);
+
+    engine::DataFolder folder(options.dataDir.empty()
+                                  ? std::nullopt
+                                  : std::optional<std::filesystem::path>(options.dataDir));
+    engine::Engine engine(engine::EngineOptions{options.seed});
+    auto prefs = std::make_unique<engine::SettingsStore>();
+    prefs->Open(folder);
+    engine.SetPrefs(std::move(prefs));
+    VelkoLib::Common::instance().SetLanguageOverride(options.lang);
+
+    desktop::RegisterGeneratedAssets(engine.resources());
+    scenes::RegisterScenes(engine, folder);
+    engine.scenes().LoadScene(scenes::FirstScene(engine));
+
+    if (!options.headless) {
+        desktop::WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        return desktop::RunWindow(engine, window);
+    }
+
+    engine::Driver driver(engine, MakeGameHooks(engine), std::cout, std::cerr);
+    driver.Frames(1);  // the first scene becomes active at the end of this frame
+    int status = 0;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            status = driver.Run(std::cin);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::cerr << "cannot read script '" << options.script << "'\n";
+                return 2;
+            }
+            status = driver.Run(in);
+        }
+    }
+    if (status == 0 && !options.screenshot.empty()) {
+        std::string error;
+        if (!desktop::WriteScreenshot(engine, options.screenshot, error)) {
+            std::cerr << "screenshot failed: " << error << '\n';
+            return 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,266 @@
+#include "platform/data_folder.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAppFolderName = "numbloom";
+
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// The environment variable's value when it is set and non-empty.
+std::optional<std::string> GetEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+// The home folder from $HOME, else from the password database.
+std::optional<fs::path> HomeFolder() {
+    if (auto home = GetEnv("HOME")) return fs::path(*home);
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr && *found->pw_dir != '\0') {
+        return fs::path(found->pw_dir);
+    }
+    return std::nullopt;
+}
+
+fs::path MakeAbsolute(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal();
+}
+
+// Opens the folder and fsyncs it so that a rename inside it is durable.
+bool SyncFolder(const fs::path& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        spdlog::error("data folder: cannot open folder {} to sync it: {}", folder.string(),
+                      ErrnoText(errno));
+        return false;
+    }
+    bool ok = fsync(fd) == 0;
+    if (!ok) {
+        spdlog::error("data folder: fsync of folder {} failed: {}", folder.string(),
+                      ErrnoText(errno));
+    }
+    close(fd);
+    return ok;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// DataFolder
+
+DataFolder::DataFolder(std::optional<fs::path> override_dir) : root_(Resolve(override_dir)) {}
+
+fs::path DataFolder::Resolve(const std::optional<fs::path>& override_dir) {
+    if (override_dir && !override_dir->empty()) return MakeAbsolute(*override_dir);
+    // The XDG spec says a relative $XDG_DATA_HOME is invalid and is to be ignored.
+    if (auto xdg = GetEnv("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
+        return (fs::path(*xdg) / kAppFolderName).lexically_normal();
+    }
+    if (auto home = HomeFolder()) {
+        return (*home / ".local" / "share" / kAppFolderName).lexically_normal();
+    }
+    fs::path fallback = MakeAbsolute(fs::path("numbloom-data"));
+    spdlog::warn("data folder: no home folder is known; using {}", fallback.string());
+    return fallback;
+}
+
+bool DataFolder::Ensure() const {
+    std::error_code ec;
+    if (fs::is_directory(root_, ec)) return true;
+    fs::create_directories(root_, ec);
+    if (ec || !fs::is_directory(root_)) {
+        spdlog::error("data folder: cannot create {}: {}", root_.string(),
+                      ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
+    spdlog::info("data folder: created {}", root_.string());
+    return true;
+}
+
+bool DataFolder::IsSafeFileName(std::string_view file) {
+    if (file.empty()) return false;
+    if (file.find('/') != std::string_view::npos) return false;
+    if (file.find('\\') != std::string_view::npos) return false;
+    if (file.find('\0') != std::string_view::npos) return false;
+    if (file.find("..") != std::string_view::npos) return false;
+    if (file == ".") return false;
+    return true;
+}
+
+std::optional<fs::path> DataFolder::Path(std::string_view file) const {
+    if (!IsSafeFileName(file)) {
+        // Escaped ({:?}): the name comes from outside and may hold control bytes.
+        spdlog::error("data folder: rejected the file name {:?}: not a plain name in the folder",
+                      file);
+        return std::nullopt;
+    }
+    if (!Ensure()) return std::nullopt;
+    return root_ / fs::path(std::string(file));
+}
+
+// ---------------------------------------------------------------------------
+// Whole files
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        if (err != ENOENT) {
+            spdlog::warn("data folder: cannot open {}: {}", path.string(), ErrnoText(err));
+        }
+        return std::nullopt;
+    }
+    std::string contents;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        contents.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            contents.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            spdlog::warn("data folder: cannot read {}: {}", path.string(), ErrnoText(errno));
+            close(fd);
+            return std::nullopt;
+        }
+    }
+    close(fd);
+    return contents;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    AtomicFileWriter writer;
+    if (!writer.Open(path)) return false;
+    if (!writer.Write(contents.data(), contents.size())) return false;  // the writer aborts itself
+    return writer.Commit();
+}
+
+// ---------------------------------------------------------------------------
+// AtomicFileWriter
+
+AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+
+bool AtomicFileWriter::Open(const fs::path& target) {
+    Abort();
+    if (target.filename().empty()) {
+        spdlog::error("data folder: cannot write {}: not a file path", target.string());
+        return false;
+    }
+    target_ = target;
+    // mkstemp wants a mutable template ending in XXXXXX; the leading dot keeps
+    // the temporary file out of plain listings. The file is readable by the
+    // user only (mode 0600), like the rest of the player's data.
+    std::string temp_name(".");
+    temp_name += target.filename().string();
+    temp_name += ".tmp-XXXXXX";
+    std::string pattern = (FolderOf(target) / temp_name).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        spdlog::error("data folder: cannot create a temporary file for {}: {}", target.string(),
+                      ErrnoText(errno));
+        target_.clear();
+        return false;
+    }
+    fd_ = fd;
+    failed_ = false;
+    temp_ = fs::path(name.data());
+    return true;
+}
+
+bool AtomicFileWriter::Write(const char* data, std::size_t size) {
+    if (fd_ < 0 || failed_) return false;
+    while (size > 0) {
+        ssize_t put = write(fd_, data, size);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            spdlog::error("data folder: cannot write {}: {}", target_.string(), ErrnoText(errno));
+            failed_ = true;
+            Abort();
+            return false;
+        }
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0 || failed_) {
+        Abort();
+        return false;
+    }
+    if (fsync(fd_) != 0) {
+        spdlog::error("data folder: fsync of {} failed: {}", target_.string(), ErrnoText(errno));
+        Abort();
+        return false;
+    }
+    int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) {
+        spdlog::error("data folder: closing {} failed: {}", target_.string(), ErrnoText(errno));
+        std::error_code ec;
+        fs::remove(temp_, ec);
+        temp_.clear();
+        return false;
+    }
+    if (rename(temp_.c_str(), target_.c_str()) != 0) {
+        spdlog::error("data folder: cannot move the new {} into place: {}", target_.string(),
+                      ErrnoText(errno));
+        std::error_code ec;
+        fs::remove(temp_, ec);
+        temp_.clear();
+        return false;
+    }
+    temp_.clear();
+    return SyncFolder(FolderOf(target_));
+}
+
+void AtomicFileWriter::Abort() {
+    if (fd_ >= 0) {
+        close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        if (unlink(temp_.c_str()) != 0 && errno != ENOENT) {
+            spdlog::warn("data folder: cannot remove temporary file {}: {}", temp_.string(),
+                         ErrnoText(errno));
+        }
+        temp_.clear();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The data folder (board file, settings, analytics logs) and safe whole-file
+// reads and atomic writes.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The folder that holds all of the game's files. Resolved once at
+// construction: the explicit override (from `--data-dir`), else
+// `$XDG_DATA_HOME/numbloom` (when that is an absolute path), else
+// `$HOME/.local/share/numbloom`. The folder is created, with its parents, on
+// first use.
+class DataFolder {
+  public:
+    // Resolves the folder from the override or the environment; creates nothing yet.
+    explicit DataFolder(std::optional<std::filesystem::path> override_dir = std::nullopt);
+
+    // Where the folder would be for this override and the current environment.
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& override_dir);
+
+    // The folder's path (it may not exist yet).
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Creates the folder with its parents unless it exists; false (logged) on failure.
+    bool Ensure() const;
+
+    // Full path of FILE inside the folder, creating the folder on demand. A
+    // name that could escape the folder (empty, absolute, containing '/', '\\',
+    // "..", or a NUL byte) is rejected: logged, and an empty optional returned.
+    std::optional<std::filesystem::path> Path(std::string_view file) const;
+
+    // True when FILE is a plain name that stays inside the folder.
+    static bool IsSafeFileName(std::string_view file);
+
+  private:
+    std::filesystem::path root_;
+};
+
+// Reads the whole file; an empty optional if it is missing or unreadable
+// (only the unreadable case is logged).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces PATH with CONTENTS so that a reader sees the old or the new file,
+// never a mix: writes a temporary file in the same folder, flushes and fsyncs
+// it, renames it over PATH, fsyncs the folder. On failure the temporary file
+// is removed, the reason logged, false returned, and the old file stays as it
+// was. (Should only the final fsync of the folder fail, the new file is
+// already in place but not known to be durable; that too returns false.)
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// Streams a file into place atomically: Open() makes the temporary file next
+// to the target, Write() appends, Commit() fsyncs and renames it over the
+// target. Abort(), or destroying the writer before Commit(), removes the
+// temporary file and leaves the target untouched.
+class AtomicFileWriter {
+  public:
+    // A writer with nothing open.
+    AtomicFileWriter() = default;
+    // Aborts an uncommitted file.
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Starts a temporary file for TARGET (aborting any previous one); false (logged) on failure.
+    bool Open(const std::filesystem::path& target);
+    // Appends bytes; false (logged) on failure, after which only Abort() is useful.
+    bool Write(const char* data, std::size_t size);
+    // Flushes, fsyncs, renames over the target and fsyncs the folder; false (logged) on failure.
+    bool Commit();
+    // Removes the temporary file, if any; the target stays as it was.
+    void Abort();
+    // True between a successful Open() and Commit()/Abort().
+    bool IsOpen() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+    bool failed_ = false;
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+};
+
+}  // namespace engine

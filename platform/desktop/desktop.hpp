@@ -1,0 +1,29 @@
+#pragma once
+// The desktop front end: a window that draws the engine's scene, plays its
+// sounds and feeds mouse, touch and keys back into it.
+#include <string>
+
+namespace engine {
+class Engine;
+class Resources;
+}  // namespace engine
+
+namespace desktop {
+
+struct WindowOptions {
+    int width = 450;
+    int height = 800;
+    std::string title = "Numbloom";
+};
+
+// Runs the window loop until the window closes or the game quits; returns
+// the exit status.
+int RunWindow(engine::Engine& engine, const WindowOptions& options);
+
+// Draws the current frame with the software renderer and writes it as PNG.
+bool WriteScreenshot(engine::Engine& engine, const std::string& file, std::string& error);
+
+// Registers the game's generated pictures and sounds under their resource paths.
+void RegisterGeneratedAssets(engine::Resources& resources);
+
+}  // namespace desktop

@@ -1,0 +1,177 @@
+#pragma once
+// The engine: owns the objects of the running scenes and every subsystem
+// (clock, input, scheduler, tweens, scenes, resources, random source, web,
+// settings store). One instance per process (or per test); Current() reaches
+// it from code that has no object at hand.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/random.hpp"
+#include "platform/engine/scene_manager.hpp"
+#include "platform/engine/scheduler.hpp"
+#include "platform/engine/time.hpp"
+
+namespace engine {
+
+class TweenManager;
+class Resources;
+class WebClient;
+class SettingsStore;
+class Camera;
+class Button;
+
+struct EngineOptions {
+    std::optional<std::uint64_t> seed;  // unseeded when empty
+    Vec2 screenSize{750.0f, 1334.0f};   // pixels
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The live engine of this process, or nullptr.
+    static Engine* Current();
+
+    // --- objects ---
+    // Creates an active object under parent (nullptr: a root of the active scene).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Requests destruction at the end of the frame; the object stops counting
+    // as alive at once, so its tweens and calls stop.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Marks a root object (or the root of object) to survive scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Deep copy of original (components cloned) under parent.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Builds the template registered under path; nullptr (logged) when unknown.
+    GameObject* Instantiate(const std::string& templatePath, GameObject* parent = nullptr);
+    // Alive: created and not destroyed (nor requested to be).
+    bool IsAlive(ObjectId id) const;
+    GameObject* FindObject(ObjectId id) const;
+    Component* FindComponent(ObjectId id) const;
+    // First active object by name in hierarchy order, or by path "a/b" from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // Active objects carrying the tag.
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& root : roots_) {
+            if (root->isDestroyed()) continue;
+            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& root : roots_) {
+            if (root->isDestroyed()) continue;
+            auto more = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Calls fn for every live object in hierarchy order (fn(object, depth)).
+    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+
+    // --- subsystems ---
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return *tweens_; }
+    SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
+    Resources& resources() { return *resources_; }
+    Random& random() { return random_; }
+    WebClient& web() { return *web_; }
+    // Settings store; an in-memory one until the program opens its file.
+    SettingsStore& prefs() { return *prefs_; }
+    void SetPrefs(std::unique_ptr<SettingsStore> prefs);
+
+    // Screen size in pixels (the window's drawable area, or 750 × 1334 headless).
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // The active camera tagged "MainCamera" (else the first active camera).
+    Camera* mainCamera() const;
+
+    // --- loop ---
+    // Runs one frame that took realDelta seconds.
+    void Step(float realDelta);
+    // App to the background (true) or back (false); notifies every component.
+    // While in the background frames only advance the real clock.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Delayed calls pending for components of live objects.
+    std::size_t pendingCalls() const { return scheduler_.size(); }
+    // Id of the touch area object that holds the current press (kNoObject: none).
+    ObjectId pressedTouchArea() const { return pressedArea_; }
+    // The button that holds the current press.
+    ObjectId pressedButton() const { return pressedButton_; }
+
+    // Engine-internal wiring used by GameObject and Component.
+    ObjectId RegisterObject(GameObject& object);
+    ObjectId RegisterComponent(Component& component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    bool buildingScene() const { return buildingScene_; }
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+
+    void RunStarts();
+    void RunUpdates(bool late);
+    void DispatchPointer();
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Unregister(GameObject& object);
+    void MarkDestroyRequested(GameObject& object);
+    void DestroyAll();
+    void ActivateSceneRoots(SceneHandle scene);
+
+    Time time_;
+    Input input_;
+    Scheduler scheduler_;
+    Random random_;
+    SceneManager scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<WebClient> web_;
+    std::unique_ptr<SettingsStore> prefs_;
+    Vec2 screenSize_;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::unordered_map<ObjectId, GameObject*> objects_;
+    std::unordered_map<ObjectId, Component*> components_;
+    ObjectId nextId_ = 1;
+    SceneHandle activeScene_ = 0;
+    bool buildingScene_ = false;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+
+    std::vector<ObjectId> pendingStarts_;
+    std::vector<ObjectId> pendingDestroy_;
+    std::vector<Component*> updateScratch_;
+    ObjectId pressedArea_ = kNoObject;
+    ObjectId pressedButton_ = kNoObject;
+    bool pointerOnUi_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The headless driver: runs a script of commands against the engine at a
+// fixed 60 frames per simulated second. What only the game knows (modes,
+// boards, its input flag) comes through DriverHooks.
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/math.hpp"
+
+namespace engine {
+
+class Engine;
+
+struct DriverHooks {
+    // Sets the mode being played by enumerator name; false for an unknown name.
+    std::function<bool(const std::string& name)> setMode;
+    // World centre of board cell [i, j] of the current mode, if there is a board.
+    std::function<std::optional<Vec2>(int i, int j)> cellCenter;
+    // True when the play screen accepts input (or no play screen is up).
+    std::function<bool()> inputReady;
+    // Adds the game's fields to a dump (mode, board, canPressUI, ...).
+    std::function<void(nlohmann::json&)> dumpGame;
+    // Drops the waiting piece so that its first tile lands on [i, j].
+    std::function<bool(int i, int j, std::string& error)> place;
+    // Taps the waiting pair to turn it.
+    std::function<bool(std::string& error)> turn;
+    // Writes the current frame as PNG.
+    std::function<bool(const std::string& file, std::string& error)> screenshot;
+};
+
+class Driver {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    Driver(Engine& engine, DriverHooks hooks, std::ostream& out, std::ostream& err);
+
+    // Runs the script to its end or to `quit`. Returns the exit status:
+    // 0 done, 2 for a bad command (reported with its line number).
+    int Run(std::istream& script);
+    // Runs one command line; false (and error set) when it is bad.
+    bool Execute(const std::string& line, std::string& error);
+    // True once `quit` ran or the game asked to quit.
+    bool quit() const { return quit_; }
+    // The state description printed by `dump`.
+    nlohmann::json Dump() const;
+
+    // Advances n frames.
+    void Frames(int n);
+
+private:
+    bool Tap(Vec2 world, std::string& error);
+    bool WorldToScreen(Vec2 world, Vec2& screen, std::string& error) const;
+    bool Settled() const;
+
+    Engine& engine_;
+    DriverHooks hooks_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool quit_ = false;
+    bool fingerDown_ = false;
+};
+
+// One word of a script line; quoted words may hold spaces.
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+// Splits a script line into words; `#` outside quotes starts a comment.
+std::vector<Word> SplitCommand(const std::string& line);
+
+}  // namespace engine

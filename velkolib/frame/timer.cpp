@@ -1,0 +1,118 @@
+#include "velkolib/frame/timer.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+
+namespace VelkoLib {
+
+namespace {
+constexpr const char* kLibraryRoot = "VelkoDontDestroy";
+
+engine::GameObject& LibraryRoot(engine::Engine& e) {
+    for (const auto& root : e.roots()) {
+        if (root->name() == kLibraryRoot && !root->isDestroyed() &&
+            root->scene() == engine::kPersistentScene) {
+            return *root;
+        }
+    }
+    engine::GameObject& root = e.CreateObject(kLibraryRoot);
+    e.DontDestroyOnLoad(root);
+    return root;
+}
+}  // namespace
+
+Timer& Timer::createTimer(const std::string& name) {
+    engine::Engine& e = *engine::Engine::Current();
+    return e.CreateObject(name).AddComponent<Timer>();
+}
+
+Timer& Timer::createLibraryTimer(const std::string& name) {
+    engine::Engine& e = *engine::Engine::Current();
+    return e.CreateObject(name, &LibraryRoot(e)).AddComponent<Timer>();
+}
+
+float Timer::Time_() const {
+    const auto& t = engine().time();
+    return static_cast<float>(isIgnoreTimeScale ? t.realtimeSinceStartup : t.time);
+}
+
+void Timer::startTiming(float time, CompleteEvent completed, UpdateEvent update,
+                        bool ignoreTimeScale, bool repeat, bool destroy) {
+    timeTarget = time;
+    if (completed) onCompleted = std::move(completed);
+    if (update) updateEvent = std::move(update);
+    isIgnoreTimeScale = ignoreTimeScale;
+    isRepeate = repeat;
+    isDestory = destroy;
+    timeStart = Time_();
+    offsetTime = 0.0f;
+    isEnd = false;
+    isTimer = true;
+}
+
+float Timer::GetLeftTime() const { return std::clamp(timeTarget - now, 0.0f, timeTarget); }
+
+void Timer::pauseTimer() {
+    if (isEnd) {
+        if (isLog) spdlog::warn("--timer '{}' has ended, pause ignored", gameObject().name());
+        return;
+    }
+    if (isTimer) {
+        isTimer = false;
+        _pauseTime = Time_();
+    }
+}
+
+void Timer::connitueTimer() {
+    if (isEnd) {
+        if (isLog) spdlog::warn("--timer '{}' has ended, resume ignored", gameObject().name());
+        return;
+    }
+    if (!isTimer) {
+        offsetTime += Time_() - _pauseTime;
+        isTimer = true;
+    }
+}
+
+void Timer::reStartTimer() {
+    timeStart = Time_();
+    offsetTime = 0.0f;
+}
+
+void Timer::destory() {
+    isTimer = false;
+    isEnd = true;
+    if (isDestory) engine().Destroy(gameObject());
+}
+
+void Timer::OnPauseGame() {
+    PauseBehaviour::OnPauseGame();
+    pauseTimer();
+}
+
+void Timer::OnResumeGame() {
+    PauseBehaviour::OnResumeGame();
+    connitueTimer();
+}
+
+void Timer::Update() {
+    if (!isTimer) return;
+    timeNow = Time_() - offsetTime;
+    now = timeNow - timeStart;
+    if (updateEvent) updateEvent(timeTarget > 0 ? std::clamp(now / timeTarget, 0.0f, 1.0f) : 1.0f);
+    if (now > timeTarget) {
+        if (onCompleted) onCompleted();
+        if (isDestroyed()) return;  // the listener may destroy the timer
+        if (isRepeate) {
+            timeStart = Time_();
+            offsetTime = 0.0f;
+        } else {
+            destory();
+        }
+    }
+}
+
+}  // namespace VelkoLib
