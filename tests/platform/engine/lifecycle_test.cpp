@@ -36,8 +36,8 @@ public:
 constexpr float kFrame = 1.0f / 60.0f;
 
 TEST(Lifecycle, SceneLoadRunsEveryAwakeBeforeAnyStartInHierarchyOrder) {
-    Engine e;
     Journal j;
+    Engine e;
     e.scenes().Register("S", [&](Engine& eng) {
         GameObject& a = eng.CreateObject("A");
         a.AddComponent<Probe>(j, "a");
@@ -54,8 +54,8 @@ TEST(Lifecycle, SceneLoadRunsEveryAwakeBeforeAnyStartInHierarchyOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectWaitsForFirstActivation) {
-    Engine e;
     Journal j;
+    Engine e;
     GameObject& parent = e.CreateObject("P");
     parent.SetActive(false);
     GameObject& child = e.CreateObject("Child", &parent);
@@ -82,8 +82,8 @@ TEST(Lifecycle, InactiveObjectWaitsForFirstActivation) {
 }
 
 TEST(Lifecycle, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
-    Engine e;
     Journal j;
+    Engine e;
     GameObject& o = e.CreateObject("O");
     o.SetActive(false);
     auto& p = o.AddComponent<Probe>(j, "p");
@@ -97,8 +97,8 @@ TEST(Lifecycle, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
 }
 
 TEST(Lifecycle, DestroyWaitsForEndOfFrameButStopsAtOnce) {
-    Engine e;
     Journal j;
+    Engine e;
     GameObject& o = e.CreateObject("O");
     auto& p = o.AddComponent<Probe>(j, "p");
     GameObject& child = e.CreateObject("Child", &o);
@@ -119,8 +119,8 @@ TEST(Lifecycle, DestroyWaitsForEndOfFrameButStopsAtOnce) {
 }
 
 TEST(Lifecycle, SceneLoadKeepsPersistentObjectsOnly) {
-    Engine e;
     Journal j;
+    Engine e;
     int builds = 0;
     e.scenes().Register("S", [&](Engine& eng) {
         ++builds;
@@ -166,8 +166,8 @@ TEST(Lifecycle, AsyncLoadHoldsUntilActivationIsAllowed) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
-    Engine e;
     Journal j;
+    Engine e;
     struct Spawner : Component {
         Journal* j = nullptr;
         bool done = false;
@@ -189,8 +189,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, InstantiateCopiesSubtreeAndAwakesTheCopy) {
-    Engine e;
     Journal j;
+    Engine e;
     struct Cloneable : engine::Cloneable<Cloneable> {
         int value = 0;
     };
