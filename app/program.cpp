@@ -30,6 +30,7 @@ int RunProgram(const Options& options) {
     auto prefs = std::make_unique<engine::SettingsStore>();
     prefs->Open(folder);
     engine.SetPrefs(std::move(prefs));
+    engine.SetDataFolder(folder);
     VelkoLib::Common::instance().SetLanguageOverride(options.lang);
 
     desktop::RegisterGeneratedAssets(engine.resources());

@@ -3,7 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
+#include "platform/data_folder.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/touch_area.hpp"
@@ -18,6 +23,15 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// A fresh folder per engine, so tests never share or keep files.
+std::filesystem::path ScratchFolder() {
+    static std::atomic<int> counter{0};
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    return base / ("numbloom-scratch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
 }
 
 Engine::Engine(EngineOptions options)
@@ -27,6 +41,8 @@ Engine::Engine(EngineOptions options)
       resources_(std::make_unique<Resources>()),
       web_(std::make_unique<WebClient>()),
       prefs_(std::make_unique<SettingsStore>()),
+      dataFolder_(std::make_unique<DataFolder>(ScratchFolder())),
+      scratchFolder_(dataFolder_->Root()),
       screenSize_(options.screenSize) {
     g_current = this;
 }
@@ -35,12 +51,20 @@ Engine::~Engine() {
     DestroyAll();
     tweens_->KillAll(false);
     if (g_current == this) g_current = nullptr;
+    if (!scratchFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratchFolder_, ec);
+    }
 }
 
 Engine* Engine::Current() { return g_current; }
 
 void Engine::SetPrefs(std::unique_ptr<SettingsStore> prefs) {
     if (prefs) prefs_ = std::move(prefs);
+}
+
+void Engine::SetDataFolder(const DataFolder& folder) {
+    dataFolder_ = std::make_unique<DataFolder>(folder);
 }
 
 // ---------------------------------------------------------------- objects

@@ -4,6 +4,7 @@
 // settings store). One instance per process (or per test); Current() reaches
 // it from code that has no object at hand.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ class WebClient;
 class SettingsStore;
 class Camera;
 class Button;
+class DataFolder;
 
 struct EngineOptions {
     std::optional<std::uint64_t> seed;  // unseeded when empty
@@ -101,6 +103,10 @@ public:
     // Settings store; an in-memory one until the program opens its file.
     SettingsStore& prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<SettingsStore> prefs);
+    // Folder of the game's files (board files, logs); a private temporary
+    // folder until the program sets the real one.
+    const DataFolder& dataFolder() const { return *dataFolder_; }
+    void SetDataFolder(const DataFolder& folder);
 
     // Screen size in pixels (the window's drawable area, or 750 × 1334 headless).
     Vec2 screenSize() const { return screenSize_; }
@@ -155,6 +161,8 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<SettingsStore> prefs_;
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::filesystem::path scratchFolder_;  // removed with the engine
     Vec2 screenSize_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
