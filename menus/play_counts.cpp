@@ -1,0 +1,44 @@
+#include "menus/play_counts.hpp"
+
+#include "menus/mode_table.hpp"
+#include "platform/store/settings_store.hpp"
+
+namespace menus {
+
+namespace {
+
+void Increment(engine::SettingsStore& prefs, std::string_view key) {
+    prefs.SetInt(key, prefs.HasKey(key) ? prefs.GetInt(key) + 1 : 1);
+}
+
+}  // namespace
+
+bool GetPlayCount(engine::SettingsStore& prefs, std::string_view modeKey, std::string_view countKey,
+                  std::string_view modeCountKey) {
+    if (prefs.GetInt(modeKey) != 0) return false;
+    Increment(prefs, modeCountKey);
+    Increment(prefs, countKey);
+    return true;
+}
+
+void AddCount(engine::SettingsStore& prefs, std::string_view modeCountKey) {
+    Increment(prefs, modeCountKey);
+    Increment(prefs, kCountKey);
+}
+
+bool IsFirstPlay(const engine::SettingsStore& prefs) {
+    for (const ModeEntry& m : kModes) {
+        if (prefs.GetInt(m.bestKey) > 0 || prefs.GetInt(m.playCountKey) > 0) return false;
+    }
+    return true;
+}
+
+int ReadOrStoreZero(engine::SettingsStore& prefs, std::string_view key) {
+    if (!prefs.HasKey(key)) {
+        prefs.SetInt(key, 0);
+        return 0;
+    }
+    return prefs.GetInt(key);
+}
+
+}  // namespace menus
