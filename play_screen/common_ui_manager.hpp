@@ -1,0 +1,168 @@
+#pragma once
+// Base of every mode's play screen: texts in both languages, score and best
+// score, the largest-number record, floating score texts, restart / return /
+// sound / teaching buttons, the message pop-up, the end of a game with its
+// closing animation, and the hooks around an advertisement break. The tools
+// and Crazy Time live in this class too (their own source files).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+#include "platform/tween/tween_handle.hpp"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Camera;
+class GameObject;
+class Image;
+class ParticleSystem;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+class Pool;
+
+// A mode's 5 × 5 board of tile objects, [column][row].
+using ChessBoard = std::array<std::array<engine::GameObject*, 5>, 5>;
+
+class CommonUIManager : public engine::Component {
+  public:
+    CommonUIManager();
+    ~CommonUIManager() override;
+
+    // --- scene objects (filled by the scene builder) ---
+    engine::GameObject* ModeCh = nullptr;  // shown only in the Chinese interface
+    engine::GameObject* ModeEn = nullptr;  // shown only in the English interface
+    engine::GameObject* RestartPanel = nullptr;
+    engine::Text* RestartPanelTxt = nullptr;
+    engine::GameObject* ToolPanel = nullptr;
+    engine::Text* ToolPanelTxt = nullptr;
+    engine::Image* ToolImage = nullptr;
+    engine::GameObject* FreePanel = nullptr;
+    engine::Text* FreePanelTimeTxt = nullptr;
+    std::vector<engine::Image*> FreePanelToolImage;
+    engine::GameObject* VideoImage = nullptr;
+    engine::Button* WatchVideoBtn = nullptr;
+    engine::GameObject* TeachPanel = nullptr;
+    engine::Image* TeachOnePic = nullptr;
+    engine::Image* TeachTwoPic = nullptr;
+    engine::GameObject* PopTips = nullptr;  // floating text template (a text mesh object)
+    engine::Camera* ScciorCamera = nullptr;
+    engine::GameObject* ScciorBackground = nullptr;
+    engine::Text* ScoreLanguageTxt = nullptr;
+    engine::Text* ScoreTxt = nullptr;
+    engine::Text* BestScoreLanguageTxt = nullptr;
+    engine::Text* BestScoreTxt = nullptr;
+    engine::Text* NewGameTxt = nullptr;
+    engine::Text* ReturnMainTxt = nullptr;
+    engine::Text* TotalScciorTxt = nullptr;
+    engine::Text* TotalFreashTxt = nullptr;
+    engine::Text* TotalNextOneTxt = nullptr;    // Merge Seven only
+    engine::Image* SoundBtn = nullptr;          // the sound button's picture
+    engine::GameObject* InitManager = nullptr;  // the board builder's object (tiles below it)
+    engine::GameObject* CtrlManager = nullptr;  // the controller's object (the touch area)
+    std::string _scciorOnSprite, _freashOnSprite, _sccoirOffSprite, _freashOffSprite,
+        _nextOneOffSprite;
+    static constexpr const char* ScciorOnPath = "Sprites/icon/OnSccior";
+    static constexpr const char* FreashOnPath = "Sprites/icon/OnFreash";
+    static constexpr const char* ScciorOffPath = "Sprites/icon/OffSccior";
+    static constexpr const char* FreashOffPath = "Sprites/icon/OffFreash";
+    static constexpr const char* NextOneOffPath = "Sprites/icon/OffNextOne";
+    engine::Button* ScciorBtn = nullptr;
+    engine::Button* FreashBtn = nullptr;
+    float AniInfo = 0.0f;  // last read normalised time of the praise banner's animation
+    engine::GameObject* Good = nullptr;                   // the praise banner
+    engine::AudioSource* ScoreMusicManager = nullptr;     // praise sounds
+    engine::AudioSource* OprationMusicManager = nullptr;  // move sounds
+    engine::AudioSource* crazyTimeAudio = nullptr;
+    std::vector<std::string> ClipArray;  // the mode's move sounds
+    engine::Text* popUp = nullptr;       // text of the message pop-up (its parent is the pop-up)
+    engine::GameObject* crazyTimePanel = nullptr;
+    engine::Text* crazyTimeContent = nullptr;
+    engine::Text* crazyTimeWatch = nullptr;
+    engine::Text* crazyTitle = nullptr;
+    engine::SpriteRenderer* playingBackground = nullptr;
+    engine::ParticleSystem* crazyParticle = nullptr;
+    engine::GameObject* scrollPrefab = nullptr;
+    int crazyScrollFrame = 0;
+
+    // Floating score texts.
+    Pool* poptipPool() const { return _poptipPool.get(); }
+    void SetPoptipPool(std::unique_ptr<Pool> pool);
+
+    std::string _toolTxt;
+    engine::Color colorCrazyTime = engine::Color::Bytes(221, 159, 95, 255);
+    engine::Color colorNormal = engine::Color::Bytes(124, 179, 186, 255);
+    engine::Tween flashTweener;
+    engine::Color flashNormalColor{160 / 255.0f, 160 / 255.0f, 160 / 255.0f, 1.0f};
+    std::array<engine::Tween, 3> crazyScrollScaleTweener;
+    int crazyMusicId = 1;
+    int gameOverPoptipNum = 0;  // closing-animation texts still in flight
+    std::array<engine::GameObject*, 3> crazyRolling{};
+    bool adBreakCrazyParticleBackup = false;
+    static bool shakeTipStart;
+    int crazyTimePhase = 0;
+    int crazyTimeFrame = 0;
+    int statTimerFrame = 0;
+    float particleAlfa = 1.0f;
+    int frame_count = 0;
+    int rollingDisappearinNum = 0;
+
+    // --- set-up, called by the mode's play screen when it is created ---
+    void LanguageSetting(const std::string& onSprite, const std::string& offSprite);
+
+    // --- buttons ---
+    void ReturnMainBtn();
+    void ReStartBtn();
+    void Continue();
+    void PressSound(const std::string& onSprite, const std::string& offSprite);
+    void OpenTeach();
+    void CloseTeach();
+
+    // --- operations for the modes ---
+    void Restart(const std::string& key, const std::string& countKey, const std::string& totalKey);
+    void SetManagerActiveOrInActive(bool active);
+    void SaveScore(const std::string& scoreKey, const std::string& bestKey,
+                   const std::string& bestKeyId, int addValue);
+    void SaveNumber(const ChessBoard& chessArray, const std::string& numberKey);
+    void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes);
+    void GameOver(const std::string& initKey, const std::string& maxNumberKey,
+                  const std::string& scoreKey, const std::string& bestKey,
+                  const ChessBoard& chessArray, const std::string& bestScoreId);
+    void OverAnimation(const ChessBoard& chessArray);
+    void Poptips(engine::GameObject& tile, int delayTime);
+    void MoveCallBack(engine::GameObject& text);
+    void SkipEndScene();
+    void SetGoodInactive(engine::GameObject* good);
+    void PopTip(const std::string& tip_en, const std::string& tip_cn);
+    void AdBreakBefore();
+    void AdBreakAfter();
+    // Merge Seven's next piece around panels; nothing in the other modes.
+    virtual void Mode7HideNewChess();
+    virtual void Mode7ShowNewChess();
+
+    // Shows or hides the Crazy Time particle effect (panels cover the board).
+    void ShowCrazyParticle(bool show);
+
+    // The number a tile shows, for the closing animation (Merge Seven reads
+    // the tile's text; the other modes its RealNum).
+    virtual int TileNumberForEnd(const engine::GameObject& tile) const;
+    // Font size of a tile's number text.
+    static int TileFontSize(const engine::GameObject& tile);
+
+    // Tools
+    // (declared and defined in common_ui_manager_tools.cpp)
+
+    // Crazy Time
+    // (declared and defined in common_ui_manager_crazy_time.cpp)
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    std::unique_ptr<Pool> _poptipPool;
+};
