@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chess_grid.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
@@ -25,9 +26,6 @@ class Text;
 }  // namespace engine
 
 class Pool;
-
-// A mode's 5 × 5 board of tile objects, [column][row].
-using ChessBoard = std::array<std::array<engine::GameObject*, 5>, 5>;
 
 class CommonUIManager : public engine::Component {
   public:
@@ -128,12 +126,12 @@ class CommonUIManager : public engine::Component {
     void SetManagerActiveOrInActive(bool active);
     void SaveScore(const std::string& scoreKey, const std::string& bestKey,
                    const std::string& bestKeyId, int addValue);
-    void SaveNumber(const ChessBoard& chessArray, const std::string& numberKey);
+    void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey);
     void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes);
     void GameOver(const std::string& initKey, const std::string& maxNumberKey,
                   const std::string& scoreKey, const std::string& bestKey,
-                  const ChessBoard& chessArray, const std::string& bestScoreId);
-    void OverAnimation(const ChessBoard& chessArray);
+                  const ChessGrid& chessArray, const std::string& bestScoreId);
+    void OverAnimation(const ChessGrid& chessArray);
     void Poptips(engine::GameObject& tile, int delayTime);
     void MoveCallBack(engine::GameObject& text);
     void SkipEndScene();
@@ -147,6 +145,10 @@ class CommonUIManager : public engine::Component {
 
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);
+    // True while the Crazy Time particle effect is shown.
+    bool CrazyParticleShown() const;
+    // Merge Seven's rotate control around the restart panel; nothing elsewhere.
+    virtual void SetRotateControlShown(bool shown) {}
 
     // The number a tile shows, for the closing animation (Merge Seven reads
     // the tile's text; the other modes its RealNum).

@@ -1,0 +1,434 @@
+#include "play_screen/common_ui_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+
+#include "core/chess.hpp"
+#include "core/global_manager.hpp"
+#include "core/pool.hpp"
+#include "core/ui_utility.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/tween/tween_bindings.hpp"
+#include "platform/tween/tween_manager.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "play_screen/pop_up_panel.hpp"
+#include "play_screen/praise_banner.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "presentation/music_manager.hpp"
+#include "presentation/sound_setting.hpp"
+#include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/cloud/leaderboard.hpp"
+#include "velkolib/frame/common.hpp"
+
+bool CommonUIManager::shakeTipStart = false;
+
+namespace {
+
+struct LanguageTexts {
+    const char* score;
+    const char* best;
+    const char* newGame;
+    const char* returnMain;
+    const char* restartQuestion;
+    const char* tool;
+    const char* crazyContent;
+    const char* crazyWatch;
+    const char* crazyTitle;
+};
+
+constexpr LanguageTexts kChinese{"得分",
+                                 "最佳",
+                                 "重新开始",
+                                 "返回主页",
+                                 "确定重新开始吗？",
+                                 "使用此道具剩余次数: ",
+                                 "每次合成得分将翻倍！\n观看视频广告立即进入？",
+                                 "观看",
+                                 "疯狂时刻"};
+constexpr LanguageTexts kEnglish{"Score",
+                                 "Best",
+                                 "Restart",
+                                 "Return",
+                                 "Are you sure to restart?",
+                                 "Times left for this item: ",
+                                 "The score will double.\nWatch a video AD to enter?",
+                                 "Watch",
+                                 "Crazy Time"};
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// A stored score plus points, kept within the stored 32-bit range.
+std::int32_t AddClamped(std::int32_t value, std::int64_t add) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + add;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t ShownNumber(const engine::Text* text) {
+    if (!text) return 0;
+    return UIUtility::ParseInteger(text->text).value_or(0);
+}
+
+void ReportBest(std::int64_t score, const std::string& leaderboardId) {
+    if (leaderboardId.empty()) return;
+    VelkoLib::Leaderboard::ReportScore(score, leaderboardId);
+}
+
+}  // namespace
+
+CommonUIManager::CommonUIManager() = default;
+CommonUIManager::~CommonUIManager() = default;
+
+void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) { _poptipPool = std::move(pool); }
+
+void CommonUIManager::OnDestroy() {
+    // Hooks into this screen must not outlive it.
+    VelkoLib::InterTiming::SetAdBreakBefore({});
+    VelkoLib::InterTiming::SetAdBreakAfter({});
+}
+
+void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::string& offSprite) {
+    const bool chinese = GlobalManager::Instance().Language == 1;
+    SetActive(ModeCh, chinese);
+    SetActive(ModeEn, !chinese);
+    const LanguageTexts& t = chinese ? kChinese : kEnglish;
+    SetText(ScoreLanguageTxt, t.score);
+    SetText(BestScoreLanguageTxt, t.best);
+    SetText(NewGameTxt, t.newGame);
+    SetText(ReturnMainTxt, t.returnMain);
+    SetText(RestartPanelTxt, t.restartQuestion);
+    _toolTxt = t.tool;
+    SetText(crazyTimeContent, t.crazyContent);
+    SetText(crazyTimeWatch, t.crazyWatch);
+    SetText(crazyTitle, t.crazyTitle);
+
+    if (SoundBtn) SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
+    if (playingBackground) playingBackground->color = flashNormalColor;
+
+    _scciorOnSprite = ScciorOnPath;
+    _freashOnSprite = FreashOnPath;
+    _sccoirOffSprite = ScciorOffPath;
+    _freashOffSprite = FreashOffPath;
+    _nextOneOffSprite = NextOneOffPath;
+
+    auto& common = VelkoLib::Common::instance();
+    crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
+                    common.FindObject("BG0", "BG3")};
+
+    if (PopTips) {
+        _poptipPool = std::make_unique<Pool>(*PopTips, 3, "PoptipPool");
+    } else {
+        spdlog::warn("play screen without a floating-text template");
+    }
+
+    VelkoLib::InterTiming::SetAdBreakBefore([this] { AdBreakBefore(); });
+    VelkoLib::InterTiming::SetAdBreakAfter([this] { AdBreakAfter(); });
+}
+
+void CommonUIManager::ShowCrazyParticle(bool show) {
+    if (crazyParticle) crazyParticle->gameObject().SetActive(show);
+}
+
+bool CommonUIManager::CrazyParticleShown() const {
+    return crazyParticle && crazyParticle->gameObject().activeSelf();
+}
+
+void CommonUIManager::ReturnMainBtn() {
+    if (!GlobalManager::Instance().CanPressUI) return;
+    // TODO(tools/crazy time): CrazyTimeQuit() once declared.
+    BtnMusicManager::PlayBtn();
+    engine().scenes().LoadScene("Start");
+}
+
+void CommonUIManager::ReStartBtn() {
+    if (!GlobalManager::Instance().CanPressUI) return;
+    BtnMusicManager::PlayBtn();
+    SetActive(RestartPanel, true);
+    ShowCrazyParticle(false);
+    SetManagerActiveOrInActive(false);
+    SetRotateControlShown(false);
+}
+
+void CommonUIManager::Continue() {
+    BtnMusicManager::PlayBtn();
+    SetActive(RestartPanel, false);
+    ShowCrazyParticle(true);
+    SetManagerActiveOrInActive(true);
+    SetRotateControlShown(true);
+}
+
+void CommonUIManager::PressSound(const std::string& onSprite, const std::string& offSprite) {
+    if (!GlobalManager::Instance().CanPressUI) return;
+    auto& prefs = engine().prefs();
+    const bool nowOn = prefs.GetInt(presentation::kSoundKey) != 1;
+    prefs.SetInt(presentation::kSoundKey, nowOn ? 1 : 0);
+    if (SoundBtn) SoundBtn->sprite = nowOn ? onSprite : offSprite;
+    if (MusicManager::Instance) MusicManager::Instance->PlayMusic();
+    BtnMusicManager::PlayBtn();
+}
+
+void CommonUIManager::OpenTeach() {
+    if (!GlobalManager::Instance().CanPressUI) return;
+    BtnMusicManager::PlayBtn();
+    SetActive(TeachPanel, true);
+    ShowCrazyParticle(false);
+    SetManagerActiveOrInActive(false);
+}
+
+void CommonUIManager::CloseTeach() {
+    BtnMusicManager::PlayBtn();
+    SetActive(TeachPanel, false);
+    ShowCrazyParticle(true);
+    SetManagerActiveOrInActive(true);
+}
+
+void CommonUIManager::Restart(const std::string& key, const std::string& countKey,
+                              const std::string& totalKey) {
+    GlobalManager::interTiming = "PlayReStart";
+    BtnMusicManager::PlayBtn();
+    auto& prefs = engine().prefs();
+    prefs.SetInt(key, 0);
+    prefs.SetInt(countKey, AddClamped(prefs.GetInt(countKey), 1));
+    prefs.SetInt(totalKey, AddClamped(prefs.GetInt(totalKey), 1));
+    auto& scenes = engine().scenes();
+    if (key == GlobalManager::ModeOneInit) {
+        GlobalManager::ModeEntryTrack("01");
+        scenes.LoadScene("Model1");
+        prefs.SetInt(GlobalManager::End, 0);
+        prefs.SetInt(GlobalManager::RealEnd, 0);
+    } else if (key == GlobalManager::ModeTwoInit) {
+        GlobalManager::ModeEntryTrack("02");
+        scenes.LoadScene("Model2");
+    } else if (key == GlobalManager::ModeThreeInit) {
+        prefs.SetInt(GlobalManager::ModeThreeScore, 0);
+        prefs.SetInt(GlobalManager::ModeThreeSccior, 2);
+        prefs.SetInt(GlobalManager::ModeThreeFreash, 2);
+        // TODO(crazy time): GlobalManager CrazyTimeReset(AddThree) once declared.
+        GlobalManager::ModeEntryTrack("03");
+        scenes.LoadScene("Model3");
+    } else if (key == GlobalManager::ModeSevenInit) {
+        GlobalManager::ModeEntryTrack("07");
+        scenes.LoadScene("Model7");
+    } else if (key == GlobalManager::ModeTenInit) {
+        GlobalManager::ModeEntryTrack("10");
+        scenes.LoadScene("OtherMode");
+    } else if (key == GlobalManager::ModeTwonInit) {
+        GlobalManager::ModeEntryTrack("20");
+        scenes.LoadScene("OtherMode");
+    }
+}
+
+void CommonUIManager::SetManagerActiveOrInActive(bool active) {
+    SetActive(InitManager, active);
+    SetActive(CtrlManager, active);
+}
+
+void CommonUIManager::SaveScore(const std::string& scoreKey, const std::string& bestKey,
+                                const std::string& bestKeyId, int addValue) {
+    auto& prefs = engine().prefs();
+    const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), addValue);
+    prefs.SetInt(scoreKey, score);
+    SetText(ScoreTxt, std::to_string(score));
+    if (prefs.GetInt(bestKey) < score) {
+        prefs.SetInt(bestKey, score);
+        SetText(BestScoreTxt, std::to_string(score));
+        ReportBest(score, bestKeyId);
+    }
+    if (ScoreTxt && BestScoreTxt) UIUtility::ChangePlayUI(*ScoreTxt, *BestScoreTxt);
+}
+
+void CommonUIManager::SaveNumber(const ChessGrid& chessArray, const std::string& numberKey) {
+    int largest = -1;
+    for (const auto& column : chessArray) {
+        for (engine::GameObject* tile : column) {
+            const Chess* chess = ChessOf(tile);
+            if (chess && chess->RealNum != 0) largest = std::max(largest, chess->RealNum);
+        }
+    }
+    auto& prefs = engine().prefs();
+    if (largest > prefs.GetInt(numberKey)) prefs.SetInt(numberKey, largest);
+}
+
+int CommonUIManager::TileFontSize(const engine::GameObject& tile) {
+    const engine::TextMesh* text = NumberTextOf(const_cast<engine::GameObject*>(&tile));
+    return text ? text->fontSize : 60;
+}
+
+int CommonUIManager::TileNumberForEnd(const engine::GameObject& tile) const {
+    const Chess* chess = ChessOf(const_cast<engine::GameObject*>(&tile));
+    return chess ? chess->RealNum : 0;
+}
+
+void CommonUIManager::MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes) {
+    if (!_poptipPool) return;
+    const engine::Vec3 at = targetObject.position();
+    engine::GameObject* pop = _poptipPool->GetObjectFromPool({at.x, at.y, at.z - 2.0f});
+    if (!pop) return;
+    if (auto* text = pop->GetComponent<engine::TextMesh>()) {
+        text->fontSize = TileFontSize(targetObject);
+        if (valueTimes > 1) {
+            text->text = std::to_string(popValue / valueTimes) + "×" + std::to_string(valueTimes);
+            text->color = engine::Color(232 / 255.0f, 194 / 255.0f, 67 / 255.0f, 1.0f);
+        } else {
+            text->text = std::to_string(popValue);
+            text->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+        }
+    }
+    engine::GameObject* popPtr = pop;
+    engine::MoveYTo(*pop, pop->position().y + 1.0f, 0.5f).OnComplete([popPtr] {
+        popPtr->SetActive(false);
+    });
+}
+
+void CommonUIManager::GameOver(const std::string& initKey, const std::string& maxNumberKey,
+                               const std::string& scoreKey, const std::string& bestKey,
+                               const ChessGrid& chessArray, const std::string& bestScoreId) {
+    // TODO(crazy time): CrazyTimeQuit() once declared.
+    auto& global = GlobalManager::Instance();
+    GlobalManager::StatTimerReport(global.SelectMode, static_cast<int>(global.currModeStatTimer),
+                                   true);
+    global.gameOver4CrazyTime = true;
+    global.CanPressUI = false;
+    auto& prefs = engine().prefs();
+    prefs.SetInt(initKey, 0);
+    std::int64_t sum = 0;
+    for (const auto& column : chessArray) {
+        for (engine::GameObject* tile : column) {
+            const Chess* chess = ChessOf(tile);
+            if (!chess) continue;
+            if (chess->RealNum > prefs.GetInt(maxNumberKey))
+                prefs.SetInt(maxNumberKey, chess->RealNum);
+            sum += chess->RealNum;
+        }
+    }
+    const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), sum);
+    prefs.SetInt(scoreKey, score);
+    if (score > prefs.GetInt(bestKey)) {
+        prefs.SetInt(bestKey, score);
+        ReportBest(score, bestScoreId);
+    }
+}
+
+void CommonUIManager::OverAnimation(const ChessGrid& chessArray) {
+    gameOverPoptipNum = 0;
+    std::set<int> distinct;
+    for (const auto& column : chessArray) {
+        for (engine::GameObject* tile : column) {
+            if (tile) distinct.insert(TileNumberForEnd(*tile));
+        }
+    }
+    const std::vector<int> sorted(distinct.begin(), distinct.end());
+    for (const auto& column : chessArray) {
+        for (engine::GameObject* tile : column) {
+            if (!tile) continue;
+            const int number = TileNumberForEnd(*tile);
+            for (std::size_t index = 0; index < sorted.size(); ++index) {
+                if (sorted[index] != number) continue;
+                ++gameOverPoptipNum;
+                Poptips(*tile, static_cast<int>(index));
+            }
+        }
+    }
+    // Without a single tile nothing would ever land: go on to the end screen.
+    if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
+}
+
+void CommonUIManager::Poptips(engine::GameObject& tile, int delayTime) {
+    if (!PopTips) {
+        --gameOverPoptipNum;
+        if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
+        return;
+    }
+    auto& e = engine();
+    engine::GameObject& text = e.Instantiate(*PopTips);
+    const engine::Vec3 at = tile.position();
+    text.SetPosition({at.x, at.y, at.z - 2.0f});
+    text.SetLocalScale(tile.localScale());
+    if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
+        mesh->text = std::to_string(TileNumberForEnd(tile));
+        mesh->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+        mesh->fontSize = TileFontSize(tile);
+    }
+    text.SetActive(false);
+    const bool seven = GlobalManager::Instance().SelectMode == GlobalManager::Mode::MergeSeven;
+    engine::GameObject* textPtr = &text;
+    engine::Sequence seq = engine::NewSequence(text);
+    seq.SetDelay(static_cast<float>(delayTime) * 0.5f);
+    seq.Append(engine::ScaleTo(tile, seven ? 0.6f : 0.9f, 0.2f));
+    seq.Append(engine::ScaleTo(tile, seven ? 0.8f : 1.0f, 0.2f));
+    seq.Join(engine::MoveYTo(text, text.position().y + 1.0f, 0.5f));
+    seq.InsertCallback(0.2f, [this, textPtr] {
+        textPtr->SetActive(true);
+        presentation::PlayClip(OprationMusicManager, "Audio/over");
+    });
+    seq.OnComplete([this, textPtr] { MoveCallBack(*textPtr); });
+}
+
+void CommonUIManager::MoveCallBack(engine::GameObject& text) {
+    std::int64_t add = 0;
+    if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
+        add = UIUtility::ParseInteger(mesh->text).value_or(0);
+    }
+    const std::int64_t shown = ShownNumber(ScoreTxt) + add;
+    SetText(ScoreTxt, std::to_string(shown));
+    if (shown > ShownNumber(BestScoreTxt)) SetText(BestScoreTxt, std::to_string(shown));
+    engine().Destroy(text);
+    --gameOverPoptipNum;
+    if (gameOverPoptipNum == 0) {
+        engine().tweens().KillAll();
+        Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
+    }
+}
+
+void CommonUIManager::SkipEndScene() { engine().scenes().LoadScene("End"); }
+
+void CommonUIManager::SetGoodInactive(engine::GameObject* good) {
+    if (!good || !good->activeSelf()) return;
+    const auto* banner = good->GetComponent<PraiseBanner>();
+    AniInfo = banner ? banner->normalizedTime() : 1.0f;
+    if (AniInfo >= 1.0f) good->SetActive(false);
+}
+
+void CommonUIManager::PopTip(const std::string& tip_en, const std::string& tip_cn) {
+    if (!popUp) return;
+    popUp->text = VelkoLib::Common::instance().isChineseLanguge() == 1 ? tip_cn : tip_en;
+    engine::GameObject* panel = popUp->gameObject().parent();
+    if (!panel) return;
+    if (auto* fade = panel->GetComponent<PopUpPanel>()) {
+        fade->Show();
+    } else {
+        panel->SetActive(true);
+    }
+}
+
+void CommonUIManager::AdBreakBefore() {
+    spdlog::info("--ad break before");
+    adBreakCrazyParticleBackup = CrazyParticleShown();
+    ShowCrazyParticle(false);
+    Mode7HideNewChess();
+}
+
+void CommonUIManager::AdBreakAfter() {
+    spdlog::info("--ad break after");
+    if (adBreakCrazyParticleBackup) ShowCrazyParticle(true);
+    Mode7ShowNewChess();
+}
+
+void CommonUIManager::Mode7HideNewChess() {}
+void CommonUIManager::Mode7ShowNewChess() {}

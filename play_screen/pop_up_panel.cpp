@@ -1,0 +1,31 @@
+#include "play_screen/pop_up_panel.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/graphic.hpp"
+
+void PopUpPanel::Show() {
+    elapsed_ = 0.0f;
+    SetAlpha(1.0f);
+    gameObject().SetActive(true);
+}
+
+void PopUpPanel::OnEnable() {
+    elapsed_ = 0.0f;
+    SetAlpha(1.0f);
+}
+
+void PopUpPanel::Update() {
+    elapsed_ += engine().time().deltaTime;
+    if (elapsed_ <= holdSeconds) return;
+    const float t = fadeSeconds > 0.0f ? (elapsed_ - holdSeconds) / fadeSeconds : 1.0f;
+    if (t >= 1.0f) {
+        gameObject().SetActive(false);
+        return;
+    }
+    SetAlpha(1.0f - t);
+}
+
+void PopUpPanel::SetAlpha(float alpha) {
+    for (auto* g : gameObject().GetComponentsInChildren<engine::Graphic>(true)) g->color.a = alpha;
+}
