@@ -2,11 +2,17 @@
 
 #include "platform/engine/engine.hpp"
 #include "scenes/demo_scene.hpp"
+#include "scenes/end_scene.hpp"
+#include "scenes/setting_scene.hpp"
+#include "scenes/start_scene.hpp"
 
 namespace scenes {
 
 void RegisterScenes(engine::Engine& engine, const engine::DataFolder& folder) {
     engine.scenes().Register("Demo", BuildDemoScene);
+    engine.scenes().Register("Start", BuildStartScene);
+    engine.scenes().Register("End", BuildEndScene);
+    engine.scenes().Register("Setting", BuildSettingScene);
 }
 
 std::string FirstScene(const engine::Engine& engine) {
