@@ -1,5 +1,6 @@
 #include "menus/play_counts.hpp"
 
+#include "core/global_manager.hpp"
 #include "menus/mode_table.hpp"
 #include "platform/store/settings_store.hpp"
 
@@ -23,12 +24,12 @@ bool GetPlayCount(engine::SettingsStore& prefs, std::string_view modeKey, std::s
 
 void AddCount(engine::SettingsStore& prefs, std::string_view modeCountKey) {
     Increment(prefs, modeCountKey);
-    Increment(prefs, kCountKey);
+    Increment(prefs, GlobalManager::Count);
 }
 
 bool IsFirstPlay(const engine::SettingsStore& prefs) {
     for (const ModeEntry& m : kModes) {
-        if (prefs.GetInt(m.bestKey) > 0 || prefs.GetInt(m.playCountKey) > 0) return false;
+        if (prefs.GetInt(m.keys.Best) > 0 || prefs.GetInt(m.keys.Count) > 0) return false;
     }
     return true;
 }

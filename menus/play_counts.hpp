@@ -10,8 +10,6 @@ class SettingsStore;
 
 namespace menus {
 
-// Overall games started, over all modes.
-inline constexpr std::string_view kCountKey = "Count";
 
 // GetPlayCount: counts the game unless the saved-board key shows a game in
 // progress. True when it counted.

@@ -1,0 +1,152 @@
+#include "menus/end_ui_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "core/global_manager.hpp"
+#include "core/ui_utility.hpp"
+#include "menus/menu_rules.hpp"
+#include "menus/mode_table.hpp"
+#include "menus/play_counts.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/analytics/track_event.hpp"
+#include "velkolib/frame/rate.hpp"
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(engine::Text* text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+}  // namespace
+
+void EndUIManager::Awake() {
+    engine().time().targetFrameRate = 60;
+    const bool chinese = GlobalManager::Instance().Language == 1;
+    Show(chinese ? MaxCh : MaxEn, true);
+    Show(chinese ? CountCn : CountEn, true);
+    SetText(BestLanguageTxt, chinese ? "最佳" : "Best");
+    SetText(OverTxt, chinese ? "游戏结束" : "Game Over");
+    SetText(AgainTxt, chinese ? "重试" : "Again");
+    SetText(NewTxt, chinese ? "新纪录" : "NEW");
+    if (New) {
+        New->sprite = chinese ? NewChPath : NewEnPath;
+        New->gameObject().SetActive(false);
+    }
+    Show(chinese ? CommentChTxt : CommentEnTxt, true);
+}
+
+void EndUIManager::Start() {
+    auto& prefs = engine().prefs();
+    if (menus::ShouldAskForRating(prefs.HasKey(GlobalManager::Count),
+                                  prefs.GetInt(GlobalManager::Count),
+                                  prefs.HasKey(GlobalManager::ShowComment))) {
+        Show(CommentPanel, true);
+    }
+
+    VelkoLib::AdBridge::UnlockAding();
+    VelkoLib::InterTiming::SetAdBreakBefore(nullptr);
+    VelkoLib::InterTiming::SetAdBreakAfter(nullptr);
+    VelkoLib::InterTiming::InterShowTiming("EndStart");
+
+    const auto mode = GlobalManager::Instance().SelectMode;
+    const auto* entry = menus::FindMode(mode);
+    if (!entry) return;
+    TrackScore(entry->keys.Index, prefs.GetInt(entry->keys.Score));
+    AssignValue(entry->keys.Score, entry->keys.Best, entry->keys.Number, entry->keys.Count);
+
+    if (mode == GlobalManager::Mode::AddThree) {
+        // The Add Three board saves a fresh game at once, so its next game
+        // starts from these values rather than resetting them itself.
+        prefs.SetInt(GlobalManager::ModeThreeScore, 0);
+        prefs.SetInt(GlobalManager::ModeThreeSccior, 2);
+        prefs.SetInt(GlobalManager::ModeThreeFreash, 2);
+        GlobalManager::Instance().CrazyTimeReset(GlobalManager::Mode::AddThree);
+    }
+}
+
+void EndUIManager::Update() {
+    if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
+    if (CommentPanel && CommentPanel->activeInHierarchy()) {
+        PressNotComment();
+    } else {
+        PressHome();
+    }
+}
+
+void EndUIManager::TrackScore(std::string_view mode, int score) {
+    VelkoLib::TrackEvent::Track("Score_Mode" + std::string(mode), "Score", std::to_string(score));
+}
+
+void EndUIManager::AssignValue(std::string_view scorekey, std::string_view bestKey,
+                               std::string_view numberKey, std::string_view countKey) {
+    const auto& prefs = engine().prefs();
+    const int score = prefs.GetInt(scorekey);
+    const int best = prefs.GetInt(bestKey);
+    SetText(ScoreTxt, std::to_string(score));
+    SetText(BestTxt, std::to_string(best));
+    SetText(MaxNumTxt, std::to_string(prefs.GetInt(numberKey)));
+    SetText(CountTxt, std::to_string(prefs.GetInt(countKey)));
+    NewImgActive(score, best);
+    if (BestTxt && MaxNumTxt) UIUtility::ChangeMainUIFontsize(*BestTxt, *MaxNumTxt);
+    ChangeScore(score);
+}
+
+void EndUIManager::NewImgActive(std::int64_t score, std::int64_t best) {
+    if (New) New->gameObject().SetActive(menus::ShowNewBadge(score, best));
+}
+
+void EndUIManager::ChangeScore(std::int64_t score) {
+    if (ScoreTxt) ScoreTxt->fontSize = menus::ScoreFontSize(score);
+}
+
+void EndUIManager::AddCount(std::string_view countKey) { menus::AddCount(engine().prefs(), countKey); }
+
+void EndUIManager::PressAgain() {
+    GlobalManager::interTiming = "EndPressAgain";
+    BtnMusicManager::PlayBtn();
+    const auto* entry = menus::FindMode(GlobalManager::Instance().SelectMode);
+    if (!entry) return;
+    const std::string scene(entry->scene);
+    if (!engine().scenes().IsRegistered(scene)) {
+        spdlog::warn("cannot play again: no scene '{}'", scene);
+        return;
+    }
+    AddCount(entry->keys.Count);
+    GlobalManager::ModeEntryTrack(entry->keys.Index);
+    engine().scenes().LoadScene(scene);
+}
+
+void EndUIManager::PressHome() {
+    BtnMusicManager::PlayBtn();
+    engine().scenes().LoadScene("Start");
+}
+
+void EndUIManager::PressComment() {
+    BtnMusicManager::PlayBtn();
+    engine().prefs().SetInt(GlobalManager::ShowComment, 1);
+    CloseCommentPanel();
+    if (auto* rate = VelkoLib::Rate::instance) {
+        rate->RateStar();
+    } else {
+        spdlog::warn("no rating button in this scene");
+    }
+}
+
+void EndUIManager::PressNotComment() {
+    BtnMusicManager::PlayBtn();
+    engine().prefs().SetInt(GlobalManager::Count, 0);
+    CloseCommentPanel();
+}
+
+void EndUIManager::CloseCommentPanel() { Show(CommentPanel, false); }

@@ -1,0 +1,50 @@
+#pragma once
+// Small builders for the menu scenes' interface objects: panels, texts and
+// buttons on a canvas, positioned in canvas units (750 × 1334, y up).
+#include <functional>
+#include <string>
+
+#include "platform/engine/math.hpp"
+
+namespace engine {
+class Button;
+class Engine;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace menus {
+
+// Palette shared by the menu screens.
+namespace palette {
+inline constexpr engine::Color kBackground = engine::Color::Bytes(250, 244, 232);
+inline constexpr engine::Color kCard = engine::Color::Bytes(255, 255, 255);
+inline constexpr engine::Color kInk = engine::Color::Bytes(64, 58, 74);
+inline constexpr engine::Color kMutedInk = engine::Color::Bytes(140, 132, 150);
+inline constexpr engine::Color kAccent = engine::Color::Bytes(242, 140, 40);
+inline constexpr engine::Color kSelected = engine::Color::Bytes(242, 140, 40);
+inline constexpr engine::Color kUnselected = engine::Color::Bytes(214, 206, 196);
+inline constexpr engine::Color kDim = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+}  // namespace palette
+
+// The main camera every scene needs for world/screen conversion.
+engine::GameObject& AddCamera(engine::Engine& engine);
+// A root object with a canvas.
+engine::GameObject& AddCanvas(engine::Engine& engine, std::string name, int sortingOrder = 0);
+// An empty object under parent at a local position (a layout group).
+engine::GameObject& AddGroup(engine::GameObject& parent, std::string name, engine::Vec2 pos);
+// A picture (a plain rectangle when sprite is empty). It catches presses only
+// when catchPresses is set (modal panels).
+engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                        engine::Vec2 size, engine::Color color, std::string sprite = "",
+                        bool catchPresses = false);
+engine::Text& AddText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                      std::string text, int fontSize, engine::Vec2 size,
+                      engine::Color color = palette::kInk);
+// A button object: picture, button and click handler.
+engine::Button& AddButton(engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                          engine::Vec2 size, engine::Color color, std::function<void()> onClick,
+                          std::string sprite = "");
+
+}  // namespace menus

@@ -1,0 +1,54 @@
+#include "menus/mode_entry.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "menus/mode_table.hpp"
+#include "menus/play_counts.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/store/settings_store.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "velkolib/config/configuration.hpp"
+
+namespace menus {
+
+bool IsModePlayable(const engine::Engine& engine, GlobalManager::Mode mode) {
+    const ModeEntry* entry = FindMode(mode);
+    return entry && engine.scenes().IsRegistered(std::string(entry->scene));
+}
+
+bool EnterMode(engine::Engine& engine, GlobalManager::Mode mode, bool storeChoice) {
+    BtnMusicManager::PlayBtn();
+    GlobalManager::interTiming = "MainStart";
+    const ModeEntry* entry = FindMode(mode);
+    if (!entry) return false;
+    if (!IsModePlayable(engine, mode)) {
+        spdlog::info("mode {} is not available yet", GlobalManager::ModeName(mode));
+        return false;
+    }
+    auto& prefs = engine.prefs();
+    GetPlayCount(prefs, entry->keys.Init, GlobalManager::Count, entry->keys.Count);
+    GlobalManager::ModeEntryTrack(entry->keys.Index);
+    if (storeChoice) {
+        GlobalManager::Instance().SelectMode = mode;
+        prefs.SetInt(GlobalManager::mode, static_cast<int>(mode));
+    }
+    return engine.scenes().LoadScene(std::string(entry->scene));
+}
+
+GlobalManager::Mode ServerDefaultMode() {
+    if (auto mode = GlobalManager::ModeFromValue(VelkoLib::Configuration::DefaultMode);
+        mode && FindMode(*mode)) {
+        return *mode;
+    }
+    spdlog::warn("default mode {} is not a mode; using Match Two",
+                 VelkoLib::Configuration::DefaultMode);
+    return GlobalManager::Mode::MatchTwo;
+}
+
+std::string BestLabel(int language, int best) {
+    return (language == 1 ? "最佳 " : "Best ") + std::to_string(best);
+}
+
+}  // namespace menus

@@ -1,0 +1,116 @@
+#include "scenes/end_scene.hpp"
+
+#include <string>
+
+#include "menus/end_ui_manager.hpp"
+#include "menus/localized_text.hpp"
+#include "menus/menu_widgets.hpp"
+#include "menus/sound_players.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "velkolib/frame/rate.hpp"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using menus::AddButton;
+using menus::AddImage;
+using menus::AddText;
+namespace palette = menus::palette;
+
+engine::Text& AddLocalized(GameObject& parent, const char* name, engine::Vec2 pos,
+                           const char* english, const char* chinese, int fontSize,
+                           engine::Vec2 size, Color color) {
+    auto& text = AddText(parent, name, pos, english, fontSize, size, color);
+    text.gameObject().AddComponent<LocalizedText>(english, chinese);
+    return text;
+}
+
+// A caption shown for one language only (EndUIManager shows the right one).
+GameObject& AddCaption(GameObject& parent, const char* name, float x, const char* text) {
+    auto& caption = AddText(parent, name, {x, 80}, text, 30, {210, 40}, palette::kMutedInk);
+    caption.gameObject().SetActive(false);
+    return caption.gameObject();
+}
+
+void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
+    auto& dim = AddImage(canvas, "CommentPanel", {0, 0}, {750, 1334}, palette::kDim, "", true);
+    GameObject& panel = dim.gameObject();
+    AddImage(panel, "CommentCard", {0, 0}, {620, 480}, palette::kCard);
+    auto& cn = AddText(panel, "CommentChTxt", {0, 110}, "喜欢这个游戏吗？\n给我们评个分吧！", 40,
+                       {560, 160});
+    auto& en = AddText(panel, "CommentEnTxt", {0, 110}, "Enjoying the game?\nPlease rate it!",
+                       40, {560, 160});
+    cn.gameObject().SetActive(false);
+    en.gameObject().SetActive(false);
+    end.CommentChTxt = &cn.gameObject();
+    end.CommentEnTxt = &en.gameObject();
+
+    auto& rate = AddButton(panel, "PressComment", {0, -50}, {400, 96}, palette::kAccent,
+                           [&end] { end.PressComment(); });
+    rate.gameObject().AddComponent<VelkoLib::Rate>();
+    AddLocalized(rate.gameObject(), "label", {0, 0}, "Rate now", "去评分", 40, {380, 80},
+                 Color::White());
+    auto& later = AddButton(panel, "PressNotComment", {0, -170}, {400, 96},
+                            palette::kUnselected, [&end] { end.PressNotComment(); });
+    AddLocalized(later.gameObject(), "label", {0, 0}, "Not now", "以后再说", 40, {380, 80},
+                 palette::kInk);
+    panel.SetActive(false);
+    end.CommentPanel = &panel;
+}
+
+}  // namespace
+
+void BuildEndScene(engine::Engine& engine) {
+    menus::AddCamera(engine);
+    menus::AddSoundPlayers(engine);
+
+    GameObject& canvas = menus::AddCanvas(engine, "Canvas");
+    AddImage(canvas, "Background", {0, 0}, {750, 1334}, palette::kBackground);
+
+    GameObject& managerObject = engine.CreateObject("EndUIManager");
+    EndUIManager& end = managerObject.AddComponent<EndUIManager>();
+
+    end.OverTxt = &AddText(canvas, "OverTxt", {0, 520}, "Game Over", 72, {640, 100});
+    end.OverTxt->bold = true;
+
+    GameObject& scoreCard = AddImage(canvas, "ScoreCard", {0, 260}, {660, 300}, palette::kCard)
+                                .gameObject();
+    end.ScoreTxt = &AddText(scoreCard, "ScoreTxt", {0, 0}, "0", 100, {620, 130}, palette::kAccent);
+    end.ScoreTxt->bold = true;
+    end.New = &AddImage(scoreCard, "New", {230, 105}, {150, 64}, Color::Bytes(230, 72, 72),
+                        EndUIManager::NewEnPath);
+    end.NewTxt = &AddText(end.New->gameObject(), "NewTxt", {0, 0}, "NEW", 30, {140, 56},
+                          Color::White());
+
+    GameObject& stats = AddImage(canvas, "StatsCard", {0, -10}, {660, 210}, palette::kCard)
+                            .gameObject();
+    end.BestLanguageTxt = &AddText(stats, "BestLanguageTxt", {-215, 80}, "Best", 30, {210, 40},
+                                   palette::kMutedInk);
+    end.BestTxt = &AddText(stats, "BestTxt", {-215, 0}, "0", 80, {210, 90});
+    end.MaxCh = &AddCaption(stats, "MaxCh", 0, "最大数字");
+    end.MaxEn = &AddCaption(stats, "MaxEn", 0, "Largest");
+    end.MaxNumTxt = &AddText(stats, "MaxNumTxt", {0, 0}, "0", 38, {210, 60});
+    end.CountCn = &AddCaption(stats, "CountCn", 215, "局数");
+    end.CountEn = &AddCaption(stats, "CountEn", 215, "Games");
+    end.CountTxt = &AddText(stats, "CountTxt", {215, 0}, "0", 38, {210, 60});
+
+    auto& again = AddButton(canvas, "PressAgain", {0, -270}, {440, 112}, palette::kAccent,
+                            [&end] { end.PressAgain(); });
+    end.AgainTxt = &AddText(again.gameObject(), "AgainTxt", {0, 0}, "Again", 52, {420, 100},
+                            Color::White());
+    end.AgainTxt->bold = true;
+    auto& home = AddButton(canvas, "PressHome", {0, -410}, {440, 100}, palette::kCard,
+                           [&end] { end.PressHome(); });
+    AddLocalized(home.gameObject(), "HomeTxt", {0, 0}, "Home", "主页", 44, {420, 90},
+                 palette::kInk);
+
+    BuildCommentPanel(canvas, end);
+}
+
+}  // namespace scenes
