@@ -1,0 +1,138 @@
+#include "core/global_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "core/active_mode.hpp"
+#include "core/stored_settings.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/store/settings_store.hpp"
+#include "velkolib/analytics/track_event.hpp"
+#include "velkolib/frame/common.hpp"
+
+std::unique_ptr<GlobalManager> GlobalManager::_instance;
+
+const GlobalManager::ModeKeys* GlobalManager::KeysOf(Mode m) {
+    const int v = static_cast<int>(m);
+    if (v < 1 || v > 6) return nullptr;
+    return &ModeKeyTable[static_cast<std::size_t>(v - 1)];
+}
+
+std::string_view GlobalManager::ModeName(Mode m) {
+    if (const ModeKeys* keys = KeysOf(m)) return keys->Name;
+    return "None";
+}
+
+std::optional<GlobalManager::Mode> GlobalManager::ModeFromName(std::string_view name) {
+    for (const ModeKeys& keys : ModeKeyTable) {
+        if (name == keys.Name) return keys.mode;
+    }
+    if (name == "None") return Mode::None;
+    return std::nullopt;
+}
+
+std::optional<GlobalManager::Mode> GlobalManager::ModeFromValue(int value) {
+    if (value < 1 || value > 7) return std::nullopt;
+    return static_cast<Mode>(value);
+}
+
+GlobalManager& GlobalManager::Instance() {
+    if (!_instance) _instance.reset(new GlobalManager());
+    return *_instance;
+}
+
+void GlobalManager::ResetInstance() {
+    _instance.reset();
+    interTiming.clear();
+}
+
+bool GlobalManager::IsTotorialDone() const {
+    const ModeKeys* keys = KeysOf(SelectMode);
+    if (!keys) return false;
+    return StoredSettings().GetInt(keys->First) == 1;
+}
+
+void GlobalManager::ModeEntryTrack(const std::string& modeIndex) {
+    VelkoLib::TrackEvent::Track("EntryMode", "ModeIndex", modeIndex);
+    const std::string key = std::string(EntryTimesPrefix) + modeIndex;
+    engine::SettingsStore& prefs = StoredSettings();
+    const int count = prefs.HasKey(key) ? prefs.GetInt(key) + 1 : 1;
+    prefs.SetInt(key, count);
+    VelkoLib::TrackEvent::Track(key, "Times", std::to_string(count));
+}
+
+void GlobalManager::TrackVideoReward(const std::string& content) {
+    VelkoLib::TrackEvent::Track("WatchRewardVideo", "Type", content);
+}
+
+void GlobalManager::TrackUseProp(const std::string& content) {
+    VelkoLib::TrackEvent::Track("UseProp", "Type", content);
+}
+
+void GlobalManager::StatTimerReport(Mode mode, int seconds, bool isOver) {
+    const std::string name(ModeName(mode));
+    const int minutes = seconds / 60;  // rounds towards zero
+    const std::string minutesText = std::to_string(minutes);
+    if (isOver) {
+        VelkoLib::TrackEvent::Track("Over_" + name, "Times", minutesText);
+        spdlog::info("--report game over");
+        return;
+    }
+    if (seconds == 1) {
+        VelkoLib::TrackEvent::Track("Timer_" + name, "Times", "1");
+        VelkoLib::TrackEvent::AFTrack("PlayTime_" + name + "_1");
+        spdlog::info("--report 1s");
+    } else if (minutes % 5 == 0 && seconds % 60 == 0) {
+        VelkoLib::TrackEvent::Track("Timer_" + name, "Times", minutesText);
+        spdlog::info("--report {}", minutes);
+    }
+    if (seconds % 60 == 0 &&
+        (minutes == 2 || minutes == 5 || minutes == 10 || minutes == 20 || minutes == 30)) {
+        VelkoLib::TrackEvent::AFTrack("PlayTime_" + name + "_" + minutesText);
+    }
+}
+
+int GlobalManager::GetStatTimer(Mode mode) {
+    const int v = static_cast<int>(mode);
+    if (v < 0 || v > 6) return 0;
+    const char* key = CrazyTimeStatTimer[static_cast<std::size_t>(v)];
+    engine::SettingsStore& prefs = StoredSettings();
+    if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
+    return prefs.GetInt(key);
+}
+
+void GlobalManager::SaveStatTimer(Mode mode, int value) {
+    const int v = static_cast<int>(mode);
+    if (v < 0 || v > 6) return;
+    StoredSettings().SetInt(CrazyTimeStatTimer[static_cast<std::size_t>(v)], value);
+}
+
+bool GlobalManager::IsContinueBreak() {
+    engine::GameObject* panel =
+        VelkoLib::Common::instance().FindObject("VelkoUI", "Continue_panel");
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+void GlobalManager::StopComboParticle() {
+    if (SelectMode == Mode::None) return;
+    if (activeMode_) activeMode_->StopComboParticle();
+}
+
+bool GlobalManager::IsGameOver() const {
+    switch (SelectMode) {
+        case Mode::None:
+            return false;
+        case Mode::PlusOne:
+            return gameOver4CrazyTime && !CanPressUI;
+        default:
+            return activeMode_ != nullptr && activeMode_->IsGameOver();
+    }
+}
+
+bool GlobalManager::IsSccioring() const {
+    if (SelectMode == Mode::None) return false;
+    return activeMode_ != nullptr && activeMode_->IsSccioring();
+}
+
+ActiveMode* GlobalManager::activeMode() { return activeMode_; }
+
+void GlobalManager::SetActiveMode(ActiveMode* mode) { activeMode_ = mode; }

@@ -1,0 +1,41 @@
+#pragma once
+// Where the analytics substitutes deliver: one JSON line per event in
+// analytics/<service>.jsonl of the current engine's data folder, and every
+// in-process observer (tests).
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct AnalyticsEvent {
+    std::string service;  // "talkingdata", "facebook", "appsflyer"
+    std::string event;
+    std::string label;  // empty when the service has none
+    std::map<std::string, std::string> parameters;
+    std::optional<double> value;  // Facebook's numeric value
+    std::string time;             // UTC, ISO 8601 with milliseconds
+};
+
+// Delivers one event: observers first, then the service's log file. A file
+// that cannot be written is logged once per service and skipped.
+void RecordAnalyticsEvent(AnalyticsEvent event);
+
+// One JSON object (no newline) for an event, as written to the log files.
+std::string AnalyticsEventJson(const AnalyticsEvent& event);
+
+// Receives every recorded event while it lives.
+class AnalyticsObserver {
+  public:
+    using Callback = std::function<void(const AnalyticsEvent&)>;
+    explicit AnalyticsObserver(Callback callback);
+    ~AnalyticsObserver();
+    AnalyticsObserver(const AnalyticsObserver&) = delete;
+    AnalyticsObserver& operator=(const AnalyticsObserver&) = delete;
+
+  private:
+    int id_ = 0;
+};
+
+}  // namespace engine

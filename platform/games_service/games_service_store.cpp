@@ -1,0 +1,99 @@
+#include "platform/games_service/games_service_store.hpp"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+// Finalises a statement when it goes out of scope.
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+            spdlog::error("games service: {}", sqlite3_errmsg(db));
+            s = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(s); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+}  // namespace
+
+GamesServiceStore::GamesServiceStore(const std::filesystem::path& path) {
+    if (sqlite3_open(path.string().c_str(), &db_) != SQLITE_OK) {
+        spdlog::error("games service store '{}' cannot be opened: {}", path.string(),
+                      db_ ? sqlite3_errmsg(db_) : "out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db_, 200);
+    if (!Exec("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY CHECK (id = 1), "
+              "name TEXT NOT NULL)") ||
+        !Exec("CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT PRIMARY KEY, "
+              "best INTEGER NOT NULL)")) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+GamesServiceStore::~GamesServiceStore() { sqlite3_close(db_); }
+
+bool GamesServiceStore::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        spdlog::error("games service store: {}", message ? message : "error");
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> GamesServiceStore::Player() {
+    if (!db_) return std::nullopt;
+    Statement st(db_, "SELECT name FROM player WHERE id = 1");
+    if (!st.s || sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+    const auto* text = sqlite3_column_text(st.s, 0);
+    return std::string(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+bool GamesServiceStore::SetPlayer(const std::string& player) {
+    if (!db_) return false;
+    Statement st(db_, "INSERT OR REPLACE INTO player (id, name) VALUES (1, ?1)");
+    if (!st.s) return false;
+    sqlite3_bind_text(st.s, 1, player.c_str(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(st.s) == SQLITE_DONE;
+}
+
+bool GamesServiceStore::ClearPlayer() { return db_ && Exec("DELETE FROM player"); }
+
+std::optional<std::int64_t> GamesServiceStore::Best(const std::string& leaderboardId) {
+    if (!db_) return std::nullopt;
+    Statement st(db_, "SELECT best FROM scores WHERE leaderboard = ?1");
+    if (!st.s) return std::nullopt;
+    sqlite3_bind_text(st.s, 1, leaderboardId.c_str(), static_cast<int>(leaderboardId.size()),
+                      SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(st.s, 0);
+}
+
+bool GamesServiceStore::OfferScore(const std::string& leaderboardId, std::int64_t score) {
+    if (!db_) return false;
+    Statement st(db_,
+                 "INSERT INTO scores (leaderboard, best) VALUES (?1, ?2) "
+                 "ON CONFLICT(leaderboard) DO UPDATE SET best = excluded.best "
+                 "WHERE excluded.best > scores.best");
+    if (!st.s) return false;
+    sqlite3_bind_text(st.s, 1, leaderboardId.c_str(), static_cast<int>(leaderboardId.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st.s, 2, score);
+    const bool ok = sqlite3_step(st.s) == SQLITE_DONE;
+    if (!ok) spdlog::error("games service store: {}", sqlite3_errmsg(db_));
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The games service's SQLite file: the signed-in player and one best score
+// per leaderboard. Every statement is parameterised.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+class GamesServiceStore {
+  public:
+    // Opens (creating) the file; IsOpen() tells whether it worked (logged).
+    explicit GamesServiceStore(const std::filesystem::path& path);
+    ~GamesServiceStore();
+    GamesServiceStore(const GamesServiceStore&) = delete;
+    GamesServiceStore& operator=(const GamesServiceStore&) = delete;
+
+    bool IsOpen() const { return db_ != nullptr; }
+    std::optional<std::string> Player();
+    bool SetPlayer(const std::string& player);
+    bool ClearPlayer();
+    std::optional<std::int64_t> Best(const std::string& leaderboardId);
+    // Keeps score when it is above the stored best; true when stored or not better.
+    bool OfferScore(const std::string& leaderboardId, std::int64_t score);
+
+  private:
+    bool Exec(const char* sql);
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "velkolib/cloud/leaderboard.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/games_service/games_service.hpp"
+#include "velkolib/config/configuration.hpp"
+#include "velkolib/config/mode_names.hpp"
+
+namespace VelkoLib {
+
+void Leaderboard::Awake() {
+    instance_ = this;
+    if (autherticated) return;
+    AuthenticateToGameCenter([this](bool success) { SocialAuthenticateCheckLeaderboard(success); });
+}
+
+void Leaderboard::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Leaderboard::SignIn() {
+    engine::GamesService::Get().Authenticate([](bool success) {
+        autherticated = true;
+        spdlog::info(success ? "Login Sucess" : "Login failed");
+    });
+}
+
+void Leaderboard::AuthenticateToGameCenter(const std::function<void(bool)>& /*callBack*/) {
+    spdlog::info("--AuthenticateToGameCenter");
+    auto& service = engine::GamesService::Get();
+    service.SetBehaviour(Configuration::GAMES_SERVICE.signInSucceeds,
+                         Configuration::GAMES_SERVICE.signInDelaySeconds);
+    service.SetDebugLog(true);
+    service.Activate();
+    if (service.IsAuthenticated()) return;
+    SignIn();
+}
+
+void Leaderboard::ReportScore(std::int64_t score, const std::string& leaderboardID) {
+    spdlog::info("--report score");
+    auto& service = engine::GamesService::Get();
+    if (!service.IsAuthenticated()) return;
+    service.ReportScore(score, leaderboardID, [](bool success) {
+        spdlog::info(success ? "report score success!" : "report score fail!");
+    });
+}
+
+void Leaderboard::ShowLeaderboard() {
+    Configuration::PlayButtonClicked();
+    spdlog::info("--show leaderboard");
+    auto& service = engine::GamesService::Get();
+    if (!service.IsAuthenticated()) SignIn();
+    std::vector<engine::LeaderboardRow> rows;
+    for (std::size_t k = 0; k < kModeNames.size(); ++k) {
+        rows.push_back({std::string(kModeNames[k]), Configuration::LEADERBOARD_ID[k]});
+    }
+    service.ShowLeaderboardUI(rows);
+}
+
+void Leaderboard::ShowAchievement() { engine::GamesService::Get().ShowAchievementsUI(); }
+
+}  // namespace VelkoLib
