@@ -27,6 +27,9 @@ class Text;
 
 class Pool;
 
+// The board as the play screen receives it (same type as the builders' ChessArray).
+using ChessBoard = ChessGrid;
+
 class CommonUIManager : public engine::Component {
   public:
     CommonUIManager();
@@ -157,10 +160,108 @@ class CommonUIManager : public engine::Component {
     static int TileFontSize(const engine::GameObject& tile);
 
     // Tools
-    // (declared and defined in common_ui_manager_tools.cpp)
+    // --- tool buttons and panels ---
+    void PressScciorBtn();
+    void PressFreashBtn();
+    void PressNextOneBtn();
+    // Opens the tool panel, or the free panel when the stock under key is empty.
+    void ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
+                      const std::string& modeFreashKey);
+    void UseToolBtn();
+    void CloseToolPanel();
+    void CloseFreePanel();
+    void GetPropByWatch();
+    // --- scissors ---
+    // Opens the scissors view; the mode's next tap on a tile is a cut.
+    void PressSccior();
+    // The mode's controller ends a cut: view closed, stock and per-game count charged.
+    void CloseScciorWindow(const std::string& modeScciorKey);
+    // --- refresh ---
+    void Freash();
+    // Charges one refresh of this game and blocks input until the refresh is over.
+    void SetDataChange(const std::string& saveKey);
+    void ModeOneFreash(engine::GameObject& tile, int count);
+    void ScaleToModeOne(engine::GameObject& tile, int count);
+    // Plus One after its refresh has grown back: the mode's cascade scan,
+    // given by refreshScan (the Plus One play screen sets it).
+    void ScaleComplete();
+    std::function<void()> refreshScan;
+    // Merge Seven: swaps the waiting piece (next-one) and readies its board
+    // for a cut (scissors); its play screen sets them.
+    std::function<void()> nextOneSwap;
+    std::function<void()> sevenScciorStart;
+    // One tile's content as the refresh hands it over.
+    struct ToolTileData {
+        std::string sprite;
+        std::string text;
+        int fontSize = 0;
+        int RealNum = 0;
+        int ShowNum = 0;
+        int SpriteNumber = 0;
+    };
+    // The board's tiles, columns outer and rows inner, each once.
+    static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr);
+    // The content of each tile of rowList, in order.
+    static void CloneData(const std::vector<engine::GameObject*>& rowList,
+                          std::vector<ToolTileData>& tempList);
+    static ToolTileData ReadElementData(const engine::GameObject& tile);
+    // Puts tempObject's picture, number text, font size and numbers on srcObject.
+    static void CopyElementData(engine::GameObject& srcObject, const ToolTileData& tempObject);
+    // A random permutation of 0..24 from the engine's random source.
+    static std::array<int, 25> RandomIndex();
+    // --- video refill ---
+    void WatchVideoToGetTool();
+    void GetTips();
+    void WatchFail();
+    // The free panel's cooldown clock; every frame.
+    void CountWatchVideoTime();
+    // A resumed game: buttons of used-up tools go off.
+    void IfToolUse(int ssciorCount, int freashCount);
+    // --- idle hint ---
+    void ToolShakeTipCheck();
+    void ResetShakeTip();
+    // Whole seconds since the player's last release.
+    int IdleSeconds() const;
+    bool toolIdleCounting = false;  // a release was seen (own measure without the app frame)
+    double toolIdleSince = 0.0;     // unscaled time of that release
+    // Shows the three stocks on their texts.
+    void ShowToolStocks();
 
     // Crazy Time
-    // (declared and defined in common_ui_manager_crazy_time.cpp)
+    // Per frame: play time, the countdown and its phases, the end.
+    void CrazyTimeCheck();
+    // Per frame: the debug line under "CrazyTimeLog" (log switch on only).
+    void CrazyTimeLogShow();
+    // The bar under "ProgressRoot": lit segments and their colours.
+    void CrazyTimeProgressUpdate();
+    int GetCurrentProgressNum();
+    void ProgressFlashStart(float duaration);
+    void CrazyProgressFlash(class ProgressFlash& flash, float duration);
+    void ProgressFlashStop(bool complete);
+    void PlayingBackgroundFlash(float duration);
+    // The offer panel "Crazy_panel" and its opening animation.
+    void ShowCrazyTimerPanel();
+    void OnCrazyPanelScaleComplete();
+    void CrazyTitleScaleComplete();
+    // The offer's buttons.
+    void CrazyTimeNoAds();
+    void WatchVideoForCrazyTime();
+    void CrazyTimeCancel();
+    void CrazyTimeStart();
+    void CrazyTimeRoundSet();
+    // Ends a running Crazy Time at once (menu, game over, revive offer).
+    void CrazyTimeQuit();
+    // Stripes "BG1".."BG3" and the rising blocks.
+    void CrazyScrollScale();
+    void CrazyScrollDisappearing();
+    void OnCrazyScrollDisappearComplete();
+    void GenScrollBlock();
+    // Tints a merge or tap burst (Crazy Time colour while running).
+    void SetParticleColor(engine::ParticleSystem& ps);
+    // An offer was scheduled: the board takes no move until it shows.
+    void OnCrazyTimeOfferScheduled();
+    // The panel closed: board and input back.
+    void CrazyTimePanelClosed();
 
   protected:
     void OnDestroy() override;

@@ -1,0 +1,285 @@
+#include "modes/plus_one/one_ui_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "core/global_manager.hpp"
+#include "core/pool.hpp"
+#include "core/ui_utility.hpp"
+#include "modes/plus_one/one_ctrl_manager.hpp"
+#include "modes/plus_one/one_init_manager.hpp"
+#include "modes/plus_one/plus_one_rules.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "presentation/music_manager.hpp"
+#include "presentation/sound_setting.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/ads/video_ad.hpp"
+#include "velkolib/config/configuration.hpp"
+
+namespace OneUI {
+
+namespace {
+using GM = GlobalManager;
+constexpr const char* kCountdown = "CountWatchTime";
+}  // namespace
+
+OneUIManager* OneUIManager::Instance = nullptr;
+
+std::string OneUIManager::LeaderboardId() { return VelkoLib::Configuration::LEADERBOARD_ID[0]; }
+
+void OneUIManager::Awake() {
+    Instance = this;
+    engine().time().targetFrameRate = 60;
+    m_onSprite = GM::OnPath;
+    m_offSprite = GM::OffPath;
+    LanguageSetting(m_onSprite, m_offSprite);
+    const bool chinese = GM::Instance().Language == 1;
+    m_oneSprite = chinese ? m_oneChPath : m_oneEnPath;
+    m_twoSprite = chinese ? m_twoChPath : m_twoEnPath;
+    if (TeachOnePic) TeachOnePic->sprite = m_oneSprite;
+    if (TeachTwoPic) TeachTwoPic->sprite = m_twoSprite;
+    if (Revival_CH) Revival_CH->SetActive(chinese);
+    if (Revival_EN) Revival_EN->SetActive(!chinese);
+    refreshScan = [] {
+        if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->ScanAuto();
+    };
+    registration_.Register(*this);
+}
+
+void OneUIManager::OnDestroy() {
+    registration_.Release();
+    if (Instance == this) Instance = nullptr;
+    CommonUIManager::OnDestroy();
+}
+
+void OneUIManager::Start() {
+    if (GM::Instance().IsTotorialDone()) {
+        VelkoLib::AdBridge::UnlockAding();
+        VelkoLib::InterTiming::InterShowTiming(GM::interTiming);
+    }
+    Init();
+    CountWatchVideoTime();
+    ResetShakeTip();
+}
+
+void OneUIManager::Init() {
+    auto& prefs = engine().prefs();
+    if (prefs.HasKey(GM::ModeOneFirst)) {
+        SetManagerActiveOrInActive(true);
+    } else {
+        if (TeachPanel) TeachPanel->SetActive(true);
+        SetManagerActiveOrInActive(false);
+        prefs.SetInt(GM::ModeOneFirst, 1);
+    }
+    if (TotalFreashTxt) TotalFreashTxt->text = std::to_string(prefs.GetInt(GM::Freash));
+    if (TotalScciorTxt) TotalScciorTxt->text = std::to_string(prefs.GetInt(GM::Sccior));
+    if (BestScoreTxt) BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
+    if (prefs.GetInt(GM::ModeOneInit) == 1) {
+        if (ScoreTxt) ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
+        IfToolUse(prefs.GetInt(GM::ModeOneSccior), prefs.GetInt(GM::ModeOneFreash));
+        GM::Instance().CrazyTimeInit(GM::Mode::PlusOne);
+    } else {
+        ResetGameValues();
+    }
+    if (ScoreTxt && BestScoreTxt) UIUtility::ChangePlayUI(*ScoreTxt, *BestScoreTxt);
+    CrazyTimeProgressUpdate();
+}
+
+void OneUIManager::ResetGameValues() {
+    auto& prefs = engine().prefs();
+    prefs.SetInt(GM::ModeOneScore, 0);
+    if (ScoreTxt) ScoreTxt->text = "0";
+    prefs.SetInt(GM::ModeOneSccior, 2);
+    prefs.SetInt(GM::ModeOneFreash, 2);
+    GM::Instance().CrazyTimeReset(GM::Mode::PlusOne);
+}
+
+void OneUIManager::Update() {
+    auto& prefs = engine().prefs();
+    auto& global = GM::Instance();
+    if (prefs.HasKey(GM::ModeOneHealth) && prefs.GetInt(GM::ModeOneHealth) == 0) {
+        if (prefs.GetInt(GM::RealEnd) == 0) {
+            if (prefs.GetInt(GM::StayRevival) == 1) {
+                // The offer is open (perhaps from an earlier visit of the scene).
+                CrazyTimeQuit();
+                if (RevivalPanel) RevivalPanel->SetActive(true);
+                SetManagerActiveOrInActive(false);
+                if (IsInvoking(kCountdown)) return;
+                if (_cancelInvoke) {
+                    CancelInvoke(kCountdown);
+                } else {
+                    ScheduleCountdown();
+                }
+            } else if (prefs.GetInt(GM::WatchVideoToRevival) == 1 && prefs.GetInt(GM::End) == 1) {
+                // Health has just run out.
+                prefs.SetInt(GM::WatchVideoToRevival, 0);
+                prefs.SetInt(GM::StayRevival, 1);
+                if (VelkoLib::VideoAD::VideoReady()) {
+                    CrazyTimeQuit();
+                    if (RevivalPanel) RevivalPanel->SetActive(true);
+                    ShowCrazyParticle(false);
+                    SetManagerActiveOrInActive(false);
+                    ScheduleCountdown();
+                } else {
+                    _cancelInvoke = true;
+                    prefs.SetInt(GM::StayRevival, 0);
+                    BoardBackForEnd();
+                    // No leaderboard report on this path.
+                    EndGame("");
+                }
+            }
+        } else if (prefs.GetInt(GM::End) == 1) {
+            // The revive of this game was used: this run-out ends it.
+            prefs.SetInt(GM::End, 0);
+            prefs.SetInt(GM::RealEnd, 0);
+            EndGame(LeaderboardId());
+        }
+    }
+    CountWatchVideoTime();
+    SetGoodInactive(Good);
+    ToolShakeTipCheck();
+    CrazyTimeCheck();
+    CrazyTimeLogShow();
+    if (global.CrazyTimeTime > 0.0f) {
+        CrazyTimeProgressUpdate();
+        if (!(ScciorCamera && ScciorCamera->enabled())) GenScrollBlock();
+    }
+}
+
+void OneUIManager::ScheduleCountdown() {
+    InvokeRepeating(kCountdown, 1.0f, 1.0f, [this] { CountWatchTime(); });
+}
+
+void OneUIManager::BoardBackForEnd() {
+    SetManagerActiveOrInActive(true);
+    // A scene reopened on the offer has not built its board yet.
+    if (OneInitManager* init = OneInitManager::Instance) init->InitPanel();
+    if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->SetTouchEnabled(false);
+}
+
+void OneUIManager::EndGame(const std::string& leaderboardId) {
+    OneInitManager* init = OneInitManager::Instance;
+    if (!init) {
+        spdlog::error("Plus One game over without a board");
+        SkipEndScene();
+        return;
+    }
+    GameOver(GM::ModeOneInit, GM::ModeOneNumber, GM::ModeOneScore, GM::ModeOneBest,
+             init->ChessArray, leaderboardId);
+    OverAnimation(init->ChessArray);
+}
+
+void OneUIManager::CountWatchTime() {
+    const int shown =
+        RevivalTimeTxt ? static_cast<int>(UIUtility::ParseInteger(RevivalTimeTxt->text).value_or(0))
+                       : 0;
+    if (shown > 0) {
+        RevivalTimeTxt->text = std::to_string(shown - 1);
+        return;
+    }
+    CloseOfferAndEnd();
+}
+
+void OneUIManager::CloseOfferAndEnd() {
+    CancelInvoke(kCountdown);
+    _cancelInvoke = true;
+    engine().prefs().SetInt(GM::StayRevival, 0);
+    if (RevivalPanel) RevivalPanel->SetActive(false);
+    ShowCrazyParticle(true);
+    BoardBackForEnd();
+    EndGame(LeaderboardId());
+}
+
+void OneUIManager::WatchVideoForRevival() {
+    BtnMusicManager::PlayBtn();
+    if (!VelkoLib::VideoAD::VideoReady()) {
+        PopTip("No resources", "暂无资源");
+        return;
+    }
+    CancelInvoke(kCountdown);
+    _cancelInvoke = true;
+    VelkoLib::VideoAD::SetRewardCallback([this] { RevivalVideoShow(); });
+    VelkoLib::VideoAD::SetFailCallback([this] { RevivalVideoNotShow(); });
+    VelkoLib::VideoAD::ShowADVideo("RewardedRelive");
+}
+
+void OneUIManager::RevivalVideoShow() {
+    spdlog::info("--relive call back RevivalVideoShow");
+    GM::TrackVideoReward("Relive_01");
+    CancelInvoke(kCountdown);
+    auto& prefs = engine().prefs();
+    prefs.SetInt(GM::ModeOneHealth, plus_one::kMaxHealth);
+    prefs.SetInt(GM::StayRevival, 0);
+    UIUtility::ChangeHealth(HealthArr, plus_one::kMaxHealth);
+    prefs.SetInt(GM::RealEnd, 1);
+    if (RevivalPanel) RevivalPanel->SetActive(false);
+    ShowCrazyParticle(true);
+    SetManagerActiveOrInActive(true);
+    if (OneInitManager* init = OneInitManager::Instance) init->InitPanel();
+    GM::Instance().CanPressUI = true;
+    if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->SetTouchEnabled(true);
+}
+
+void OneUIManager::RevivalVideoNotShow() { CloseOfferAndEnd(); }
+
+void OneUIManager::NotWatchVideoBtn() { CloseOfferAndEnd(); }
+
+void OneUIManager::ClickMusic(bool add) {
+    if (add) {
+        if (!ClipArray.empty()) presentation::PlayClip(OprationMusicManager, ClipArray[0]);
+    } else {
+        presentation::PlayClip(OprationMusicManager, "Audio/mode1click");
+    }
+}
+
+void OneUIManager::ComboPlusMusic(int combo) {
+    const int index = plus_one::ComboClipIndex(combo);
+    if (index < 0 || index >= static_cast<int>(ClipArray.size())) return;
+    presentation::PlayClip(OprationMusicManager, ClipArray[static_cast<std::size_t>(index)]);
+}
+
+void OneUIManager::ShowScoreMusic(int combo) {
+    const plus_one::Praise praise = plus_one::PraiseForCombo(combo);
+    if (praise == plus_one::Praise::None) return;
+    presentation::PlayClip(ScoreMusicManager, plus_one::PraiseSound(praise));
+    if (!Good) return;
+    if (auto* image = Good->GetComponentInChildren<engine::Image>(true)) {
+        image->sprite = plus_one::PraiseBanner(praise);
+    }
+    Good->SetActive(false);  // restarts the banner's animation when shown again
+    Good->SetActive(true);
+}
+
+void OneUIManager::PrssSoundBtn() { PressSound(m_onSprite, m_offSprite); }
+
+void OneUIManager::PressRestart() {
+    if (GM::Instance().CrazyTimeTime > 0.0f && MusicManager::Instance) {
+        MusicManager::Instance->PlayMusic(0, true, 0.5f, 0.5f);
+    }
+    Restart(GM::ModeOneInit, GM::ModeOneCount, GM::Count);
+}
+
+void OneUIManager::StopComboParticle() {
+    if (OneCtrlManager* ctrl = OneCtrlManager::Instance) {
+        if (Pool* pool = ctrl->ParticlePool(); pool && pool->HaveObjectActive()) pool->Recycle();
+    }
+    if (Pool* pool = poptipPool()) pool->Recycle();
+}
+
+bool OneUIManager::IsGameOver() const {
+    const auto& global = GM::Instance();
+    return global.gameOver4CrazyTime && !global.CanPressUI;
+}
+
+bool OneUIManager::IsSccioring() const {
+    return ScciorBackground && ScciorBackground->activeInHierarchy();
+}
+
+}  // namespace OneUI
