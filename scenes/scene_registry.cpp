@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "scenes/demo_scene.hpp"
 #include "scenes/end_scene.hpp"
+#include "scenes/model1_scene.hpp"
 #include "scenes/setting_scene.hpp"
 #include "scenes/start_scene.hpp"
 
@@ -12,6 +13,7 @@ void RegisterScenes(engine::Engine& engine, const engine::DataFolder& folder) {
     engine.scenes().Register("Demo", BuildDemoScene);
     engine.scenes().Register("Start", BuildStartScene);
     engine.scenes().Register("End", BuildEndScene);
+    engine.scenes().Register("Model1", BuildModel1Scene);
     engine.scenes().Register("Setting", BuildSettingScene);
 }
 
