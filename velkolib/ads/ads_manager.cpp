@@ -1,0 +1,391 @@
+#include "velkolib/ads/ads_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+#include "platform/engine/engine.hpp"
+#include "platform/store/settings_store.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/ad_type_name.hpp"
+#include "velkolib/ads/network_bridges.hpp"
+#include "velkolib/ads/video_ad.hpp"
+#include "velkolib/ads/video_amount.hpp"
+#include "velkolib/analytics/track_event.hpp"
+
+namespace VelkoLib {
+
+bool AdsManager::bannerAutoShow = true;
+
+namespace {
+std::unique_ptr<AdsManager>& Slot() {
+    static std::unique_ptr<AdsManager> slot;
+    return slot;
+}
+
+constexpr int kBannerWeights[AD_NUM] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kBannerGroups[AD_NUM] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kInterWeights[AD_NUM] = {0, 100, 0, 0, 0, 0, 0, 100, 0, 0};
+constexpr int kInterGroups[AD_NUM] = {1, 2, 3, 3, 2, 3, 2, 1, 1, 1};
+
+int Draw(int total) {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->random().Range(0, total) : 0;
+}
+}  // namespace
+
+AdsManager& AdsManager::instance() {
+    auto& slot = Slot();
+    if (!slot) slot.reset(new AdsManager());
+    return *slot;
+}
+
+void AdsManager::ResetInstance() {
+    Slot().reset();
+    bannerAutoShow = true;
+}
+
+std::array<VersionAd, AdsManager::kNetworks> AdsManager::DefaultTable(
+    const int (&weights)[kNetworks], const int (&groups)[kNetworks]) {
+    std::array<VersionAd, kNetworks> table;
+    for (int k = 0; k < kNetworks; ++k) {
+        table[static_cast<std::size_t>(k)] =
+            VersionAd{k, std::string(AD_NAME[static_cast<std::size_t>(k)]), weights[k], groups[k]};
+    }
+    return table;
+}
+
+AdsManager::AdsManager() {
+    banners_android = DefaultTable(kBannerWeights, kBannerGroups);
+    inters_android = DefaultTable(kInterWeights, kInterGroups);
+    banners_cn = banners_en = banners_android;
+    inters_cn = inters_en = inters_android;
+    AdBridge::instance();
+    GenVersionAdGroup();
+}
+
+bool AdsManager::adsEnabled() const {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || !e->prefs().HasKey(ADS_ENABLED_KEY)) return true;
+    return e->prefs().GetInt(ADS_ENABLED_KEY) != 0;
+}
+
+void AdsManager::SetAdsEnabled(bool on) {
+    if (engine::Engine* e = engine::Engine::Current())
+        e->prefs().SetInt(ADS_ENABLED_KEY, on ? 1 : 0);
+    if (!on) RemoveADBanner();
+}
+
+void AdsManager::InitNetwork(int type) {
+    switch (type) {
+        case AD_ADMOB:
+            AdmobBridge::instance().Init();
+            break;
+        case AD_CHARTBOOST:
+            ChartboostBridge::instance().Init();
+            break;
+        case AD_APPLOVIN:
+            ApplovinBridge::instance().Init();
+            break;
+        case AD_IRONSRC:
+            IronsrcBridge::instance().Init();
+            break;
+        case AD_VUNGLE:
+            VungleBridge::instance().Init();
+            break;
+        case AD_UNITY:
+            UnityAdsBridge::instance().Init();
+            break;
+        case AD_FACEBOOK:
+            FBAudienceBridge::instance().Init();
+            break;
+        case AD_UPLTV:
+            UPLTVBridge::instance().Init();
+            break;
+        default:
+            break;
+    }
+}
+
+void AdsManager::InitAd() {
+    for (int k = 0; k < AD_NUM; ++k) {
+        if (AdBridge::instance().IsAdEnable(k) > 0) InitNetwork(k);
+    }
+}
+
+void AdsManager::SetAdValue(const std::vector<AdItem>& adData) {
+    if (adData.empty()) {
+        spdlog::warn("--ad distribution without records, tables unchanged");
+        return;
+    }
+    const AdItem& item = adData.front();
+    for (const VersionAd& e : item.banners) SetBannerValue(e.i, e.n, e.a, e.g);
+    for (const VersionAd& e : item.inters) SetInterValue(e.i, e.n, e.a, e.g);
+    for (const VersionAd& e : item.videos)
+        VideoAmount::instance().SetVideoValue(e.i, e.n, e.a, e.g);
+    GenVersionAdGroup();
+    if (VideoAD* video = VideoAD::instance()) video->GenVersionAdGroup();
+    AdEnableInit();
+}
+
+bool AdsManager::SetTableValue(std::array<VersionAd, kNetworks>& table, int index,
+                               const std::string& adName, int value, int group, const char* what) {
+    if (!IsKnownNetwork(index)) {
+        // It would name no bridge; such an entry is dropped.
+        spdlog::warn("--{} entry '{}' names network {} outside 0..9, ignored", what, adName, index);
+        return false;
+    }
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (AD_NAME[k] == adName) {
+            table[k] = VersionAd{index, adName, value, group};
+            return true;
+        }
+    }
+    return false;
+}
+
+void AdsManager::SetBannerValue(int index, const std::string& adName, int value, int group) {
+    SetTableValue(banners_android, index, adName, value, group, "banner");
+}
+
+void AdsManager::SetInterValue(int index, const std::string& adName, int value, int group) {
+    SetTableValue(inters_android, index, adName, value, group, "inter");
+}
+
+void AdsManager::GenVersionAdGroup() {
+    bannerDict = GroupByKey(banners_android);
+    interDict = GroupByKey(inters_android);
+}
+
+void AdsManager::AdEnableInit() {
+    AdBridge& bridge = AdBridge::instance();
+    for (const VersionAd& entry : inters_android) {
+        if (entry.a > 0 && IsKnownNetwork(entry.i) && bridge.IsAdEnable(entry.i) == 0) {
+            bridge.SetAdEnable(entry.i);
+            InitNetwork(entry.i);
+        }
+    }
+}
+
+int AdsManager::GetBannerAmount(int type) const {
+    for (const VersionAd& e : banners_android) {
+        if (e.i == type) return std::max(0, e.a);
+    }
+    return 0;
+}
+
+int AdsManager::GetInterAmount(int type) const {
+    for (const VersionAd& e : inters_android) {
+        if (e.i == type) return std::max(0, e.a);
+    }
+    return 0;
+}
+
+int AdsManager::GetAmountById(const std::vector<VersionAd>& list, int id) {
+    return VelkoLib::GetAmountById(list, id);
+}
+
+bool AdsManager::IsBannerReady(AdType type) const {
+    switch (static_cast<int>(type)) {
+        case AD_ADMOB:
+            return AdmobBridge::instance().BannerReady();
+        case AD_APPLOVIN:
+            return ApplovinBridge::instance().BannerReady();
+        case AD_IRONSRC:
+            return IronsrcBridge::instance().BannerReady();
+        case AD_FACEBOOK:
+            return FBAudienceBridge::instance().BannerReady();
+        case AD_UPLTV:
+            return UPLTVBridge::instance().BannerReady();
+        default:
+            return false;
+    }
+}
+
+bool AdsManager::IsInterReady(AdType type) const {
+    switch (static_cast<int>(type)) {
+        case AD_ADMOB:
+            return AdmobBridge::instance().InterReady();
+        case AD_CHARTBOOST:
+            return ChartboostBridge::instance().InterReady();
+        case AD_APPLOVIN:
+            return ApplovinBridge::instance().InterReady();
+        case AD_IRONSRC:
+            return IronsrcBridge::instance().InterReady();
+        case AD_VUNGLE:
+            return VungleBridge::instance().InterReady();
+        case AD_UNITY:
+            return UnityAdsBridge::instance().InterReady();
+        case AD_FACEBOOK:
+            return FBAudienceBridge::instance().InterReady();
+        case AD_UPLTV:
+            return UPLTVBridge::instance().InterReady();
+        default:
+            return false;
+    }
+}
+
+bool AdsManager::IsInterReady() const {
+    for (int k = 0; k < AD_NUM; ++k) {
+        if (IsInterReady(static_cast<AdType>(k)) && GetInterAmount(k) > 0) return true;
+    }
+    return false;
+}
+
+bool AdsManager::IsInterGroupReady(const std::string& key) const {
+    auto it = interDict.find(key);
+    if (it == interDict.end()) return false;
+    for (const VersionAd& e : it->second) {
+        if (e.a > 0 && IsInterReady(static_cast<AdType>(e.i))) return true;
+    }
+    return false;
+}
+
+AdType AdsManager::GenBanner() {
+    return static_cast<AdType>(DrawOverGroups(
+        bannerDict, [this](int id) { return IsBannerReady(static_cast<AdType>(id)); }, Draw,
+        kBannerDrawLog));
+}
+
+AdType AdsManager::GenInter() {
+    return static_cast<AdType>(DrawOverGroups(
+        interDict, [this](int id) { return IsInterReady(static_cast<AdType>(id)); }, Draw,
+        kInterDrawLog));
+}
+
+AdType AdsManager::GenBannerSub(const std::vector<VersionAd>& list) {
+    return static_cast<AdType>(DrawInGroup(
+        list, [this](int id) { return IsBannerReady(static_cast<AdType>(id)); }, Draw,
+        kBannerDrawLog));
+}
+
+AdType AdsManager::GenInterSub(const std::vector<VersionAd>& list) {
+    return static_cast<AdType>(DrawInGroup(
+        list, [this](int id) { return IsInterReady(static_cast<AdType>(id)); }, Draw,
+        kInterDrawLog));
+}
+
+void AdsManager::ShowADBanner(BannerAlign by) {
+    if (!adsEnabled()) {
+        RemoveADBanner();
+        return;
+    }
+    const int yOffset = by == BannerAlign::BOTTOM_Y_15 ? -15 : 0;
+    currBanner = GenBanner();
+    auto& admob = AdmobBridge::instance();
+    auto& applovin = ApplovinBridge::instance();
+    auto& facebook = FBAudienceBridge::instance();
+    auto& upltv = UPLTVBridge::instance();
+    switch (static_cast<int>(currBanner)) {
+        case AD_ADMOB:
+            spdlog::info("banner admob");
+            applovin.RemoveBanner();
+            facebook.RemoveBanner();
+            upltv.RemoveBanner();
+            admob.BannerShow(yOffset);
+            break;
+        case AD_APPLOVIN:
+            spdlog::info("banner applovin");
+            admob.RemoveBanner();
+            facebook.RemoveBanner();
+            upltv.RemoveBanner();
+            applovin.BannerShow();
+            break;
+        case AD_IRONSRC:
+            spdlog::info("banner ironsrc");
+            admob.RemoveBanner();
+            applovin.RemoveBanner();
+            facebook.RemoveBanner();
+            upltv.RemoveBanner();
+            break;
+        case AD_FACEBOOK:
+            applovin.RemoveBanner();
+            admob.RemoveBanner();
+            upltv.RemoveBanner();
+            facebook.BannerShow();
+            break;
+        case AD_UPLTV:
+            applovin.RemoveBanner();
+            admob.RemoveBanner();
+            facebook.RemoveBanner();
+            upltv.BannerShow(yOffset);
+            break;
+        default:
+            break;
+    }
+}
+
+void AdsManager::RemoveADBanner() {
+    spdlog::info("--ads remove banner");
+    AdmobBridge::instance().RemoveBanner();
+    ApplovinBridge::instance().RemoveBanner();
+    FBAudienceBridge::instance().RemoveBanner();
+    UPLTVBridge::instance().RemoveBanner();
+}
+
+void AdsManager::ShowADInter() {
+    if (!adsEnabled()) return;
+    currInter = GenInter();
+    if (currInter == AD_NONE) return;
+    currInterName = AdTypeShortCode(currInter);
+    TrackEvent::TrackInterShow(currInter);
+    switch (static_cast<int>(currInter)) {
+        case AD_ADMOB:
+            AdmobBridge::instance().ShowInter();
+            break;
+        case AD_CHARTBOOST:
+            ChartboostBridge::instance().ShowInter();
+            break;
+        case AD_APPLOVIN:
+            ApplovinBridge::instance().ShowInter();
+            break;
+        case AD_IRONSRC:
+            IronsrcBridge::instance().InterShow();
+            break;
+        case AD_VUNGLE:
+            VungleBridge::instance().InterShow();
+            break;
+        case AD_UNITY:
+            UnityAdsBridge::instance().ShowInter();
+            break;
+        case AD_FACEBOOK:
+            FBAudienceBridge::instance().ShowInter();
+            break;
+        case AD_UPLTV:
+            UPLTVBridge::instance().InterShow();
+            break;
+        default:
+            break;
+    }
+}
+
+void AdsManager::PreLoadBanner(AdType type) {
+    if (!adsEnabled()) return;
+    if (type == AD_ADMOB) AdmobBridge::instance().BannerPreLoad();
+    if (type == AD_UPLTV) UPLTVBridge::instance().BannerPreLoad();
+}
+
+void AdsManager::PreLoadInter(AdType type) {
+    if (!adsEnabled()) return;
+    switch (static_cast<int>(type)) {
+        case AD_ADMOB:
+            AdmobBridge::instance().InterPreLoad();
+            break;
+        case AD_APPLOVIN:
+            ApplovinBridge::instance().InterPreLoad();
+            break;
+        case AD_FACEBOOK:
+            FBAudienceBridge::instance().InterPreLoad();
+            break;
+        default:
+            break;
+    }
+}
+
+void AdsManager::PreLoadInter() {
+    if (!adsEnabled()) return;
+    spdlog::info("--start preload inter");
+    for (int k = 0; k < AD_NUM; ++k) PreLoadInter(static_cast<AdType>(k));
+}
+
+}  // namespace VelkoLib
