@@ -1,0 +1,196 @@
+// Board files: byte layout, column-major order, the Merge Seven rule, the
+// round trip, and what a broken file does to a resumed game.
+#include "core/saving.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/json_helper.hpp"
+#include "core_fixture.hpp"
+
+namespace core_test {
+namespace {
+
+class SavingTest : public CoreTest {
+  protected:
+    std::filesystem::path FileOf(const std::string& name) { return *e.dataFolder().Path(name); }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(FileOf(name), std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) { return Saving::Load(name); }
+    // Files in the data folder whose name starts with prefix.
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(e.dataFolder().Root())) {
+            const std::string n = entry.path().filename().string();
+            if (n.rfind(prefix, 0) == 0) out.push_back(n);
+        }
+        return out;
+    }
+    // A valid board text with `count` cells numbered by their index.
+    static std::string BoardText(int count, const std::string& odd = "", int oddAt = -1) {
+        std::vector<ChessSave> cells;
+        for (int k = 0; k < count; ++k) {
+            cells.push_back({k == oddAt ? odd : std::to_string(k + 1), k % 10});
+        }
+        return JsonHelper::ToJson(cells, true);
+    }
+};
+
+TEST_F(SavingTest, WrittenBytesAreIndentedWrapperWithFieldOrder) {
+    const std::vector<ChessSave> cells = {{"12", 2}, {"", 0}};
+    EXPECT_EQ(JsonHelper::ToJson(cells, true),
+              "{\n"
+              "    \"Items\": [\n"
+              "        {\n"
+              "            \"ChessNumber\": \"12\",\n"
+              "            \"chessSpriteNum\": 2\n"
+              "        },\n"
+              "        {\n"
+              "            \"ChessNumber\": \"\",\n"
+              "            \"chessSpriteNum\": 0\n"
+              "        }\n"
+              "    ]\n"
+              "}");
+    EXPECT_EQ(
+        JsonHelper::ToJson(cells),
+        R"({"Items":[{"ChessNumber":"12","chessSpriteNum":2},{"ChessNumber":"","chessSpriteNum":0}]})");
+    EXPECT_EQ(JsonHelper::FromJson<ChessSave>(JsonHelper::ToJson(cells)), cells);
+}
+
+TEST_F(SavingTest, BoardIsWrittenColumnByColumnAndReadBack) {
+    const ChessGrid grid = MakeBoard();
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) SetTile(grid, i, j, 10 * i + j + 1, (10 * i + j + 1) % 10);
+    }
+    ASSERT_TRUE(Saving::SavingPanel(grid, "panel1.json"));
+    const auto cells = JsonHelper::FromJson<ChessSave>(Read("panel1.json"));
+    ASSERT_EQ(cells.size(), 25u);
+    EXPECT_EQ(cells[0].ChessNumber, "1");   // [0, 0]
+    EXPECT_EQ(cells[4].ChessNumber, "5");   // [0, 4]
+    EXPECT_EQ(cells[5].ChessNumber, "11");  // [1, 0]
+    EXPECT_EQ(cells[6].ChessNumber, "12");  // [1, 1]
+    EXPECT_EQ(cells[6].chessSpriteNum, 2);
+
+    ChessGrid other = MakeBoard();
+    ASSERT_TRUE(Saving::LoadingPanel("panel1.json", other, {}));
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            EXPECT_EQ(ChessOf(other[i][j])->RealNum, ChessOf(grid[i][j])->RealNum);
+            EXPECT_EQ(ChessOf(other[i][j])->SpriteNumber, ChessOf(grid[i][j])->SpriteNumber);
+        }
+    }
+}
+
+TEST_F(SavingTest, EmptyCellsAreToldByTheirNumberNotTheirPicture) {
+    const ChessGrid grid = MakeBoard();
+    SetTile(grid, 0, 0, 0, 0, false);     // empty cell
+    SetTile(grid, 0, 1, 3000, 0, false);  // a number whose picture is missing
+    const auto cells = Saving::BoardToSaves(grid, false);
+    EXPECT_EQ(cells[0], (ChessSave{"", 0}));
+    EXPECT_EQ(cells[1], (ChessSave{"3000", 0}));
+
+    ASSERT_TRUE(Saving::SavingPanel(grid, "panel3.json"));
+    ChessGrid back = MakeBoard();
+    SetTile(back, 0, 0, 5, 5);
+    ASSERT_TRUE(Saving::LoadingPanel("panel3.json", back, {}));
+    EXPECT_EQ(ChessOf(back[0][0])->RealNum, 0);
+    EXPECT_EQ(ChessOf(back[0][0])->SpriteNumber, 0);
+    EXPECT_EQ(ChessOf(back[0][1])->RealNum, 3000);
+}
+
+TEST_F(SavingTest, MergeSevenKeepsPicturesOnlyBelowSeven) {
+    GlobalManager::Instance().SelectMode = GlobalManager::Mode::MergeSeven;
+    const ChessGrid grid = MakeBoard();
+    SetTile(grid, 0, 0, 6, 6);
+    SetTile(grid, 0, 1, 7, 7);
+    SetTile(grid, 0, 2, 9, 4);
+    SetTile(grid, 0, 3, 5, 5);
+    NumberTextOf(grid[0][3])->text.clear();  // Merge Seven: an empty text is an empty cell
+    ASSERT_TRUE(Saving::SavingPanel(grid, "panel7.json"));
+    const auto cells = JsonHelper::FromJson<ChessSave>(Read("panel7.json"));
+    EXPECT_EQ(cells[0], (ChessSave{"6", 6}));
+    EXPECT_EQ(cells[1], (ChessSave{"7", 0}));
+    EXPECT_EQ(cells[2], (ChessSave{"9", 0}));
+    EXPECT_EQ(cells[3], (ChessSave{"", 0}));
+
+    // Reading applies the same rule to a file that holds a picture for 8.
+    std::vector<ChessSave> file(25, ChessSave{"", 0});
+    file[0] = {"8", 3};
+    file[1] = {"2", 2};
+    Write("panel7.json", JsonHelper::ToJson(file, true));
+    ChessGrid back = MakeBoard();
+    ASSERT_TRUE(Saving::LoadingPanel("panel7.json", back, {}));
+    EXPECT_EQ(ChessOf(back[0][0])->RealNum, 8);
+    EXPECT_EQ(ChessOf(back[0][0])->SpriteNumber, 0);
+    EXPECT_EQ(ChessOf(back[0][1])->SpriteNumber, 2);
+}
+
+TEST_F(SavingTest, BrokenBoardFilesStartAFreshGameAndAreKeptAside) {
+    struct Case {
+        std::string what;
+        std::optional<std::string> text;  // nullopt: no file
+        bool keptAside;
+    };
+    const std::string good = BoardText(25);
+    const std::vector<Case> cases = {
+        {"missing", std::nullopt, false},
+        {"truncated", good.substr(0, good.size() / 2), true},
+        {"not JSON", "hello", true},
+        {"array at the top", "[]", true},
+        {"24 cells", BoardText(24), true},
+        {"26 cells", BoardText(26), true},
+        {"number with letters", BoardText(25, "12a", 7), true},
+        {"number with a fraction", BoardText(25, "1.5", 3), true},
+        {"number as JSON number", R"({"Items":[{"ChessNumber":5,"chessSpriteNum":0}]})", true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(FileOf("panel2.json"));
+        for (const auto& n : FilesStartingWith("panel2.json.corrupt")) {
+            std::filesystem::remove(e.dataFolder().Root() / n);
+        }
+        if (c.text) Write("panel2.json", *c.text);
+        prefs().SetInt("SaveModel2Panel", 1);
+        ChessGrid grid = MakeBoard();
+        SetTile(grid, 1, 1, 4, 4);
+        EXPECT_FALSE(Saving::RestoreBoard("SaveModel2Panel", "panel2.json", grid)) << c.what;
+        EXPECT_EQ(prefs().GetInt("SaveModel2Panel"), 0) << c.what;
+        EXPECT_EQ(ChessOf(grid[1][1])->RealNum, 4) << c.what << ": tiles untouched";
+        EXPECT_EQ(FilesStartingWith("panel2.json.corrupt").size(), c.keptAside ? 1u : 0u) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(FileOf("panel2.json"))) << c.what;
+    }
+}
+
+TEST_F(SavingTest, RestoreNeedsTheKeyAndReadsAGoodFile) {
+    Write("panel1.json", BoardText(25));
+    ChessGrid grid = MakeBoard();
+    EXPECT_FALSE(Saving::RestoreBoard("SaveModel1Panel", "panel1.json", grid));
+    EXPECT_EQ(ChessOf(grid[0][0])->RealNum, 0);
+    prefs().SetInt("SaveModel1Panel", 1);
+    EXPECT_TRUE(Saving::RestoreBoard("SaveModel1Panel", "panel1.json", grid));
+    EXPECT_EQ(ChessOf(grid[0][0])->RealNum, 1);
+    EXPECT_EQ(ChessOf(grid[4][4])->RealNum, 25);
+    EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 1);
+}
+
+TEST_F(SavingTest, LoadReportsAReadFailureAsAnArgumentError) {
+    EXPECT_THROW(Saving::Load("panel10.json"), std::invalid_argument);
+    EXPECT_THROW(Saving::Load("../escape.json"), std::invalid_argument);
+}
+
+TEST_F(SavingTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+    const ChessGrid grid = MakeBoard();
+    SetTile(grid, 0, 0, 1, 1);
+    ASSERT_TRUE(Saving::SavingPanel(grid, "panel1.json"));
+    const std::string before = Read("panel1.json");
+    EXPECT_FALSE(Saving::SavingPanel(grid, "bad/name.json"));
+    // A folder where the file should be: the rename fails.
+    std::filesystem::create_directory(FileOf("panel2.json"));
+    EXPECT_FALSE(Saving::SavingPanel(grid, "panel2.json"));
+    EXPECT_EQ(Read("panel1.json"), before);
+}
+
+}  // namespace
+}  // namespace core_test
