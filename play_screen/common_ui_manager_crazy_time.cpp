@@ -1,0 +1,491 @@
+// Crazy Time on the play screen: the ten-segment bar, the offer panel and its
+// buttons, the 30 seconds with their flashing, stripes, rising blocks,
+// particle rain and music, the forced end, and the play-time counting.
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/global_manager.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/touch_area.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/tween/tween_bindings.hpp"
+#include "platform/tween/tween_timing.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "play_screen/common_ui_manager.hpp"
+#include "play_screen/crazy_time/crazy_offer_guard.hpp"
+#include "play_screen/crazy_time/crazy_time_rules.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "presentation/crazy_time_manager.hpp"
+#include "presentation/music_manager.hpp"
+#include "presentation/progress_flash.hpp"
+#include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/ads/video_ad.hpp"
+#include "velkolib/analytics/track_event.hpp"
+#include "velkolib/config/configuration.hpp"
+#include "velkolib/frame/common.hpp"
+
+namespace {
+
+using Mode = GlobalManager::Mode;
+
+constexpr int kNormalMusic = 0;
+constexpr float kStripeAlpha = 60.0f / 255.0f;
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+Mode CurrentMode() { return GlobalManager::Instance().SelectMode; }
+
+bool Running() { return GlobalManager::Instance().CrazyTimeTime > 0.0f; }
+
+void PlayMusic(int id, bool loop, float fadeOut, float fadeIn) {
+    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(id, loop, fadeOut, fadeIn);
+}
+
+// The answered-offer key of a mode ("CrazyTimeMode_1_ShowFirst" …), "" for None.
+std::string ShowFirstKey(Mode mode) {
+    const int v = static_cast<int>(mode);
+    if (v < 0 || v >= static_cast<int>(CrazyTimeManager::CrazyTimeShowFirst.size())) return "";
+    return CrazyTimeManager::CrazyTimeShowFirst[static_cast<std::size_t>(v)];
+}
+
+void MarkAnswered(engine::SettingsStore& prefs, Mode mode) {
+    const std::string key = ShowFirstKey(mode);
+    if (!key.empty() && !prefs.HasKey(key)) prefs.SetInt(key, 1);
+}
+
+// The segments of the bar, in hierarchy order; empty without a bar.
+std::vector<engine::Image*> Segments(engine::Engine& e) {
+    engine::GameObject* root = e.Find("ProgressRoot");
+    if (!root) return {};
+    return root->GetComponentsInChildren<engine::Image>(true);
+}
+
+ProgressFlash* FlashOf(engine::Image* segment) {
+    return segment ? segment->gameObject().GetComponent<ProgressFlash>() : nullptr;
+}
+
+// Alpha of a stripe or block, whichever drawable it has.
+void SetAlpha(engine::GameObject& object, float alpha) {
+    if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->color.a = alpha;
+    if (auto* image = object.GetComponent<engine::Image>()) image->color.a = alpha;
+}
+
+engine::Tween FadeObject(engine::GameObject& object, float alpha, float duration) {
+    if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+        return engine::FadeTo(*sprite, alpha, duration);
+    }
+    if (auto* image = object.GetComponent<engine::Image>()) {
+        return engine::FadeTo(*image, alpha, duration);
+    }
+    return engine::Tween{};
+}
+
+engine::GameObject* PanelPart(engine::GameObject* panel, std::string_view name) {
+    return panel ? panel->FindDescendant(name, true) : nullptr;
+}
+
+// A button popping in: from twice its size to 0.8 in 0.25 s with a slight overshoot.
+void PopIn(engine::GameObject* button) {
+    if (!button) return;
+    button->SetActive(true);
+    button->SetLocalScale({2.0f, 2.0f, 1.0f});
+    engine::ScaleTo(*button, engine::Vec3{0.8f, 0.8f, 1.0f}, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+// The cancel button's beat: to 1.2 and back to 0.8, 0.25 s each.
+void Beat(engine::GameObject* button) {
+    if (!button) return;
+    button->SetActive(true);
+    engine::NewSequence(*button)
+        .Append(engine::ScaleTo(*button, engine::Vec3{1.2f, 1.2f, 1.0f}, 0.25f)
+                    .SetEase(engine::Ease::InOutSine))
+        .Append(engine::ScaleTo(*button, engine::Vec3{0.8f, 0.8f, 1.0f}, 0.25f)
+                    .SetEase(engine::Ease::InOutSine));
+}
+
+std::function<void()> WhileAlive(const engine::Component& owner, std::function<void()> fn) {
+    engine::Engine* e = &owner.engine();
+    const engine::ObjectId id = owner.id();
+    return [e, id, fn = std::move(fn)] {
+        const engine::Component* c =
+            engine::Engine::Current() == e ? e->FindComponent(id) : nullptr;
+        if (c && !c->isDestroyed()) fn();
+    };
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the bar
+
+int CommonUIManager::GetCurrentProgressNum() {
+    GlobalManager& gm = GlobalManager::Instance();
+    return crazy_time::LitSegments(gm.CrazyTimeTime, gm.GetCrazyTimeReadyProgress(gm.SelectMode));
+}
+
+void CommonUIManager::CrazyTimeProgressUpdate() {
+    const int lit = GetCurrentProgressNum();
+    const bool running = Running();
+    int i = 0;
+    for (engine::Image* segment : Segments(engine())) {
+        if (i < lit) {
+            // While Crazy Time runs the lit segments are flashing.
+            if (!running) segment->color = colorCrazyTime;
+        } else {
+            ProgressFlash* flash = FlashOf(segment);
+            if (flash && !flash->IsTweenNull() && flash->IsActive()) flash->StopFlash(false);
+            segment->color = colorNormal;
+        }
+        ++i;
+    }
+}
+
+void CommonUIManager::ProgressFlashStart(float duaration) {
+    const int lit = GetCurrentProgressNum();
+    int i = 0;
+    for (engine::Image* segment : Segments(engine())) {
+        if (i++ >= lit) break;
+        if (ProgressFlash* flash = FlashOf(segment)) CrazyProgressFlash(*flash, duaration);
+    }
+}
+
+void CommonUIManager::CrazyProgressFlash(ProgressFlash& flash, float duration) {
+    engine::Color crazy = colorCrazyTime;
+    engine::Color normal = colorNormal;
+    crazy.a = normal.a = 1.0f;
+    flash.SetCrazyColor(crazy);
+    flash.SetEndColor(normal);
+    if (!flash.IsTweenNull() && flash.IsActive()) flash.StopFlash(false);
+    flash.StartFlash(duration);
+}
+
+void CommonUIManager::ProgressFlashStop(bool complete) {
+    for (engine::Image* segment : Segments(engine())) {
+        if (ProgressFlash* flash = FlashOf(segment)) flash->StopFlash(complete);
+    }
+}
+
+void CommonUIManager::PlayingBackgroundFlash(float duration) {
+    if (!playingBackground) return;
+    playingBackground->color = colorCrazyTime;
+    if (flashTweener.IsActive()) flashTweener.Kill();
+    flashTweener = engine::ColorTo(*playingBackground, flashNormalColor, duration)
+                       .SetEase(engine::Ease::InOutSine)
+                       .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo);
+}
+
+// ------------------------------------------------------------------ the offer
+
+void CommonUIManager::OnCrazyTimeOfferScheduled() {
+    auto* guard = gameObject().GetComponent<CrazyOfferGuard>();
+    if (!guard) guard = &gameObject().AddComponent<CrazyOfferGuard>(*this);
+    guard->Hold();
+}
+
+void CommonUIManager::CrazyTimePanelClosed() {
+    GlobalManager::Instance().CanPressUI = true;
+    if (CtrlManager) {
+        if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(true);
+    }
+}
+
+void CommonUIManager::ShowCrazyTimerPanel() {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (gm.gameOver4CrazyTime) return;
+    CrazyTimeManager& sounds = CrazyTimeManager::instance();
+    sounds.PlaySound(sounds.crazySoundIndex, crazyTimeAudio);
+    SetManagerActiveOrInActive(false);
+    SetActive(crazyTimePanel, true);
+    Mode7HideNewChess();
+    VelkoLib::TrackEvent::Track("CrazyTime_" + std::string(GlobalManager::ModeName(gm.SelectMode)),
+                                "Times", std::to_string(gm.CurrCrazyTimeRoundNum + 1));
+    for (const char* name : {"watch_Btn", "nowatch_Btn", "cancel_Btn", "Crazy_title"}) {
+        SetActive(PanelPart(crazyTimePanel, name), false);
+    }
+    engine::GameObject* bg = PanelPart(crazyTimePanel, "Crazy_bg");
+    if (engine::GameObject* txt = PanelPart(bg, "Crazy_txt")) {
+        if (auto* text = txt->GetComponent<engine::Text>()) text->color.a = 0.0f;
+    }
+    if (!bg) {
+        OnCrazyPanelScaleComplete();
+        return;
+    }
+    bg->SetLocalScale({0.4f, 1.0f, 1.0f});
+    engine::ScaleTo(*bg, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete(WhileAlive(*this, [this] { OnCrazyPanelScaleComplete(); }));
+}
+
+void CommonUIManager::OnCrazyPanelScaleComplete() {
+    engine::GameObject* title = PanelPart(crazyTimePanel, "Crazy_title");
+    if (!title) {
+        CrazyTitleScaleComplete();
+        return;
+    }
+    title->SetActive(true);
+    title->SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::ScaleTo(*title, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete(WhileAlive(*this, [this] { CrazyTitleScaleComplete(); }));
+}
+
+void CommonUIManager::CrazyTitleScaleComplete() {
+    auto& prefs = engine().prefs();
+    CrazyTimeManager& history = CrazyTimeManager::instance();
+    bool first = false;
+    if (history.crazyTimeFirstTime == 0) {
+        history.crazyTimeFirstTime = 1;
+        prefs.SetInt(history.crazyTimeFirstTimeKey, 1);
+        first = true;
+    }
+    const std::string seenKey = ShowFirstKey(CurrentMode());
+    const bool seen = !seenKey.empty() && prefs.HasKey(seenKey);
+    const crazy_time::OfferButtons buttons = crazy_time::OfferState(first, seen);
+    const bool chinese = VelkoLib::Common::instance().isChineseLanguge() == 1;
+
+    engine::GameObject* watch = PanelPart(crazyTimePanel, "watch_Btn");
+    engine::GameObject* enter = PanelPart(crazyTimePanel, "nowatch_Btn");
+    engine::GameObject* cancel = PanelPart(crazyTimePanel, "cancel_Btn");
+    if (buttons == crazy_time::OfferButtons::WatchAndCancel) {
+        PopIn(watch);
+        Beat(cancel);
+        SetActive(enter, false);
+    } else {
+        PopIn(enter);
+        if (engine::GameObject* label = PanelPart(enter, "Text")) {
+            if (auto* text = label->GetComponent<engine::Text>()) {
+                text->text = crazy_time::EnterNowText(chinese);
+            }
+        }
+        if (buttons == crazy_time::OfferButtons::EnterNowAndCancel) Beat(cancel);
+        SetActive(watch, false);
+    }
+    if (crazyTimeContent) {
+        crazyTimeContent->text = crazy_time::OfferContent(buttons, chinese);
+    }
+    if (engine::GameObject* txt = PanelPart(PanelPart(crazyTimePanel, "Crazy_bg"), "Crazy_txt")) {
+        if (auto* text = txt->GetComponent<engine::Text>()) engine::FadeTo(*text, 1.0f, 0.5f);
+    }
+}
+
+void CommonUIManager::CrazyTimeNoAds() {
+    BtnMusicManager::PlayBtn();
+    MarkAnswered(engine().prefs(), CurrentMode());
+    CrazyTimeStart();
+}
+
+void CommonUIManager::WatchVideoForCrazyTime() {
+    BtnMusicManager::PlayBtn();
+    MarkAnswered(engine().prefs(), CurrentMode());
+    if (!VelkoLib::VideoAD::VideoReady()) {
+        PopTip("No resources", "暂无广告资源");
+        return;
+    }
+    VelkoLib::VideoAD::SetRewardCallback(WhileAlive(*this, [this] { CrazyTimeStart(); }));
+    VelkoLib::VideoAD::SetFailCallback({});
+    VelkoLib::VideoAD::ShowADVideo("RewardedCrazyTime");
+}
+
+void CommonUIManager::CrazyTimeCancel() {
+    SetActive(crazyTimePanel, false);
+    CrazyTimeRoundSet();
+    SetManagerActiveOrInActive(true);
+    Mode7ShowNewChess();
+    CrazyTimePanelClosed();
+    CrazyTimeProgressUpdate();
+    auto& prefs = engine().prefs();
+    const std::string key = ShowFirstKey(CurrentMode());
+    if (!key.empty() && !prefs.HasKey(key)) {
+        prefs.SetInt(key, 1);
+        return;
+    }
+    const VelkoLib::InterTiming* timing = VelkoLib::InterTiming::Instance();
+    const float adClock = timing ? timing->GetCurrTime() : 0.0f;
+    if (crazy_time::CancelShowsInterstitial(true, GlobalManager::Instance().CurrCrazyTimeRoundNum,
+                                            VelkoLib::Configuration::CrazyFirstCheck, adClock,
+                                            VelkoLib::Configuration::InterShowPeriod,
+                                            VelkoLib::Configuration::CrazyAdWaitTimes)) {
+        VelkoLib::InterTiming::InterShowTiming("CrazyTime");
+    }
+}
+
+void CommonUIManager::CrazyTimeRoundSet() {
+    GlobalManager& gm = GlobalManager::Instance();
+    gm.CurrCrazyTimeRoundScore = 0;
+    GlobalManager::SaveCrazyTimeRoundScore(gm.SelectMode, 0);
+    gm.CurrCrazyTimeRoundNum = GlobalManager::GetCrazyTimeRoundNum(gm.SelectMode) + 1;
+    GlobalManager::SaveCrazyTimeRoundNum(gm.SelectMode, gm.CurrCrazyTimeRoundNum);
+}
+
+// ------------------------------------------------------------------ the 30 seconds
+
+void CommonUIManager::CrazyTimeStart() {
+    GlobalManager& gm = GlobalManager::Instance();
+    SetActive(crazyTimePanel, false);
+    CrazyTimeRoundSet();
+    gm.CrazyTimeTime = static_cast<float>(GlobalManager::CrazyTimeTotal);
+    SetManagerActiveOrInActive(true);
+    Mode7ShowNewChess();
+    CrazyTimePanelClosed();
+
+    if (playingBackground) playingBackground->color = colorCrazyTime;
+    crazyTimePhase = 3;
+    crazyTimeFrame = 0;
+    crazyScrollFrame = 0;
+    PlayingBackgroundFlash(0.4f);
+    ProgressFlashStart(0.4f);
+    CrazyScrollScale();
+    if (crazyParticle) {
+        crazyParticle->emissionEnabled = true;
+        if (!crazyParticle->isPlaying()) crazyParticle->Play();
+    }
+    PlayMusic(crazyMusicId, false, 0.1f, 0.1f);
+}
+
+void CommonUIManager::CrazyTimeCheck() {
+    GlobalManager& gm = GlobalManager::Instance();
+    const float dt = engine().time().deltaTime;
+
+    // Play time, summed in double: a float sum of 1/60 s lands just below each
+    // whole second and drifts by minutes over a long game.
+    if (!statTimerSynced || std::abs(statTimerExact - gm.currModeStatTimer) > 0.5) {
+        statTimerExact = gm.currModeStatTimer;
+        statTimerSynced = true;
+    }
+    ++statTimerFrame;
+    statTimerExact += dt;
+    gm.currModeStatTimer = static_cast<float>(statTimerExact);
+    const int frameRate = std::max(1, engine().time().targetFrameRate);
+    if (statTimerFrame % frameRate == 0 && GlobalManager::KeysOf(gm.SelectMode)) {
+        const int seconds = static_cast<int>(std::floor(statTimerExact + 0.5 * dt));
+        if (crazy_time::ReportsPlayTime(seconds)) {
+            GlobalManager::SaveStatTimer(gm.SelectMode, seconds);
+            GlobalManager::StatTimerReport(gm.SelectMode, seconds, false);
+        }
+    }
+
+    if (gm.CrazyTimeTime <= 0.0f) return;
+    gm.CrazyTimeTime -= dt;
+    ++crazyTimeFrame;
+    const crazy_time::PhaseChange change = crazy_time::NextPhase(gm.CrazyTimeTime, crazyTimePhase);
+    if (change.flashDuration > 0.0f) {
+        crazyTimePhase = change.phase;
+        PlayingBackgroundFlash(change.flashDuration);
+        ProgressFlashStart(change.flashDuration);
+    }
+    // Exactly 0 ends it too, or the look would stay with Crazy Time over.
+    if (gm.CrazyTimeTime > 0.0f) return;
+    gm.CrazyTimeTime = 0.0f;
+    if (playingBackground) engine::ColorTo(*playingBackground, flashNormalColor, 0.5f);
+    CrazyTimeProgressUpdate();
+    flashTweener.Kill(true);
+    CrazyScrollDisappearing();
+    for (engine::Tween& tween : crazyScrollScaleTweener) tween.Kill(true);
+    ProgressFlashStop(true);
+    if (crazyParticle) crazyParticle->emissionEnabled = false;
+    PlayMusic(kNormalMusic, true, 1.0f, 0.5f);
+}
+
+void CommonUIManager::CrazyTimeQuit() {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (gm.CrazyTimeTime > 0.0f) {
+        gm.CrazyTimeTime = 0.0f;
+        gm.CurrCrazyTimeRoundScore = 0;
+        GlobalManager::SaveCrazyTimeRoundScore(gm.SelectMode, 0);
+        CrazyTimeProgressUpdate();
+        flashTweener.Kill(false);
+        for (engine::Tween& tween : crazyScrollScaleTweener) tween.Kill(false);
+        ProgressFlashStop(false);
+        for (engine::GameObject* stripe : crazyRolling) SetActive(stripe, false);
+        if (crazyParticle) crazyParticle->emissionEnabled = false;
+        PlayMusic(kNormalMusic, true, 0.5f, 0.5f);
+    }
+    if (playingBackground) playingBackground->color = flashNormalColor;
+}
+
+// ------------------------------------------------------------------ stripes and blocks
+
+void CommonUIManager::CrazyScrollScale() {
+    for (std::size_t i = 0; i < crazyRolling.size(); ++i) {
+        engine::GameObject* stripe = crazyRolling[i];
+        if (!stripe) continue;
+        stripe->SetActive(true);
+        SetAlpha(*stripe, kStripeAlpha);
+        crazyScrollScaleTweener[i].Kill();
+        // From its own width each time, so repeated rounds do not widen it further.
+        engine::Vec3 scale = stripe->localScale();
+        scale.x = 1.0f;
+        stripe->SetLocalScale(scale);
+        crazyScrollScaleTweener[i] =
+            engine::ScaleTo(*stripe, engine::Vec3{1.3f, scale.y, scale.z}, 0.1f)
+                .SetEase(engine::Ease::InOutSine)
+                .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo);
+    }
+}
+
+void CommonUIManager::CrazyScrollDisappearing() {
+    rollingDisappearinNum = 0;
+    for (engine::GameObject* stripe : crazyRolling) {
+        if (!stripe) continue;
+        FadeObject(*stripe, 0.0f, 1.0f).OnComplete(WhileAlive(*this, [this] {
+            OnCrazyScrollDisappearComplete();
+        }));
+    }
+}
+
+void CommonUIManager::OnCrazyScrollDisappearComplete() {
+    ++rollingDisappearinNum;
+    const auto stripes = static_cast<int>(
+        std::count_if(crazyRolling.begin(), crazyRolling.end(), [](auto* s) { return s; }));
+    if (rollingDisappearinNum < stripes) return;
+    // A new Crazy Time may have shown them again meanwhile.
+    if (Running()) return;
+    for (engine::GameObject* stripe : crazyRolling) SetActive(stripe, false);
+}
+
+void CommonUIManager::GenScrollBlock() {
+    ++crazyScrollFrame;
+    if (!scrollPrefab) return;
+    engine::Random& random = engine().random();
+    for (const crazy_time::BlockSpawn& spawn : crazy_time::BlocksAt(crazyScrollFrame)) {
+        const float x = spawn.randomX ? random.RangeFloat(-5.0f, 5.0f) : spawn.x;
+        const float scaleX = random.RangeFloat(0.05f, 0.1f);
+        const float scaleY = random.RangeFloat(spawn.minScaleY, spawn.maxScaleY);
+        engine::GameObject& block = engine().Instantiate(*scrollPrefab);
+        block.SetName("CrazyBlock");
+        block.SetTag("CrazyBlock");
+        block.SetPosition({x, -10.0f, 90.5f});
+        block.SetLocalScale({scaleX, scaleY, 1.0f});
+        block.SetActive(true);
+    }
+}
+
+void CommonUIManager::SetParticleColor(engine::ParticleSystem& ps) {
+    engine::Color color = Running() ? colorCrazyTime : engine::Color::White();
+    color.a = 0.5f;
+    ps.startColor = color;
+}
+
+// ------------------------------------------------------------------ debug line
+
+void CommonUIManager::CrazyTimeLogShow() {
+    if (!VelkoLib::Common::instance().logOpen) return;
+    if (++frame_count % 30 != 0) return;
+    engine::GameObject* log = engine().Find("CrazyTimeLog");
+    auto* text = log ? log->GetComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    GlobalManager& gm = GlobalManager::Instance();
+    const Mode mode = gm.SelectMode;
+    text->text =
+        crazy_time::LogLine(gm.CurrCrazyTimeRoundScore, GlobalManager::GetCrazyTimeRoundLimit(mode),
+                            gm.CurrCrazyTimeRoundNum, gm.CrazyTimeTime, gm.currModeStatTimer,
+                            GlobalManager::GetCrazyTimeLimitRate(mode));
+}

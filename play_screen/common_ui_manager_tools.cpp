@@ -1,0 +1,460 @@
+// The tools of the play screen: scissors, refresh and next-one buttons with
+// their panels, the scissors view, the refresh (shrink, shuffle, grow), the
+// video refill with its cooldown clock, and the idle hint on the buttons.
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/chess.hpp"
+#include "core/common_init_manager.hpp"
+#include "core/global_manager.hpp"
+#include "core/ui_utility.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/touch_area.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/tween/tween_bindings.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "play_screen/common_ui_manager.hpp"
+#include "play_screen/tools/refresh_shuffle.hpp"
+#include "play_screen/tools/tool_rules.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "presentation/sound_setting.hpp"
+#include "velkolib/ads/video_ad.hpp"
+#include "velkolib/frame/application_monitor.hpp"
+#include "velkolib/frame/timer.hpp"
+
+namespace {
+
+using Tool = GlobalManager::ToolSelect;
+
+constexpr float kShrinkTime = 0.2f;
+constexpr float kGrowTime = 0.2f;
+constexpr float kScanDelay = 0.3f;
+constexpr int kLastTile = 24;
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+tools::Tool ToRules(Tool tool) { return static_cast<tools::Tool>(static_cast<int>(tool)); }
+
+int ModeValue() { return static_cast<int>(GlobalManager::Instance().SelectMode); }
+
+// A stock minus one use, never below 0.
+int UseOne(int stock) { return std::max(0, stock - 1); }
+
+// A callback that runs only while the component still exists.
+std::function<void()> WhileAlive(const engine::Component& owner, std::function<void()> fn) {
+    engine::Engine* e = &owner.engine();
+    const engine::ObjectId id = owner.id();
+    return [e, id, fn = std::move(fn)] {
+        const engine::Component* c =
+            engine::Engine::Current() == e ? e->FindComponent(id) : nullptr;
+        if (c && !c->isDestroyed()) fn();
+    };
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ buttons
+
+void CommonUIManager::PressScciorBtn() {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (!gm.CanPressUI) return;
+    BtnMusicManager::PlayBtn();
+    gm.SelectTool = Tool::Sccior;
+    if (const auto* keys = GlobalManager::KeysOf(gm.SelectMode)) {
+        ClickToolBtn(GlobalManager::Sccior, keys->Sccior, keys->Freash);
+    }
+    SetManagerActiveOrInActive(false);
+}
+
+void CommonUIManager::PressFreashBtn() {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (!gm.CanPressUI) return;
+    BtnMusicManager::PlayBtn();
+    gm.SelectTool = Tool::Freash;
+    if (const auto* keys = GlobalManager::KeysOf(gm.SelectMode)) {
+        ClickToolBtn(GlobalManager::Freash, keys->Sccior, keys->Freash);
+    }
+    SetManagerActiveOrInActive(false);
+}
+
+void CommonUIManager::PressNextOneBtn() {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (!gm.CanPressUI) return;
+    BtnMusicManager::PlayBtn();
+    gm.SelectTool = Tool::NextOne;
+    auto& prefs = engine().prefs();
+    const int stock = prefs.GetInt(GlobalManager::NextOne);
+    if (stock <= 0) {
+        SetActive(FreePanel, true);
+        ShowCrazyParticle(false);
+        Mode7HideNewChess();
+        for (engine::Image* image : FreePanelToolImage) {
+            if (image) image->sprite = _nextOneOffSprite;
+        }
+        SetManagerActiveOrInActive(false);
+        return;
+    }
+    if (nextOneSwap) nextOneSwap();
+    prefs.SetInt(GlobalManager::NextOne, UseOne(stock));
+    SetText(TotalNextOneTxt, std::to_string(UseOne(stock)));
+    gm.SelectTool = Tool::None;
+}
+
+void CommonUIManager::ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
+                                   const std::string& modeFreashKey) {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (!gm.CanPressUI) return;
+    ShowCrazyParticle(false);
+    auto& prefs = engine().prefs();
+    if (prefs.GetInt(key) <= 0) {
+        SetActive(FreePanel, true);
+        Mode7HideNewChess();
+        const std::string& off = gm.SelectTool == Tool::Freash    ? _freashOffSprite
+                                 : gm.SelectTool == Tool::NextOne ? _nextOneOffSprite
+                                                                  : _sccoirOffSprite;
+        for (engine::Image* image : FreePanelToolImage) {
+            if (image) image->sprite = off;
+        }
+        return;
+    }
+    SetActive(ToolPanel, true);
+    Mode7HideNewChess();
+    if (gm.SelectTool == Tool::Freash) {
+        if (ToolImage) ToolImage->sprite = _freashOnSprite;
+        SetText(ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeFreashKey)));
+    } else if (gm.SelectTool == Tool::Sccior) {
+        if (ToolImage) ToolImage->sprite = _scciorOnSprite;
+        SetText(ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeScciorKey)));
+    }
+}
+
+void CommonUIManager::UseToolBtn() {
+    BtnMusicManager::PlayBtn();
+    ShowCrazyParticle(true);
+    GlobalManager& gm = GlobalManager::Instance();
+    const int mode = ModeValue();
+    if (gm.SelectTool == Tool::Sccior) {
+        PressSccior();
+        if (gm.SelectMode == GlobalManager::Mode::MergeSeven && sevenScciorStart) {
+            sevenScciorStart();
+        }
+        const std::string content = tools::ToolUseContent(tools::Tool::Sccior, mode);
+        if (!content.empty()) GlobalManager::TrackUseProp(content);
+    } else if (gm.SelectTool == Tool::Freash) {
+        auto& prefs = engine().prefs();
+        const int left = UseOne(prefs.GetInt(GlobalManager::Freash));
+        prefs.SetInt(GlobalManager::Freash, left);
+        SetText(TotalFreashTxt, std::to_string(left));
+        SetActive(ToolPanel, false);
+        SetManagerActiveOrInActive(true);
+        Freash();
+        const std::string content = tools::ToolUseContent(tools::Tool::Freash, mode);
+        if (!content.empty()) GlobalManager::TrackUseProp(content);
+    }
+}
+
+void CommonUIManager::CloseToolPanel() {
+    BtnMusicManager::PlayBtn();
+    SetActive(ToolPanel, false);
+    SetManagerActiveOrInActive(true);
+    ShowCrazyParticle(true);
+    GlobalManager::Instance().SelectTool = Tool::None;
+    Mode7ShowNewChess();
+}
+
+void CommonUIManager::CloseFreePanel() {
+    BtnMusicManager::PlayBtn();
+    SetActive(FreePanel, false);
+    SetManagerActiveOrInActive(true);
+    ShowCrazyParticle(true);
+    GlobalManager::Instance().SelectTool = Tool::None;
+    Mode7ShowNewChess();
+}
+
+void CommonUIManager::GetPropByWatch() {
+    BtnMusicManager::PlayBtn();
+    WatchVideoToGetTool();
+}
+
+// ------------------------------------------------------------------ scissors
+
+void CommonUIManager::PressSccior() {
+    SetActive(ToolPanel, false);
+    SetManagerActiveOrInActive(true);
+    if (ScciorCamera) ScciorCamera->SetEnabled(true);
+    SetActive(ScciorBackground, true);
+    ShowCrazyParticle(true);
+    for (engine::GameObject* block : engine().FindGameObjectsWithTag("CrazyBlock")) {
+        engine().Destroy(*block);
+    }
+}
+
+void CommonUIManager::CloseScciorWindow(const std::string& modeScciorKey) {
+    if (ScciorCamera) ScciorCamera->SetEnabled(false);
+    SetActive(ScciorBackground, false);
+    auto& prefs = engine().prefs();
+    const int stock = UseOne(prefs.GetInt(GlobalManager::Sccior));
+    prefs.SetInt(GlobalManager::Sccior, stock);
+    SetText(TotalScciorTxt, std::to_string(stock));
+    const tools::PerGameCharge charge = tools::ChargePerGame(prefs.GetInt(modeScciorKey));
+    prefs.SetInt(modeScciorKey, charge.count);
+    if (charge.disableButton && ScciorBtn) ScciorBtn->interactable = false;
+}
+
+// ------------------------------------------------------------------ refresh
+
+void CommonUIManager::SetDataChange(const std::string& saveKey) {
+    auto& prefs = engine().prefs();
+    const tools::PerGameCharge charge = tools::ChargePerGame(prefs.GetInt(saveKey));
+    prefs.SetInt(saveKey, charge.count);
+    if (charge.disableButton && FreashBtn) FreashBtn->interactable = false;
+    GlobalManager::Instance().CanPressUI = false;
+    if (CtrlManager) {
+        if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(false);
+    }
+}
+
+void CommonUIManager::Freash() {
+    if (presentation::SoundOn() && OprationMusicManager) {
+        OprationMusicManager->PlayOneShot("Audio/Refreash");
+    }
+    GlobalManager& gm = GlobalManager::Instance();
+    CommonInitManager* board = CommonInitManager::Current();
+    if (gm.SelectMode != GlobalManager::Mode::PlusOne) {
+        // The other modes bring their own refresh steps.
+        spdlog::warn("--refresh has no steps for mode {}", GlobalManager::ModeName(gm.SelectMode));
+        gm.SelectTool = Tool::None;
+        return;
+    }
+    if (!board) {
+        spdlog::error("--refresh without a board");
+        gm.SelectTool = Tool::None;
+        return;
+    }
+    SetDataChange(GlobalManager::ModeOneFreash);
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            if (engine::GameObject* tile = board->ChessArray[i][j]) ModeOneFreash(*tile, i * 5 + j);
+        }
+    }
+}
+
+void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
+    engine::Tween shrink = engine::ScaleTo(tile, 0.0f, kShrinkTime);
+    if (count != kLastTile) return;
+    shrink.OnComplete(WhileAlive(*this, [this] {
+        CommonInitManager* board = CommonInitManager::Current();
+        if (!board) return;
+        std::vector<engine::GameObject*> rowList;
+        CopyRowData(rowList, board->ChessArray);
+        std::vector<ToolTileData> tempList;
+        CloneData(rowList, tempList);
+        const std::array<int, 25> p = RandomIndex();
+        for (std::size_t k = 0; k < rowList.size(); ++k) {
+            const std::size_t from = static_cast<std::size_t>(p[k]);
+            if (from < tempList.size()) CopyElementData(*rowList[k], tempList[from]);
+        }
+        for (std::size_t k = 0; k < rowList.size(); ++k) {
+            ScaleToModeOne(*rowList[k], static_cast<int>(k));
+        }
+    }));
+}
+
+void CommonUIManager::ScaleToModeOne(engine::GameObject& tile, int count) {
+    engine::Tween grow = engine::ScaleTo(tile, 1.0f, kGrowTime);
+    if (count != kLastTile) return;
+    grow.OnStart(WhileAlive(*this, [this] {
+        GlobalManager::Instance().SelectTool = Tool::None;
+        Invoke("ScaleComplete", kScanDelay, [this] { ScaleComplete(); });
+    }));
+}
+
+void CommonUIManager::ScaleComplete() {
+    if (refreshScan) {
+        refreshScan();
+        return;
+    }
+    // No scan registered: at least give the board back.
+    spdlog::warn("--refresh finished without a cascade scan");
+    GlobalManager::Instance().CanPressUI = true;
+    if (CtrlManager) {
+        if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(true);
+    }
+}
+
+void CommonUIManager::CopyRowData(std::vector<engine::GameObject*>& rowList,
+                                  const ChessBoard& srcArr) {
+    std::vector<engine::GameObject*> all;
+    tools::CopyRowData(all, srcArr);
+    for (engine::GameObject* tile : all) {
+        if (tile && std::find(rowList.begin(), rowList.end(), tile) == rowList.end()) {
+            rowList.push_back(tile);
+        }
+    }
+}
+
+CommonUIManager::ToolTileData CommonUIManager::ReadElementData(const engine::GameObject& tile) {
+    auto* object = const_cast<engine::GameObject*>(&tile);
+    ToolTileData data;
+    if (const engine::SpriteRenderer* picture = PictureOf(object)) data.sprite = picture->sprite;
+    if (const engine::TextMesh* number = NumberTextOf(object)) {
+        data.text = number->text;
+        data.fontSize = number->fontSize;
+    }
+    if (const Chess* chess = ChessOf(object)) {
+        data.RealNum = chess->RealNum;
+        data.ShowNum = chess->ShowNum;
+        data.SpriteNumber = chess->SpriteNumber;
+    }
+    return data;
+}
+
+void CommonUIManager::CloneData(const std::vector<engine::GameObject*>& rowList,
+                                std::vector<ToolTileData>& tempList) {
+    for (const engine::GameObject* tile : rowList) {
+        tempList.push_back(tile ? ReadElementData(*tile) : ToolTileData{});
+    }
+}
+
+void CommonUIManager::CopyElementData(engine::GameObject& srcObject,
+                                      const ToolTileData& tempObject) {
+    if (engine::SpriteRenderer* picture = PictureOf(&srcObject))
+        picture->sprite = tempObject.sprite;
+    if (engine::TextMesh* number = NumberTextOf(&srcObject)) {
+        number->text = tempObject.text;
+        number->fontSize = tempObject.fontSize;
+    }
+    if (Chess* chess = ChessOf(&srcObject)) {
+        chess->RealNum = tempObject.RealNum;
+        chess->ShowNum = tempObject.ShowNum;
+        chess->SpriteNumber = tempObject.SpriteNumber;
+    }
+}
+
+std::array<int, 25> CommonUIManager::RandomIndex() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) {
+        std::array<int, 25> identity{};
+        for (int k = 0; k < 25; ++k) identity[static_cast<std::size_t>(k)] = k;
+        return identity;
+    }
+    return tools::RandomIndex(e->random());
+}
+
+// ------------------------------------------------------------------ video refill
+
+void CommonUIManager::WatchVideoToGetTool() {
+    if (!VelkoLib::VideoAD::VideoReady()) {
+        PopTip("No resources", "暂无广告资源");
+        return;
+    }
+    VelkoLib::VideoAD::SetFailCallback(WhileAlive(*this, [this] { WatchFail(); }));
+    VelkoLib::VideoAD::SetRewardCallback(WhileAlive(*this, [this] { GetTips(); }));
+    VelkoLib::VideoAD::ShowADVideo("RewardedTips");
+}
+
+void CommonUIManager::WatchFail() { VelkoLib::VideoAD::PreLoadVideo(); }
+
+void CommonUIManager::GetTips() {
+    GlobalManager& gm = GlobalManager::Instance();
+    auto& prefs = engine().prefs();
+    const char* stockKey = tools::StockKey(ToRules(gm.SelectTool));
+    if (*stockKey) {
+        prefs.SetInt(stockKey, tools::kVideoStock);
+        const std::string content = tools::ToolVideoContent(ToRules(gm.SelectTool), ModeValue());
+        if (!content.empty()) GlobalManager::TrackVideoReward(content);
+    }
+    ShowToolStocks();
+    prefs.SetInt(GlobalManager::WatchVideoToGetTools, UIUtility::GetSecFrom2018());
+    if (FreePanelTimeTxt) FreePanelTimeTxt->gameObject().SetActive(true);
+    SetActive(VideoImage, false);
+    SetActive(FreePanel, false);
+    ShowCrazyParticle(true);
+    SetManagerActiveOrInActive(true);
+    Mode7ShowNewChess();
+    gm.SelectTool = Tool::None;
+}
+
+void CommonUIManager::ShowToolStocks() {
+    auto& prefs = engine().prefs();
+    SetText(TotalScciorTxt, std::to_string(prefs.GetInt(GlobalManager::Sccior)));
+    SetText(TotalFreashTxt, std::to_string(prefs.GetInt(GlobalManager::Freash)));
+    SetText(TotalNextOneTxt, std::to_string(prefs.GetInt(GlobalManager::NextOne)));
+}
+
+void CommonUIManager::CountWatchVideoTime() {
+    auto& prefs = engine().prefs();
+    const int now = UIUtility::GetSecFrom2018();
+    const tools::CooldownView view =
+        tools::Cooldown(prefs.GetInt(GlobalManager::WatchVideoToGetTools), now);
+    if (view.restamp) prefs.SetInt(GlobalManager::WatchVideoToGetTools, now);
+    SetActive(VideoImage, view.videoOffered);
+    if (FreePanelTimeTxt) {
+        FreePanelTimeTxt->gameObject().SetActive(!view.videoOffered);
+        if (!view.videoOffered) FreePanelTimeTxt->text = view.clock;
+    }
+    if (WatchVideoBtn) WatchVideoBtn->interactable = view.videoOffered;
+}
+
+void CommonUIManager::IfToolUse(int ssciorCount, int freashCount) {
+    if (tools::ToolButtonOff(ssciorCount) && ScciorBtn) ScciorBtn->interactable = false;
+    if (tools::ToolButtonOff(freashCount) && FreashBtn) FreashBtn->interactable = false;
+}
+
+// ------------------------------------------------------------------ idle hint
+
+int CommonUIManager::IdleSeconds() const {
+    if (VelkoLib::ApplicationMonitor::instance()) {
+        return static_cast<int>(std::floor(VelkoLib::ApplicationMonitor::IdleTime()));
+    }
+    if (!toolIdleCounting) return 0;
+    const double idle = engine().time().unscaledTime - toolIdleSince;
+    return static_cast<int>(std::floor(std::max(0.0, idle)));
+}
+
+void CommonUIManager::ToolShakeTipCheck() {
+    // Without the app frame, measure from the last release ourselves.
+    const engine::Input& input = engine().input();
+    for (int t = 0; t < input.touchCount(); ++t) {
+        const engine::TouchPhase phase = input.GetTouch(t).phase;
+        if (phase == engine::TouchPhase::Began) {
+            toolIdleCounting = false;
+        } else if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) {
+            toolIdleCounting = true;
+            toolIdleSince = engine().time().unscaledTime;
+        }
+    }
+    if (!tools::ShakeTipDue(IdleSeconds(), shakeTipStart)) return;
+    spdlog::info("--tool shake tip start!");
+    shakeTipStart = true;
+    VelkoLib::Timer::createTimer("ShakeTipTimer")
+        .startTiming(
+            5.0f, [] { shakeTipStart = false; }, nullptr);
+    for (engine::Button* button : {ScciorBtn, FreashBtn}) {
+        if (!button || !button->interactable) continue;
+        engine::GameObject& object = button->gameObject();
+        engine::NewSequence(object)
+            .Append(engine::ScaleTo(object, engine::Vec3{1.2f, 1.2f, 1.0f}, 0.5f)
+                        .SetEase(engine::Ease::InOutSine))
+            .Append(engine::ScaleTo(object, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
+                        .SetEase(engine::Ease::InOutSine))
+            .SetLoops(2);
+    }
+}
+
+void CommonUIManager::ResetShakeTip() { shakeTipStart = false; }
