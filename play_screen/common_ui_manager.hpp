@@ -262,6 +262,8 @@ class CommonUIManager : public engine::Component {
     void OnCrazyTimeOfferScheduled();
     // The panel closed: board and input back.
     void CrazyTimePanelClosed();
+    double statTimerExact = 0.0;  // seconds played, summed without float drift
+    bool statTimerSynced = false;
 
   protected:
     void OnDestroy() override;
