@@ -14,6 +14,9 @@ struct WindowOptions {
     int width = 450;
     int height = 800;
     std::string title = "Numbloom";
+    // "gpu", "software" or empty (a GPU when there is one); NUMBLOOM_RENDERER
+    // overrides an empty value.
+    std::string renderer;
 };
 
 // Runs the window loop until the window closes or the game quits; returns

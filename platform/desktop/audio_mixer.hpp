@@ -1,0 +1,63 @@
+#pragma once
+// Mirrors the engine's audio sources into SDL_mixer: what a source plays,
+// loops, its volume and mute, its pause, and its one-shots. Without an audio
+// device everything stays silent and nothing fails.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/object_id.hpp"
+
+struct Mix_Chunk;
+
+namespace engine {
+class Engine;
+class Resources;
+}  // namespace engine
+
+namespace desktop {
+
+class AudioMixer {
+  public:
+    explicit AudioMixer(engine::Resources& resources);
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+    ~AudioMixer();
+
+    // True when a device is open.
+    bool active() const { return open_; }
+    // Brings the mixer in line with the sources of this frame.
+    void Sync(engine::Engine& engine);
+    // Holds or resumes every sound (the app in the background).
+    void SetPaused(bool paused);
+
+  private:
+    struct Clip {
+        std::vector<std::uint8_t> pcm;  // in the device's format
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        int serial = 0;
+        std::string clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const std::string& path);
+    bool Owns(const Voice& v) const;
+    void Halt(const Voice& v);
+
+    engine::Resources& resources_;
+    bool open_ = false;
+    bool paused_ = false;
+    int rate_ = 44100;
+    std::uint16_t format_ = 0;
+    int channels_ = 2;
+    std::map<std::string, Clip> clips_;
+    std::set<std::string> missing_;
+    std::unordered_map<engine::ObjectId, Voice> voices_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,366 @@
+#include "platform/desktop/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace desktop {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kMaxFontPx = 512;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+int FontPixels(float px) { return std::clamp(static_cast<int>(std::lround(px)), 1, kMaxFontPx); }
+
+// One world element waiting to be sorted into its camera's paint order.
+struct WorldEntry {
+    int sortingOrder = 0;
+    float z = 0.0f;
+    std::size_t index = 0;  // hierarchy order breaks ties
+    std::vector<DrawItem> items;
+};
+
+class WorldPass {
+  public:
+    WorldPass(const engine::Camera& camera, float screenH)
+        : camera_(camera),
+          screenH_(screenH),
+          ppu_(camera.orthographicSize > 0 ? screenH / (2.0f * camera.orthographicSize) : 1.0f) {}
+
+    void Add(const engine::GameObject& o, std::size_t index) {
+        if (!camera_.Shows(o.layer())) return;
+        for (const auto& c : o.components()) {
+            if (c->isDestroyed() || !c->enabled()) continue;
+            if (auto* s = dynamic_cast<const engine::SpriteRenderer*>(c.get())) {
+                AddSprite(o, *s, index);
+            } else if (auto* t = dynamic_cast<const engine::TextMesh*>(c.get())) {
+                AddText(o, *t, index);
+            } else if (auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
+                AddParticles(o, *p, index);
+            }
+        }
+    }
+
+    void Emit(std::vector<DrawItem>& out) {
+        // Higher sorting order on top; within it, smaller z is in front, so
+        // larger z paints first.
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const WorldEntry& a, const WorldEntry& b) {
+                             return std::make_tuple(a.sortingOrder, -a.z, a.index) <
+                                    std::make_tuple(b.sortingOrder, -b.z, b.index);
+                         });
+        for (auto& e : entries_) {
+            for (auto& item : e.items) out.push_back(std::move(item));
+        }
+        entries_.clear();
+    }
+
+  private:
+    Vec2 ToPixels(Vec3 world) const {
+        const Vec2 s = camera_.WorldToScreenPoint(world);
+        return {s.x, screenH_ - s.y};
+    }
+
+    void AddSprite(const engine::GameObject& o, const engine::SpriteRenderer& s,
+                   std::size_t index) {
+        if (s.sprite.empty() || s.color.a <= 0.0f) return;
+        const Vec3 scale = o.lossyScale();
+        DrawItem item;
+        item.kind = DrawKind::Quad;
+        item.sprite = s.sprite;
+        item.center = ToPixels(o.position());
+        item.size = {std::fabs(s.size.x * scale.x) * ppu_, std::fabs(s.size.y * scale.y) * ppu_};
+        if (item.size.x < 0.25f || item.size.y < 0.25f) return;
+        item.flipX = scale.x < 0;
+        item.flipY = scale.y < 0;
+        item.angle = -o.rotationZ();
+        item.tint = s.color;
+        Push(s.sortingOrder, o.position().z, index, std::move(item));
+    }
+
+    void AddText(const engine::GameObject& o, const engine::TextMesh& t, std::size_t index) {
+        if (t.text.empty() || t.color.a <= 0.0f) return;
+        const Vec3 scale = o.lossyScale();
+        if (std::fabs(scale.x) < 1e-3f || std::fabs(scale.y) < 1e-3f) return;
+        DrawItem item;
+        item.kind = DrawKind::Text;
+        item.text = t.text;
+        item.center = ToPixels(o.position());
+        item.angle = -o.rotationZ();
+        item.tint = t.color;
+        item.fontPx = FontPixels(static_cast<float>(t.fontSize) * t.characterSize / 10.0f * ppu_);
+        item.bold = t.bold;
+        item.textScale = {std::fabs(scale.x), std::fabs(scale.y)};
+        // A zero-size box: the anchor says which point of the text sits on
+        // the object's position.
+        switch (t.anchor) {
+            case engine::TextMeshAnchor::MiddleCenter:
+                item.hAlign = 1;
+                item.vAlign = 1;
+                break;
+            case engine::TextMeshAnchor::MiddleLeft:
+                item.hAlign = 0;
+                item.vAlign = 1;
+                break;
+            case engine::TextMeshAnchor::MiddleRight:
+                item.hAlign = 2;
+                item.vAlign = 1;
+                break;
+            case engine::TextMeshAnchor::UpperCenter:
+                item.hAlign = 1;
+                item.vAlign = 0;
+                break;
+            case engine::TextMeshAnchor::LowerCenter:
+                item.hAlign = 1;
+                item.vAlign = 2;
+                break;
+        }
+        Push(t.sortingOrder, o.position().z, index, std::move(item));
+    }
+
+    void AddParticles(const engine::GameObject& o, const engine::ParticleSystem& p,
+                      std::size_t index) {
+        if (p.particles().empty()) return;
+        WorldEntry entry{0, o.position().z, index, {}};
+        for (const auto& part : p.particles()) {
+            const float life =
+                part.lifetime > 0 ? std::clamp(part.age / part.lifetime, 0.0f, 1.0f) : 1.0f;
+            // Full strength for most of the life, then a fade and a slight shrink.
+            const float fade = life < 0.6f ? 1.0f : 1.0f - (life - 0.6f) / 0.4f;
+            DrawItem item;
+            item.kind = DrawKind::Quad;
+            item.sprite = kParticleDot;
+            item.center = ToPixels(part.position);
+            const float d = part.size * ppu_ * (0.7f + 0.3f * fade);
+            if (d < 0.5f || fade <= 0.0f) continue;
+            item.size = {d, d};
+            item.tint = part.color;
+            item.tint.a *= fade;
+            entry.items.push_back(std::move(item));
+        }
+        if (!entry.items.empty()) entries_.push_back(std::move(entry));
+    }
+
+    void Push(int order, float z, std::size_t index, DrawItem item) {
+        WorldEntry e{order, z, index, {}};
+        e.items.push_back(std::move(item));
+        entries_.push_back(std::move(e));
+    }
+
+    const engine::Camera& camera_;
+    float screenH_;
+    float ppu_;
+    std::vector<WorldEntry> entries_;
+};
+
+// Position, scale and rotation of an object relative to its canvas.
+struct CanvasPlacement {
+    Vec2 scale{1, 1};
+    float rotation = 0.0f;
+};
+
+CanvasPlacement PlacementInCanvas(const engine::GameObject& object) {
+    CanvasPlacement p;
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        if (o->GetComponent<engine::Canvas>()) break;
+        p.scale = {p.scale.x * o->localScale().x, p.scale.y * o->localScale().y};
+        p.rotation += o->localRotationZ();
+    }
+    return p;
+}
+
+class CanvasPass {
+  public:
+    CanvasPass(const engine::Canvas& canvas, float screenH, std::vector<DrawItem>& out)
+        : canvas_(canvas), screenH_(screenH), scale_(canvas.ScaleFactor()), out_(out) {}
+
+    void Walk(const engine::GameObject& o, bool isRoot) {
+        if (!o.activeSelf() || o.isDestroyed()) return;
+        // A nested canvas paints in its own pass.
+        if (!isRoot && o.GetComponent<engine::Canvas>()) return;
+        for (const auto& c : o.components()) {
+            if (c->isDestroyed() || !c->enabled()) continue;
+            if (auto* g = dynamic_cast<const engine::Graphic*>(c.get())) AddGraphic(o, *g);
+        }
+        for (std::size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], false);
+    }
+
+  private:
+    void AddGraphic(const engine::GameObject& o, const engine::Graphic& g) {
+        Color tint = g.color;
+        if (auto* button = o.GetComponent<engine::Button>(); button && button->enabled()) {
+            if (!button->interactable) {
+                tint = Multiply(tint, button->disabledTint);
+            } else if (button->pressed()) {
+                tint = Multiply(tint, button->pressedTint);
+            }
+        }
+        if (tint.a <= 0.0f) return;
+        Vec2 min, max;
+        g.CanvasRect(min, max);
+        const Vec2 a = canvas_.CanvasToScreen(min);
+        const Vec2 b = canvas_.CanvasToScreen(max);
+        const CanvasPlacement place = PlacementInCanvas(o);
+        DrawItem item;
+        item.center = {(a.x + b.x) * 0.5f, screenH_ - (a.y + b.y) * 0.5f};
+        item.size = {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        item.angle = -place.rotation;
+        item.tint = tint;
+        if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+            if (item.size.x < 0.25f || item.size.y < 0.25f) return;
+            item.kind = DrawKind::Quad;
+            item.sprite = image->sprite;
+            item.flipX = place.scale.x < 0;
+            item.flipY = place.scale.y < 0;
+            item.preserveAspect = image->preserveAspect;
+            if (image->type == engine::ImageType::Filled) {
+                item.filled = true;
+                item.fillMethod = image->fillMethod;
+                item.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
+                item.fillOrigin = image->fillOrigin;
+                if (item.fillAmount <= 0.0f) return;
+            }
+            out_.push_back(std::move(item));
+        } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
+            if (text->text.empty()) return;
+            const Vec2 s{std::fabs(place.scale.x), std::fabs(place.scale.y)};
+            if (s.x < 1e-3f || s.y < 1e-3f) return;
+            item.kind = DrawKind::Text;
+            item.text = text->text;
+            item.fontPx = FontPixels(static_cast<float>(text->fontSize) * scale_);
+            item.bold = text->bold;
+            item.lineSpacing = text->lineSpacing;
+            item.textScale = s;
+            item.wrapWidth = std::max(1, static_cast<int>(std::lround(item.size.x / s.x)));
+            const int anchor = static_cast<int>(text->alignment);
+            item.hAlign = anchor % 3;
+            item.vAlign = anchor / 3;
+            out_.push_back(std::move(item));
+        }
+    }
+
+    const engine::Canvas& canvas_;
+    float screenH_;
+    float scale_;
+    std::vector<DrawItem>& out_;
+};
+
+}  // namespace
+
+std::vector<DrawItem> BuildDrawList(engine::Engine& engine) {
+    std::vector<DrawItem> out;
+    const float screenH = engine.screenSize().y;
+
+    // Every active object once, in hierarchy order.
+    std::vector<const engine::GameObject*> objects;
+    std::vector<engine::Camera*> cameras;
+    std::vector<engine::Canvas*> canvases;
+    engine.ForEachObject(
+        [&](engine::GameObject& o) {
+            objects.push_back(&o);
+            for (const auto& c : o.components()) {
+                if (c->isDestroyed() || !c->enabled()) continue;
+                if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) cameras.push_back(cam);
+                if (auto* canvas = dynamic_cast<engine::Canvas*>(c.get()))
+                    canvases.push_back(canvas);
+            }
+        },
+        false);
+
+    std::stable_sort(
+        cameras.begin(), cameras.end(),
+        [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+    if (cameras.empty() || !cameras.front()->clearsScreen) {
+        DrawItem clear;
+        clear.kind = DrawKind::Clear;
+        clear.tint = Color::Black();
+        out.push_back(clear);
+    }
+    for (const engine::Camera* camera : cameras) {
+        if (camera->clearsScreen) {
+            DrawItem clear;
+            clear.kind = DrawKind::Clear;
+            clear.tint = camera->backgroundColor;
+            out.push_back(clear);
+        }
+        WorldPass pass(*camera, screenH);
+        for (std::size_t i = 0; i < objects.size(); ++i) pass.Add(*objects[i], i);
+        pass.Emit(out);
+    }
+
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const engine::Canvas* a, const engine::Canvas* b) {
+                         return a->sortingOrder < b->sortingOrder;
+                     });
+    for (const engine::Canvas* canvas : canvases) {
+        CanvasPass pass(*canvas, screenH, out);
+        pass.Walk(canvas->gameObject(), true);
+    }
+    return out;
+}
+
+namespace {
+
+class Hasher {
+  public:
+    void Bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) {
+            h_ ^= p[i];
+            h_ *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void String(const std::string& s) {
+        Value(s.size());
+        Bytes(s.data(), s.size());
+    }
+    std::uint64_t value() const { return h_; }
+
+  private:
+    std::uint64_t h_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+std::uint64_t Digest(const std::vector<DrawItem>& items) {
+    Hasher h;
+    h.Value(items.size());
+    for (const auto& i : items) {
+        h.Value(i.kind);
+        h.String(i.sprite);
+        h.String(i.text);
+        const float f[] = {i.center.x,    i.center.y,    i.size.x,     i.size.y, i.angle,
+                           i.tint.r,      i.tint.g,      i.tint.b,     i.tint.a, i.fillAmount,
+                           i.lineSpacing, i.textScale.x, i.textScale.y};
+        h.Bytes(f, sizeof f);
+        const int n[] = {i.flipX,      i.flipY,          i.filled,   static_cast<int>(i.fillMethod),
+                         i.fillOrigin, i.preserveAspect, i.fontPx,   i.bold,
+                         i.hAlign,     i.vAlign,         i.wrapWidth};
+        h.Bytes(n, sizeof n);
+    }
+    return h.value();
+}
+
+}  // namespace desktop

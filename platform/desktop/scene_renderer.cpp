@@ -1,0 +1,230 @@
+#include "platform/desktop/scene_renderer.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/resources.hpp"
+
+namespace desktop {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const engine::Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// The soft dot particles are drawn with: full in the middle, fading out.
+engine::Bitmap ParticleDot() {
+    constexpr int n = 32;
+    engine::Bitmap b{n, n, std::vector<std::uint8_t>(n * n * 4, 255)};
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a =
+                std::clamp(1.0f - std::pow(std::max(0.0f, r - 0.35f) / 0.65f, 1.5f), 0.0f, 1.0f);
+            b.rgba[(y * n + x) * 4 + 3] = static_cast<std::uint8_t>(r >= 1.0f ? 0 : a * 255);
+        }
+    }
+    return b;
+}
+
+// A point of the unit square (u right, v down) on the way from the centre
+// towards the direction phi, measured clockwise from up.
+SDL_FPoint SquareEdge(float phi) {
+    const float dx = std::sin(phi), dy = -std::cos(phi);
+    const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources, Fonts& fonts)
+    : renderer_(renderer), resources_(resources), texts_(renderer, fonts) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return &it->second;
+    if (missing_.count(path)) return nullptr;
+    engine::Bitmap dot;
+    const engine::Bitmap* bitmap = nullptr;
+    if (path == kParticleDot) {
+        dot = ParticleDot();
+        bitmap = &dot;
+    } else {
+        bitmap = resources_.SpritePixels(path);
+    }
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
+        bitmap->rgba.size() < static_cast<std::size_t>(bitmap->width) * bitmap->height * 4) {
+        spdlog::warn("no picture under '{}'; it is not drawn", path);
+        missing_.insert(path);
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(bitmap->rgba.data()), bitmap->width, bitmap->height, 32,
+        bitmap->width * 4, SDL_PIXELFORMAT_RGBA32));
+    Picture picture;
+    if (surface) picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!picture.texture) {
+        spdlog::warn("cannot make a texture of '{}': {}", path, SDL_GetError());
+        missing_.insert(path);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+    picture.w = bitmap->width;
+    picture.h = bitmap->height;
+    return &sprites_.emplace(path, std::move(picture)).first->second;
+}
+
+void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& viewport) {
+    viewport_ = viewport;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
+    SDL_RenderSetViewport(renderer_, &vp);
+    for (const DrawItem& item : items) {
+        switch (item.kind) {
+            case DrawKind::Clear: {
+                const SDL_Color c = ToSdl(item.tint);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+                const SDL_Rect all{0, 0, viewport.w, viewport.h};
+                SDL_RenderFillRect(renderer_, &all);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                break;
+            }
+            case DrawKind::Quad:
+                PaintQuad(item);
+                break;
+            case DrawKind::Text:
+                PaintText(item);
+                break;
+        }
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    texts_.EndFrame();
+}
+
+void SceneRenderer::PaintQuad(const DrawItem& item) {
+    Vec2 size = item.size;
+    SDL_Texture* texture = nullptr;
+    if (!item.sprite.empty()) {
+        const Picture* picture = PictureFor(item.sprite);
+        if (!picture) return;
+        texture = picture->texture.get();
+        if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
+            const float k = std::min(size.x / picture->w, size.y / picture->h);
+            size = {picture->w * k, picture->h * k};
+        }
+    }
+    if (item.filled && item.fillAmount < 1.0f) {
+        PaintGeometry(item, texture, size);
+        return;
+    }
+    const SDL_Color c = ToSdl(item.tint);
+    const SDL_FRect dst{item.center.x - size.x * 0.5f, item.center.y - size.y * 0.5f, size.x,
+                        size.y};
+    if (!texture) {
+        if (item.angle != 0.0f) {
+            PaintGeometry(item, nullptr, size);
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::PaintGeometry(const DrawItem& item, SDL_Texture* texture, Vec2 size) {
+    const SDL_Color c = ToSdl(item.tint);
+    const float a = item.angle * kPi / 180.0f;
+    const float ca = std::cos(a), sa = std::sin(a);
+    // Unit-square point (u right, v down) to a screen vertex.
+    const auto vertex = [&](SDL_FPoint uv) {
+        const float lx = (uv.x - 0.5f) * size.x, ly = (uv.y - 0.5f) * size.y;
+        SDL_Vertex v;
+        v.position = {item.center.x + lx * ca - ly * sa, item.center.y + lx * sa + ly * ca};
+        v.color = c;
+        v.tex_coord = {item.flipX ? 1.0f - uv.x : uv.x, item.flipY ? 1.0f - uv.y : uv.y};
+        return v;
+    };
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    const float amount = item.filled ? std::clamp(item.fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (item.filled && item.fillMethod == engine::FillMethod::Radial360) {
+        // A fan from the centre, clockwise from the origin side.
+        static constexpr float kStart[] = {kPi, kPi * 0.5f, 0.0f,
+                                           kPi * 1.5f};  // bottom, right, top, left
+        const float start = kStart[std::clamp(item.fillOrigin, 0, 3)];
+        const float end = start + amount * 2.0f * kPi;
+        std::vector<float> angles{start};
+        for (int k = 0; k < 9; ++k) {
+            const float corner = kPi * 0.25f + k * kPi * 0.5f;
+            if (corner > start && corner < end) angles.push_back(corner);
+        }
+        angles.push_back(end);
+        verts.push_back(vertex({0.5f, 0.5f}));
+        for (float phi : angles) verts.push_back(vertex(SquareEdge(phi)));
+        for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) {
+            indices.insert(indices.end(), {0, i, i + 1});
+        }
+    } else {
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (item.filled && item.fillMethod == engine::FillMethod::Horizontal) {
+            if (item.fillOrigin == 0)
+                u1 = amount;
+            else
+                u0 = 1 - amount;
+        } else if (item.filled && item.fillMethod == engine::FillMethod::Vertical) {
+            if (item.fillOrigin == 0)
+                v0 = 1 - amount;
+            else
+                v1 = amount;
+        }
+        verts = {vertex({u0, v0}), vertex({u1, v0}), vertex({u1, v1}), vertex({u0, v1})};
+        indices = {0, 1, 2, 0, 2, 3};
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::PaintText(const DrawItem& item) {
+    TextKey key{item.text, TextBlockStyle{item.fontPx, item.bold, item.hAlign, item.lineSpacing,
+                                          item.wrapWidth}};
+    const TextCache::Entry* entry = texts_.Get(key);
+    if (!entry) return;
+    const float w = entry->w * item.textScale.x, h = entry->h * item.textScale.y;
+    float x = item.center.x - w * 0.5f;
+    if (item.hAlign == 0) x = item.center.x - item.size.x * 0.5f;
+    if (item.hAlign == 2) x = item.center.x + item.size.x * 0.5f - w;
+    float y = item.center.y - h * 0.5f;
+    if (item.vAlign == 0) y = item.center.y - item.size.y * 0.5f;
+    if (item.vAlign == 2) y = item.center.y + item.size.y * 0.5f - h;
+    const SDL_FRect dst{x, y, w, h};
+    const SDL_Color c = ToSdl(item.tint);
+    SDL_SetTextureColorMod(entry->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->texture.get(), c.a);
+    const SDL_FPoint pivot{item.center.x - x, item.center.y - y};
+    SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, item.angle, &pivot,
+                      SDL_FLIP_NONE);
+}
+
+}  // namespace desktop
