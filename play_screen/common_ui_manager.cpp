@@ -151,7 +151,7 @@ bool CommonUIManager::CrazyParticleShown() const {
 
 void CommonUIManager::ReturnMainBtn() {
     if (!GlobalManager::Instance().CanPressUI) return;
-    // TODO(tools/crazy time): CrazyTimeQuit() once declared.
+    CrazyTimeQuit();
     BtnMusicManager::PlayBtn();
     engine().scenes().LoadScene("Start");
 }
@@ -219,7 +219,7 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
         prefs.SetInt(GlobalManager::ModeThreeScore, 0);
         prefs.SetInt(GlobalManager::ModeThreeSccior, 2);
         prefs.SetInt(GlobalManager::ModeThreeFreash, 2);
-        // TODO(crazy time): GlobalManager CrazyTimeReset(AddThree) once declared.
+        GlobalManager::Instance().CrazyTimeReset(GlobalManager::Mode::AddThree);
         GlobalManager::ModeEntryTrack("03");
         scenes.LoadScene("Model3");
     } else if (key == GlobalManager::ModeSevenInit) {
@@ -299,7 +299,7 @@ void CommonUIManager::MovePoptips(engine::GameObject& targetObject, int popValue
 void CommonUIManager::GameOver(const std::string& initKey, const std::string& maxNumberKey,
                                const std::string& scoreKey, const std::string& bestKey,
                                const ChessGrid& chessArray, const std::string& bestScoreId) {
-    // TODO(crazy time): CrazyTimeQuit() once declared.
+    CrazyTimeQuit();
     auto& global = GlobalManager::Instance();
     GlobalManager::StatTimerReport(global.SelectMode, static_cast<int>(global.currModeStatTimer),
                                    true);
