@@ -1,0 +1,78 @@
+// Games service substitute: scripted sign-in, the best score per
+// leaderboard kept in SQLite, identifiers as plain data.
+#include "platform/games_service/games_service.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.hpp"
+#include "platform/games_service/games_service_store.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GamesServiceTest : public ::testing::Test {
+  protected:
+    GamesServiceTest() { engine::GamesService::Get().Reset(); }
+    ~GamesServiceTest() override { engine::GamesService::Get().Reset(); }
+    void Step(int frames) {
+        for (int k = 0; k < frames; ++k) e.Step(kFrame);
+    }
+    engine::Engine e;
+    engine::GamesService& service = engine::GamesService::Get();
+};
+
+TEST_F(GamesServiceTest, SignInCompletesAfterItsDelayInRealTime) {
+    service.SetBehaviour(true, 1.0f);
+    std::vector<bool> outcomes;
+    service.Authenticate([&](bool ok) { outcomes.push_back(ok); });
+    service.Authenticate([&](bool ok) { outcomes.push_back(ok); });  // joins the running one
+    e.time().timeScale = 0.0f;  // a halted game does not halt the service
+    Step(59);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_FALSE(service.IsAuthenticated());
+    Step(2);
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(service.IsAuthenticated());
+}
+
+TEST_F(GamesServiceTest, FailingSignInAndReportsWhileSignedOut) {
+    service.SetBehaviour(false, 0.0f);
+    bool outcome = true;
+    service.Authenticate([&](bool ok) { outcome = ok; });
+    Step(2);
+    EXPECT_FALSE(outcome);
+    bool reported = true;
+    service.ReportScore(10, "lb", [&](bool ok) { reported = ok; });
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(service.BestScore("lb"), std::nullopt);
+}
+
+TEST_F(GamesServiceTest, KeepsTheBestScorePerLeaderboardAcrossRestarts) {
+    service.SetBehaviour(true, 0.0f);
+    service.Authenticate({});
+    Step(2);
+    const std::string odd = "lb'); DROP TABLE scores; --";
+    for (auto [id, score] : std::vector<std::pair<std::string, std::int64_t>>{
+             {"a", 10}, {"a", 5}, {"a", 30}, {odd, 7}, {"big", 5000000000LL}}) {
+        bool ok = false;
+        service.ReportScore(score, id, [&](bool r) { ok = r; });
+        EXPECT_TRUE(ok) << id;
+    }
+    service.Reset();  // as a new process: state comes from the file
+    EXPECT_TRUE(service.IsAuthenticated());
+    EXPECT_EQ(service.BestScore("a"), 30);
+    EXPECT_EQ(service.BestScore(odd), 7);
+    EXPECT_EQ(service.BestScore("big"), 5000000000LL);
+    service.SignOut();
+    EXPECT_FALSE(service.IsAuthenticated());
+}
+
+TEST(GamesServiceStore, UnopenableFileIsReportedNotFatal) {
+    engine::GamesServiceStore store("/nonexistent-folder/x/games.db");
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store.Player(), std::nullopt);
+    EXPECT_FALSE(store.OfferScore("a", 1));
+}
+
+}  // namespace
