@@ -75,6 +75,15 @@ bool DeviceBridge::IsWebUrl(std::string_view url) {
 }
 
 bool DeviceBridge::SpawnXdgOpen(const std::string& url) {
+    // Children handed over to the browser exit soon; reap the ones that did.
+    static std::vector<pid_t> children;
+    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+        spdlog::info("no desktop session; the address is not opened");
+        return false;
+    }
     // An argument vector, no shell: the address cannot become a command.
     std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()),
                                nullptr};
@@ -84,8 +93,7 @@ bool DeviceBridge::SpawnXdgOpen(const std::string& url) {
         spdlog::warn("could not start xdg-open (error {})", rc);
         return false;
     }
-    // xdg-open hands over to the browser and exits soon; reap it without waiting.
-    waitpid(pid, nullptr, WNOHANG);
+    children.push_back(pid);
     return true;
 }
 
