@@ -42,6 +42,31 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// Punctuation that may not begin a line; it stays with what precedes it.
+bool ClosesLine(char32_t c) {
+    switch (c) {
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF09:
+        case 0x300B:
+        case 0x300D:
+        case 0x300F:
+        case 0x201D:
+        case 0x2019:
+        case 0x3011:
+        case 0xFF5E:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Splits a paragraph into pieces that may not be broken: a word with the
 // spaces after it, or one character of a script without spaces.
 std::vector<std::string> Tokens(const std::string& para) {
@@ -57,6 +82,11 @@ std::vector<std::string> Tokens(const std::string& para) {
         if (c == ' ') {
             cur += ch;
             inSpaces = true;
+            continue;
+        }
+        if (ClosesLine(c)) {
+            cur += ch;
+            inSpaces = true;  // a break may follow it
             continue;
         }
         if (BreaksAnywhere(c)) {

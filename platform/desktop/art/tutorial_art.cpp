@@ -32,6 +32,7 @@ struct CardArt {
     MiniBoard after;
     bool hasAfter = true;
     Extra extra = Extra::None;
+    const char* caption = "";  // a sum under the example, the same in both languages
 };
 
 struct CardWords {
@@ -163,6 +164,7 @@ CardArt ArtOf(int mode, int page) {
     };
     switch (mode * 10 + page) {
         case 11:
+            a.caption = "2 + 1 = 3   3 × 3  →  4";
             a.before = board({2, 3, 1, 4, 2, 3, 1, 4, 2});
             a.before.taps = {4};
             a.after = board({2, 0, 1, 4, 4, 0, 1, 4, 2});
@@ -186,6 +188,7 @@ CardArt ArtOf(int mode, int page) {
             a.extra = Extra::NextNumber;
             break;
         case 31:
+            a.caption = "1 + 2 = 3   3 + 3 = 6   6 + 6 = 12";
             a.before = board({1, 2, 0, 3, 3, 0, 6, 6, 0});
             a.after = board({3, 0, 0, 6, 0, 1, 12, 0, 0});
             a.after.fresh = {5};
@@ -197,11 +200,12 @@ CardArt ArtOf(int mode, int page) {
             break;
         case 41:
             a.before = board({2, 2, 0, 0, 1, 0, 0, 0, 0});
-            a.before.dragFrom = 8;  // the offered tile comes from below the board
+            a.before.dragFrom = 2;  // the offered tile comes from below the board
             a.before.dragTo = 2;
             a.after = board({0, 0, 3, 0, 1, 0, 0, 0, 0});
             break;
         case 42:
+            a.caption = "7 + 7 + 7";
             a.before = board({5, 7, 3, 7, 7, 2, 1, 6, 4});
             a.before.taps = {4};
             a.after = board({0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -210,22 +214,26 @@ CardArt ArtOf(int mode, int page) {
             a.before = board({3, 4, 6, 2, 1, 5, 7, 8, 9});
             a.before.path = {0, 1, 4, 3};
             a.after = board({0, 0, 6, 10, 0, 5, 7, 8, 9});
+            a.caption = "3 + 4 + 1 + 2 = 10";
             break;
         case 52:
             a.before = board({10, 10, 3, 2, 5, 8, 6, 1, 4});
             a.before.dragFrom = 0;
             a.before.dragTo = 1;
             a.after = board({0, 20, 3, 2, 5, 8, 6, 1, 4});
+            a.caption = "10 + 10 = 20";
             break;
         case 61:
             a.before = board({2, 2, 4, 8, 2, 4, 4, 8, 16});
             a.before.path = {0, 1, 4};
             a.after = board({0, 0, 4, 8, 4, 4, 4, 8, 16});
+            a.caption = "2 + 2 + 2 = 6  →  4";
             break;
         default:
             a.before = board({4, 4, 2, 2, 4, 4, 8, 2, 16});
             a.before.path = {0, 1, 4, 5};
             a.after = board({0, 0, 2, 2, 0, 16, 8, 2, 16});
+            a.caption = "4 + 4 + 4 + 4 = 16";
             break;
     }
     return a;
@@ -245,7 +253,7 @@ struct BoardGeometry {
     }
 };
 
-void PaintTile(PixelCanvas& c, Fonts& fonts, int mode, int n, Vec2 centre, float size) {
+void PaintFace(PixelCanvas& c, int mode, int n, Vec2 centre, float size) {
     const Vec2 half{size * 0.5f, size * 0.5f};
     if (n == 0) {
         c.RoundRect(centre - half, centre + half, size * 0.2f, kEmptyCell);
@@ -254,9 +262,18 @@ void PaintTile(PixelCanvas& c, Fonts& fonts, int mode, int n, Vec2 centre, float
     const int picture = PictureOf(mode, n);
     const Color face = picture == 0 ? Rgb(232, 150, 22) : TileColor(picture);
     PaintTileFace(c, centre - half, centre + half, face, picture > 11);
+}
+
+void PaintNumber(PixelCanvas& c, Fonts& fonts, int mode, int n, Vec2 centre, float size) {
+    if (n == 0) return;
     const std::string text = std::to_string(n);
     const int px = static_cast<int>(size * (text.size() > 2 ? 0.36f : 0.5f));
     c.Text(fonts, text, px, true, NumberColour(mode, n), centre - Vec2{0, size * 0.04f});
+}
+
+void PaintTile(PixelCanvas& c, Fonts& fonts, int mode, int n, Vec2 centre, float size) {
+    PaintFace(c, mode, n, centre, size);
+    PaintNumber(c, fonts, mode, n, centre, size);
 }
 
 void Arrow(PixelCanvas& c, Vec2 from, Vec2 to, float thickness, Color colour) {
@@ -275,27 +292,32 @@ void PaintBoard(PixelCanvas& c, Fonts& fonts, int mode, const MiniBoard& b,
     c.RoundRect(g.origin + Vec2{0, 4}, g.origin + size + Vec2{0, 4}, g.cell * 0.25f,
                 Rgb(70, 118, 130));
     c.RoundRect(g.origin, g.origin + size, g.cell * 0.25f, Rgb(92, 146, 158));
-    for (int i = 0; i < static_cast<int>(b.cells.size()); ++i) {
-        PaintTile(c, fonts, mode, b.cells[i], g.Centre(b, i), g.cell);
-    }
+    for (int i = 0; i < static_cast<int>(b.cells.size()); ++i)
+        PaintFace(c, mode, b.cells[i], g.Centre(b, i), g.cell);
     const Color mark = Rgb(255, 255, 255, 235);
-    for (int i : b.taps) {
-        c.Ring(g.Centre(b, i), g.cell * 0.42f, g.cell * 0.1f, Rgb(40, 48, 60, 150));
-        c.Ring(g.Centre(b, i), g.cell * 0.42f, g.cell * 0.06f, mark);
-    }
+    // The traced path runs under the numbers, so they stay readable.
     for (std::size_t k = 0; k + 1 < b.path.size(); ++k) {
-        c.Line(g.Centre(b, b.path[k]), g.Centre(b, b.path[k + 1]), g.cell * 0.14f,
-               Rgb(255, 255, 255, 200));
+        c.Line(g.Centre(b, b.path[k]), g.Centre(b, b.path[k + 1]), g.cell * 0.2f,
+               Rgb(34, 40, 52, 150));
     }
-    for (int i : b.path) c.Circle(g.Centre(b, i), g.cell * 0.1f, mark);
+    for (int i : b.path) c.Ring(g.Centre(b, i), g.cell * 0.36f, g.cell * 0.06f, mark);
+    Vec2 offered{};
     if (b.dragFrom >= 0 && b.dragTo >= 0) {
         Vec2 from = g.Centre(b, b.dragFrom);
         // Merge Seven: the offered tile waits below the board.
         if (mode == 4) {
-            from = {g.Centre(b, b.dragFrom).x, g.origin.y + size.y + g.cell * 0.75f};
-            PaintTile(c, fonts, mode, 2, from, g.cell * 0.8f);
+            offered = {g.Centre(b, b.dragTo).x, g.origin.y + size.y + g.cell * 0.8f};
+            from = offered - Vec2{0, g.cell * 0.45f};
         }
-        Arrow(c, from, g.Centre(b, b.dragTo), g.cell * 0.12f, Rgb(255, 255, 255, 230));
+        Arrow(c, from, g.Centre(b, b.dragTo), g.cell * 0.12f, Rgb(34, 40, 52, 170));
+    }
+    for (int i = 0; i < static_cast<int>(b.cells.size()); ++i) {
+        PaintNumber(c, fonts, mode, b.cells[i], g.Centre(b, i), g.cell);
+    }
+    if (mode == 4 && b.dragFrom >= 0) PaintTile(c, fonts, mode, 2, offered, g.cell * 0.8f);
+    for (int i : b.taps) {
+        c.Ring(g.Centre(b, i), g.cell * 0.42f, g.cell * 0.1f, Rgb(40, 48, 60, 150));
+        c.Ring(g.Centre(b, i), g.cell * 0.42f, g.cell * 0.06f, mark);
     }
     for (int i : b.fresh) {
         const Vec2 p = g.Centre(b, i) + Vec2{g.cell * 0.34f, -g.cell * 0.34f};
@@ -370,11 +392,12 @@ engine::Bitmap TutorialPicture(Fonts& fonts, int mode, int page, bool chinese) {
     }
 
     const CardArt art = ArtOf(mode, page);
-    const float top = 170;
+    const float top = 166;
+    float textTop = 520;
     if (art.extra == Extra::Pairs) {
         PaintPairs(c, fonts, {kW * 0.5f, 310});
     } else {
-        BoardGeometry g{{0, top}, 58, 6};
+        BoardGeometry g{{0, top}, 66, 6};
         const Vec2 size = g.Size(art.before);
         if (art.hasAfter) {
             g.origin.x = kW * 0.5f - 40 - size.x;
@@ -391,11 +414,25 @@ engine::Bitmap TutorialPicture(Fonts& fonts, int mode, int page, bool chinese) {
         if (art.extra == Extra::Swipe) {
             Arrow(c, {g.origin.x + size.x - 10, top - 22}, {g.origin.x + 10, top - 22}, 8, accent);
         }
-        const float below = top + size.y + (mode == 4 && page == 1 ? 90 : 50);
-        if (art.extra == Extra::Health) PaintHealth(c, {kW * 0.5f, below}, chinese, fonts);
-        if (art.extra == Extra::NextNumber) PaintNext(c, fonts, {kW * 0.5f, below + 10}, chinese);
+        float below = top + size.y + (mode == 4 && page == 1 ? 100 : 44);
+        if (*art.caption) {
+            c.Text(fonts, art.caption, 30, true, Shade(accent, -0.2f), {kW * 0.5f, below});
+            below += 50;
+        }
+        if (art.extra == Extra::Health) {
+            PaintHealth(c, {kW * 0.5f, below}, chinese, fonts);
+            below += 80;
+        }
+        if (art.extra == Extra::NextNumber) {
+            PaintNext(c, fonts, {kW * 0.5f, below + 10}, chinese);
+            below += 80;
+        }
+        textTop = std::max(below + 10, 470.0f);
     }
-    c.TextTop(fonts, words.rules, chinese ? 32 : 30, false, kInk, {kW * 0.5f, 540}, 520, 1, 1.1f);
+    // A thin rule between the example and the words.
+    c.Line({90, textTop - 14}, {kW - 90.0f, textTop - 14}, 2, Rgb(220, 208, 190));
+    c.TextTop(fonts, words.rules, chinese ? 32 : 30, false, kInk, {kW * 0.5f, textTop + 6}, 520, 1,
+              1.12f);
     return c.Take();
 }
 
