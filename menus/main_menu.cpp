@@ -17,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
 #include "velkolib/config/configuration.hpp"
@@ -208,7 +209,4 @@ void Main::SkipSettingScene() {
 
 void Main::ShowAdmobVideo() { VelkoLib::VideoAD::ShowADVideo("TestVideo"); }
 
-void Main::ShowAdmobInter() {
-    // Test hook; the AdMob bridge is not part of this build yet.
-    spdlog::info("--show admob inter: no AdMob bridge");
-}
+void Main::ShowAdmobInter() { VelkoLib::AdmobBridge::instance().ShowInter(); }
