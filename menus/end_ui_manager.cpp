@@ -38,7 +38,6 @@ void EndUIManager::Awake() {
     SetText(BestLanguageTxt, chinese ? "最佳" : "Best");
     SetText(OverTxt, chinese ? "游戏结束" : "Game Over");
     SetText(AgainTxt, chinese ? "重试" : "Again");
-    SetText(NewTxt, chinese ? "新纪录" : "NEW");
     if (New) {
         New->sprite = chinese ? NewChPath : NewEnPath;
         New->gameObject().SetActive(false);

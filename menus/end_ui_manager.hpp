@@ -32,7 +32,6 @@ public:
     engine::GameObject* CountCn = nullptr;
     engine::GameObject* CountEn = nullptr;
     engine::Image* New = nullptr;
-    engine::Text* NewTxt = nullptr;  // the badge's word, by language
     engine::GameObject* CommentPanel = nullptr;
     engine::GameObject* CommentChTxt = nullptr;
     engine::GameObject* CommentEnTxt = nullptr;

@@ -23,6 +23,11 @@ using menus::AddImage;
 using menus::AddText;
 namespace palette = menus::palette;
 
+// Columns of the records card (660 wide).
+constexpr float kBestX = -160;
+constexpr float kMaxX = 75;
+constexpr float kCountX = 240;
+
 engine::Text& AddLocalized(GameObject& parent, const char* name, engine::Vec2 pos,
                            const char* english, const char* chinese, int fontSize,
                            engine::Vec2 size, Color color) {
@@ -33,7 +38,7 @@ engine::Text& AddLocalized(GameObject& parent, const char* name, engine::Vec2 po
 
 // A caption shown for one language only (EndUIManager shows the right one).
 GameObject& AddCaption(GameObject& parent, const char* name, float x, const char* text) {
-    auto& caption = AddText(parent, name, {x, 80}, text, 30, {210, 40}, palette::kMutedInk);
+    auto& caption = AddText(parent, name, {x, 80}, text, 30, {200, 40}, palette::kMutedInk);
     caption.gameObject().SetActive(false);
     return caption.gameObject();
 }
@@ -83,22 +88,23 @@ void BuildEndScene(engine::Engine& engine) {
                                 .gameObject();
     end.ScoreTxt = &AddText(scoreCard, "ScoreTxt", {0, 0}, "0", 100, {620, 130}, palette::kAccent);
     end.ScoreTxt->bold = true;
-    end.New = &AddImage(scoreCard, "New", {230, 105}, {150, 64}, Color::Bytes(230, 72, 72),
+    // The badge's picture carries its word in each language.
+    end.New = &AddImage(scoreCard, "New", {230, 105}, {150, 64}, Color::White(),
                         EndUIManager::NewEnPath);
-    end.NewTxt = &AddText(end.New->gameObject(), "NewTxt", {0, 0}, "NEW", 30, {140, 56},
-                          Color::White());
 
     GameObject& stats = AddImage(canvas, "StatsCard", {0, -10}, {660, 210}, palette::kCard)
                             .gameObject();
-    end.BestLanguageTxt = &AddText(stats, "BestLanguageTxt", {-215, 80}, "Best", 30, {210, 40},
-                                   palette::kMutedInk);
-    end.BestTxt = &AddText(stats, "BestTxt", {-215, 0}, "0", 80, {210, 90});
-    end.MaxCh = &AddCaption(stats, "MaxCh", 0, "最大数字");
-    end.MaxEn = &AddCaption(stats, "MaxEn", 0, "Largest");
-    end.MaxNumTxt = &AddText(stats, "MaxNumTxt", {0, 0}, "0", 38, {210, 60});
-    end.CountCn = &AddCaption(stats, "CountCn", 215, "局数");
-    end.CountEn = &AddCaption(stats, "CountEn", 215, "Games");
-    end.CountTxt = &AddText(stats, "CountTxt", {215, 0}, "0", 38, {210, 60});
+    // The best score gets the widest column: its font shrinks only from a
+    // million on, and seven digits must still fit on one line.
+    end.BestLanguageTxt = &AddText(stats, "BestLanguageTxt", {kBestX, 80}, "Best", 30,
+                                   {300, 40}, palette::kMutedInk);
+    end.BestTxt = &AddText(stats, "BestTxt", {kBestX, 0}, "0", 80, {310, 90});
+    end.MaxCh = &AddCaption(stats, "MaxCh", kMaxX, "最大数字");
+    end.MaxEn = &AddCaption(stats, "MaxEn", kMaxX, "Largest");
+    end.MaxNumTxt = &AddText(stats, "MaxNumTxt", {kMaxX, 0}, "0", 38, {160, 60});
+    end.CountCn = &AddCaption(stats, "CountCn", kCountX, "局数");
+    end.CountEn = &AddCaption(stats, "CountEn", kCountX, "Games");
+    end.CountTxt = &AddText(stats, "CountTxt", {kCountX, 0}, "0", 38, {160, 60});
 
     auto& again = AddButton(canvas, "PressAgain", {0, -270}, {440, 112}, palette::kAccent,
                             [&end] { end.PressAgain(); });

@@ -46,7 +46,7 @@ void BuildSettingScene(engine::Engine& engine) {
     setting.Setting_EN = &AddPage(canvas, "Setting_EN", "Settings", "Sound");
 
     setting.SoundBtn = &AddButton(canvas, "PressSoundBtn", {130, 170}, {130, 130},
-                                  palette::kAccent, [&setting] { setting.PressSoundBtn(); },
+                                  Color::White(), [&setting] { setting.PressSoundBtn(); },
                                   Setting::m_musicOnPath);
     setting.SoundStateTxt =
         &AddText(canvas, "SoundStateTxt", {130, 70}, "", 30, {200, 40}, palette::kMutedInk);

@@ -86,22 +86,27 @@ void BuildCarousel(GameObject& canvas, Main& main) {
         const char* english;
         const char* chinese;
     };
-    constexpr Caption kCaptions[] = {{"BestCaption", -220, "Best", "最佳"},
-                                     {"MaxNumberCaption", 0, "Largest", "最大数字"},
-                                     {"CompleteCaption", 220, "Games", "局数"}};
+    // The best score gets the widest column (seven digits on one line).
+    constexpr float kBestX = -170, kMaxX = 85, kCountX = 250;
+    constexpr Caption kCaptions[] = {{"BestCaption", kBestX, "Best", "最佳"},
+                                     {"MaxNumberCaption", kMaxX, "Largest", "最大数字"},
+                                     {"CompleteCaption", kCountX, "Games", "局数"}};
     for (const Caption& c : kCaptions) {
         auto& en = AddText(carousel, std::string(c.name) + "En", {c.x, kCardY - 32}, c.english,
-                           26, {210, 36}, palette::kMutedInk);
+                           26, {200, 36}, palette::kMutedInk);
         auto& cn = AddText(carousel, std::string(c.name) + "Cn", {c.x, kCardY - 32}, c.chinese,
-                           26, {210, 36}, palette::kMutedInk);
+                           26, {200, 36}, palette::kMutedInk);
         en.gameObject().SetActive(false);
         cn.gameObject().SetActive(false);
         main.EN_Array.push_back(&en.gameObject());
         main.CH_Array.push_back(&cn.gameObject());
     }
-    main.MaxScoreTxt = &AddText(carousel, "MaxScoreTxt", {-220, kCardY - 82}, "0", 80, {230, 90});
-    main.MaxNumberTxt = &AddText(carousel, "MaxNumberTxt", {0, kCardY - 82}, "0", 38, {210, 60});
-    main.CompleteTxt = &AddText(carousel, "CompleteTxt", {220, kCardY - 82}, "0", 38, {210, 60});
+    main.MaxScoreTxt =
+        &AddText(carousel, "MaxScoreTxt", {kBestX, kCardY - 82}, "0", 80, {320, 90});
+    main.MaxNumberTxt =
+        &AddText(carousel, "MaxNumberTxt", {kMaxX, kCardY - 82}, "0", 38, {170, 60});
+    main.CompleteTxt =
+        &AddText(carousel, "CompleteTxt", {kCountX, kCardY - 82}, "0", 38, {170, 60});
 }
 
 void BuildGrid(GameObject& canvas, MainV2& grid) {
