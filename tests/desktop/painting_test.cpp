@@ -1,0 +1,272 @@
+// What the player sees: tints, depth order, fills, button looks, rotation,
+// canvases over the world, particles and texts, painted by the software
+// renderer exactly as the window and the screenshots paint them.
+#include <gtest/gtest.h>
+
+#include "platform/desktop/draw_list.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/desktop/paint_fixture.hpp"
+
+namespace {
+
+using namespace engine;
+using desktop_test::Near;
+using desktop_test::PaintFixture;
+
+class Painting : public PaintFixture {
+  protected:
+    SpriteRenderer& Sprite(Vec3 at, Color tint, Vec2 size = {2, 2}, GameObject* parent = nullptr) {
+        GameObject& o = engine.CreateObject("Sprite", parent);
+        o.SetLocalPosition(at);
+        auto& s = o.AddComponent<SpriteRenderer>("test/white", size);
+        s.color = tint;
+        return s;
+    }
+    GameObject& Canvas() {
+        if (!canvas_) {
+            canvas_ = &engine.CreateObject("Canvas");
+            canvas_->AddComponent<engine::Canvas>();
+        }
+        return *canvas_;
+    }
+    // A canvas picture; canvas units are 0.12 pixels (160 / 1334).
+    Image& Picture(Vec2 at, Vec2 size, Color tint, std::string sprite = "") {
+        GameObject& o = engine.CreateObject("Picture", &Canvas());
+        o.SetLocalPosition({at.x, at.y, 0});
+        auto& image = o.AddComponent<Image>(std::move(sprite), size);
+        image.color = tint;
+        return image;
+    }
+    GameObject* canvas_ = nullptr;
+};
+
+TEST_F(Painting, SpriteCentreShowsItsTintOverTheCameraBackground) {
+    camera->backgroundColor = Color::Bytes(10, 20, 30);
+    Sprite({0, 0, 0}, Color::Bytes(200, 40, 90));
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 200, 40, 90)) << At(45, 80);
+    EXPECT_TRUE(Near(At(5, 5), 10, 20, 30)) << At(5, 5);
+    EXPECT_TRUE(Near(At(45 + 15, 80), 10, 20, 30)) << "the sprite is 20 pixels wide";
+}
+
+TEST_F(Painting, DepthAndSortingOrderDecideWhatIsInFront) {
+    // Hierarchy order says "blue last", depth says red is in front.
+    Sprite({-0.5f, 0, -1}, Color::Bytes(255, 0, 0));
+    Sprite({0.5f, 0, 0}, Color::Bytes(0, 0, 255));
+    // A higher sorting order wins over a nearer depth.
+    SpriteRenderer& top = Sprite({0, 5, 5}, Color::Bytes(0, 255, 0));
+    top.sortingOrder = 1;
+    Sprite({0, 5, -5}, Color::Bytes(255, 255, 0));
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 255, 0, 0)) << At(45, 80);
+    EXPECT_TRUE(Near(At(45, 30), 0, 255, 0)) << At(45, 30);
+}
+
+TEST_F(Painting, ScaleAndRotationFollowTheTransform) {
+    SpriteRenderer& bar = Sprite({0, 0, 0}, Color::Bytes(255, 255, 255), {6, 1});
+    bar.gameObject().SetLocalRotationZ(90.0f);  // now 1 wide and 6 high
+    GameObject& parent = engine.CreateObject("Parent");
+    parent.SetLocalPosition({0, -6, 0});
+    parent.SetLocalScale({2, 2, 1});
+    Sprite({0, 0, 0}, Color::Bytes(0, 255, 0), {1, 1}, &parent);  // 20 pixels square
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80 - 25), 255, 255, 255)) << "above the centre after turning";
+    EXPECT_TRUE(Near(At(45 + 20, 80), 0, 0, 0)) << "no longer to the side";
+    EXPECT_TRUE(Near(At(45 + 8, 140), 0, 255, 0)) << At(53, 140);
+    EXPECT_TRUE(Near(At(45 + 13, 140), 0, 0, 0)) << At(58, 140);
+}
+
+TEST_F(Painting, CanvasDrawsOverTheWorldWithTint) {
+    Sprite({0, 0, -9}, Color::Bytes(255, 0, 0), {20, 20});
+    Picture({0, 0}, {200, 200}, Color::Bytes(0, 128, 255));
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 0, 128, 255)) << At(45, 80);
+    EXPECT_TRUE(Near(At(45, 20), 255, 0, 0)) << "outside the picture the world shows";
+}
+
+TEST_F(Painting, LaterSiblingsAndHigherCanvasesDrawOnTop) {
+    Picture({0, 0}, {400, 400}, Color::Bytes(255, 0, 0));
+    Picture({0, 0}, {200, 200}, Color::Bytes(0, 255, 0));
+    GameObject& overlay = engine.CreateObject("Overlay");
+    overlay.AddComponent<engine::Canvas>().sortingOrder = 5;
+    GameObject& o = engine.CreateObject("Cover", &overlay);
+    o.SetLocalPosition({0, 500, 0});
+    o.AddComponent<Image>("", Vec2{750, 200}).color = Color::Bytes(0, 0, 255);
+    // The first canvas comes later in the hierarchy but sorts below.
+    GameObject& low = engine.CreateObject("Low");
+    low.AddComponent<engine::Canvas>().sortingOrder = -1;
+    GameObject& l = engine.CreateObject("Under", &low);
+    l.SetLocalPosition({0, 500, 0});
+    l.AddComponent<Image>("", Vec2{750, 200}).color = Color::Bytes(255, 255, 0);
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 0, 255, 0)) << At(45, 80);
+    EXPECT_TRUE(Near(At(45, 80 - 18), 255, 0, 0)) << At(45, 62);
+    EXPECT_TRUE(Near(At(45, 80 - 60), 0, 0, 255)) << At(45, 20);
+}
+
+TEST_F(Painting, FilledImagesShowOnlyTheirPart) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        float amount;
+        int x, y;            // a pixel that must show the picture
+        int emptyX, emptyY;  // a pixel that must not
+    };
+    // The picture is 500 × 500 canvas units = 60 × 60 pixels around (45, 80).
+    const Case cases[] = {
+        {"left half", FillMethod::Horizontal, 0, 0.5f, 25, 80, 65, 80},
+        {"right half", FillMethod::Horizontal, 1, 0.5f, 65, 80, 25, 80},
+        {"bottom third", FillMethod::Vertical, 0, 0.33f, 45, 105, 45, 60},
+        {"top third", FillMethod::Vertical, 1, 0.33f, 45, 55, 45, 100},
+        {"radial quarter from the top", FillMethod::Radial360, 2, 0.25f, 60, 65, 30, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image& image = Picture({0, 0}, {500, 500}, Color::Bytes(255, 255, 255), "test/white");
+        image.type = ImageType::Filled;
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillAmount = c.amount;
+        Paint();
+        EXPECT_TRUE(Near(At(c.x, c.y), 255, 255, 255)) << At(c.x, c.y);
+        EXPECT_TRUE(Near(At(c.emptyX, c.emptyY), 0, 0, 0)) << At(c.emptyX, c.emptyY);
+        engine.Destroy(image.gameObject());
+    }
+}
+
+TEST_F(Painting, ButtonsLookPressedAndDisabled) {
+    Image& enabled = Picture({-200, 0}, {300, 300}, Color::Bytes(200, 200, 200));
+    enabled.gameObject().AddComponent<Button>();
+    Image& disabled = Picture({200, 0}, {300, 300}, Color::Bytes(200, 200, 200));
+    disabled.gameObject().AddComponent<Button>().interactable = false;
+    Image& pressed = Picture({0, 400}, {300, 300}, Color::Bytes(200, 200, 200));
+    pressed.gameObject().AddComponent<Button>().SetPressed(true);
+    Paint();
+    const int enabledX = 45 - 24, disabledX = 45 + 24;
+    EXPECT_TRUE(Near(At(enabledX, 80), 200, 200, 200)) << At(enabledX, 80);
+    // 0.6 of the colour at half strength over black.
+    EXPECT_TRUE(Near(At(disabledX, 80), 60, 60, 60, 8)) << At(disabledX, 80);
+    EXPECT_TRUE(Near(At(45, 80 - 48), 156, 156, 156, 8)) << At(45, 32);
+}
+
+TEST_F(Painting, InactiveAndTransparentThingsAreNotPainted) {
+    Sprite({0, 0, 0}, Color::Bytes(255, 0, 0)).gameObject().SetActive(false);
+    Sprite({0, 0, 1}, Color(0, 1, 0, 0));
+    Image& hidden = Picture({0, 0}, {100, 100}, Color::Bytes(0, 0, 255));
+    hidden.SetEnabled(false);
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 0, 0, 0)) << At(45, 80);
+}
+
+TEST_F(Painting, ParticleBurstsShowWhilePlaying) {
+    GameObject& o = engine.CreateObject("Burst");
+    auto& burst = o.AddComponent<ParticleSystem>();
+    burst.playOnAwake = false;
+    burst.startColor = Color::Bytes(255, 200, 0);
+    burst.startSpeed = 0.0f;  // stay at the centre
+    burst.startSize = 3.0f;
+    burst.Stop(true);  // it played on awake, with the defaults
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 0, 0, 0));
+    burst.Play();
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 255, 200, 0, 12)) << At(45, 80);
+    burst.Stop(true);
+    Paint();
+    EXPECT_TRUE(Near(At(45, 80), 0, 0, 0));
+}
+
+class Texts : public Painting {
+  protected:
+    int Inked(int x0, int y0, int x1, int y1, std::vector<bool>* mask = nullptr) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const bool ink = At(x, y).r > 100;
+                n += ink;
+                if (mask) mask->push_back(ink);
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(Texts, ChineseGlyphsHaveTheirOwnShapes) {
+    GameObject& o = engine.CreateObject("Label", &Canvas());
+    auto& text = o.AddComponent<Text>("中", 400, Vec2{700, 500});
+    Paint();
+    std::vector<bool> zhong, wen;
+    const int a = Inked(0, 40, 90, 120, &zhong);
+    text.text = "文";
+    Paint();
+    const int b = Inked(0, 40, 90, 120, &wen);
+    // Both glyphs are drawn (not blank) and are different shapes (not the
+    // same box a font shows for characters it lacks).
+    EXPECT_GT(a, 60);
+    EXPECT_GT(b, 60);
+    int differ = 0;
+    for (std::size_t i = 0; i < zhong.size() && i < wen.size(); ++i) differ += zhong[i] != wen[i];
+    EXPECT_GT(differ, 60);
+}
+
+TEST_F(Texts, AlignmentPlacesTheTextInItsBox) {
+    GameObject& o = engine.CreateObject("Label", &Canvas());
+    auto& text = o.AddComponent<Text>("III", 200, Vec2{700, 300});
+    text.alignment = TextAnchor::MiddleLeft;
+    Paint();
+    EXPECT_GT(Inked(0, 60, 30, 100), 0);
+    EXPECT_EQ(Inked(60, 60, 90, 100), 0);
+    text.alignment = TextAnchor::MiddleRight;
+    Paint();
+    EXPECT_EQ(Inked(0, 60, 30, 100), 0);
+    EXPECT_GT(Inked(60, 60, 90, 100), 0);
+}
+
+TEST_F(Texts, WorldTextIsTintedAndFollowsItsObject) {
+    GameObject& o = engine.CreateObject("Number");
+    o.SetLocalPosition({0, 4, 0});
+    auto& t = o.AddComponent<TextMesh>("8", 200);  // 2 units = 20 pixels high
+    t.color = Color::Bytes(255, 0, 0);
+    Paint();
+    int red = 0;
+    for (int y = 30; y < 50; ++y) {
+        for (int x = 35; x < 55; ++x) red += At(x, y).r > 100 && At(x, y).g < 60;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_EQ(Inked(0, 70, 90, 160), 0) << "nothing near the origin";
+}
+
+TEST(DrawListDigest, ChangesExactlyWhenTheFrameWould) {
+    engine::Engine e(engine::EngineOptions{1, {90.0f, 160.0f}});
+    GameObject& cam = e.CreateObject("Main Camera");
+    cam.AddComponent<Camera>();
+    GameObject& o = e.CreateObject("Sprite");
+    auto& s = o.AddComponent<SpriteRenderer>("x");
+    GameObject& canvas = e.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    GameObject& label = e.CreateObject("Label", &canvas);
+    auto& text = label.AddComponent<Text>("Score", 40);
+    e.Step(1.0f / 60.0f);
+    const auto digest = [&] { return desktop::Digest(desktop::BuildDrawList(e)); };
+    const auto first = digest();
+    e.Step(1.0f / 60.0f);
+    EXPECT_EQ(digest(), first) << "a still scene gives the same picture";
+    text.text = "Score 1";
+    EXPECT_NE(digest(), first);
+    text.text = "Score";
+    EXPECT_EQ(digest(), first);
+    s.color.a = 0.5f;
+    EXPECT_NE(digest(), first);
+    s.color.a = 1.0f;
+    o.SetLocalPosition({0.5f, 0, 0});
+    EXPECT_NE(digest(), first);
+}
+
+}  // namespace
