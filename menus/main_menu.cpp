@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/stored_settings.hpp"
 #include "core/ui_utility.hpp"
 #include "menus/menu_rules.hpp"
 #include "menus/mode_entry.hpp"
@@ -50,6 +51,7 @@ void Main::Awake() {
     }
     InitMode();
     GlobalManager::Instance().MainUIFontSize = 80;
+    if (AdTestButtons) AdTestButtons->SetActive(VelkoLib::Common::instance().adTestOpen);
 }
 
 void Main::OnDestroy() {
@@ -127,7 +129,11 @@ void Main::InitModeByServerConfig() {
     ShowPlayAvailability();
 }
 
-bool Main::IsFirstPlay() { return menus::IsFirstPlay(engine::Engine::Current()->prefs()); }
+bool Main::IsFirstPlay() { return menus::IsFirstPlay(StoredSettings()); }
+
+void Main::ServerDefaultModeChanged() {
+    if (Instance && IsFirstPlay()) Instance->InitModeByServerConfig();
+}
 
 void Main::ShowModeTxtByEnum() {
     const auto& gm = GlobalManager::Instance();

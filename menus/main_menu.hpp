@@ -33,6 +33,8 @@ public:
     // The play button and its "coming soon" note, for modes without a scene.
     engine::Button* PlayBtn = nullptr;
     engine::GameObject* ComingSoon = nullptr;
+    // The two ad test buttons, shown only with the library's ad test switch on.
+    engine::GameObject* AdTestButtons = nullptr;
     std::vector<engine::GameObject*> CH_Array;
     std::vector<engine::GameObject*> EN_Array;
     // Mode indicators in mode order.
@@ -52,6 +54,9 @@ public:
     void InitModeByServerConfig();
     // No mode has a best score or a play count above zero.
     static bool IsFirstPlay();
+    // For the remote configuration, after it stored a new default mode: on a
+    // first play the open start menu shows that mode.
+    static void ServerDefaultModeChanged();
 
     void Awake() override;
     void Start() override;

@@ -153,6 +153,19 @@ void BuildPlayButton(GameObject& canvas, Main& main) {
     main.ComingSoon = &soon.gameObject();
 }
 
+// Test hooks of the ad layer (hidden unless the ad test switch is on).
+void BuildAdTestButtons(GameObject& canvas, Main& main) {
+    GameObject& group = AddGroup(canvas, "AdTest", {0, 620});
+    auto& video = AddButton(group, "ShowAdmobVideo", {-250, 0}, {200, 60}, palette::kMutedInk,
+                            [&main] { main.ShowAdmobVideo(); });
+    AddText(video.gameObject(), "label", {0, 0}, "Test video", 24, {190, 50}, Color::White());
+    auto& inter = AddButton(group, "ShowAdmobInter", {250, 0}, {200, 60}, palette::kMutedInk,
+                            [&main] { main.ShowAdmobInter(); });
+    AddText(inter.gameObject(), "label", {0, 0}, "Test inter", 24, {190, 50}, Color::White());
+    group.SetActive(false);
+    main.AdTestButtons = &group;
+}
+
 void BuildBottomRow(GameObject& canvas, Main& main, MainV2& grid) {
     GameObject& row = AddGroup(canvas, "BottomRow", {0, kBottomGroupY});
     auto addBottom = [&](const char* name, float x, Color color, std::function<void()> fn,
@@ -207,6 +220,7 @@ void BuildStartScene(engine::Engine& engine) {
     BuildGrid(canvas, grid);
     BuildPlayButton(canvas, main);
     BuildBottomRow(canvas, main, grid);
+    BuildAdTestButtons(canvas, main);
 }
 
 }  // namespace scenes

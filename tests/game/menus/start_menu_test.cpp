@@ -163,7 +163,7 @@ TEST_F(StartMenu, ServerDefaultModeAppliesOnlyToAFirstPlay) {
     Load("Start");
     ASSERT_TRUE(Main::IsFirstPlay());
     VelkoLib::Configuration::DefaultMode = 1;
-    Main::Instance->InitModeByServerConfig();
+    Main::ServerDefaultModeChanged();
     EXPECT_EQ(prefs().GetInt("Mode"), 1);
     EXPECT_EQ(TextOf("ModeTxt"), "Plus One");
     EXPECT_FALSE(ButtonNamed("LeftToChooseMode").interactable);
@@ -173,6 +173,11 @@ TEST_F(StartMenu, ServerDefaultModeAppliesOnlyToAFirstPlay) {
     prefs().SetInt("ModeTenCount", 0);
     prefs().SetInt("Model2BestScore", 3);
     EXPECT_FALSE(Main::IsFirstPlay());
+    // A later default no longer changes the shown mode.
+    VelkoLib::Configuration::DefaultMode = 5;
+    Main::ServerDefaultModeChanged();
+    EXPECT_EQ(TextOf("ModeTxt"), "Plus One");
+    EXPECT_EQ(prefs().GetInt("Mode"), 1);
 }
 
 TEST_F(StartMenu, SettingsAndRateButtons) {
