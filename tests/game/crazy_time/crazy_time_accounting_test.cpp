@@ -17,7 +17,7 @@ using Mode = GlobalManager::Mode;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class CrazyTimeAccounting : public testing::Test {
-protected:
+  protected:
     CrazyTimeAccounting() { VelkoLib::Configuration::CrazyTimeScoreRate = {1, 1, 1, 1, 1, 1}; }
     ~CrazyTimeAccounting() override {
         GlobalManager::ResetInstance();
@@ -48,9 +48,9 @@ TEST_F(CrazyTimeAccounting, StepCapsAndRoundLimitsAtRateOneAndHalf) {
         int halfLimit;
     };
     const Case cases[] = {
-        {Mode::PlusOne, 15, 900, 450},    {Mode::MatchTwo, 120, 3800, 1900},
-        {Mode::AddThree, 30, 1500, 750},  {Mode::MergeSeven, 25, 320, 160},
-        {Mode::MakeTen, 40, 1100, 550},   {Mode::TwoN, 50, 1300, 650},
+        {Mode::PlusOne, 15, 900, 450},   {Mode::MatchTwo, 120, 3800, 1900},
+        {Mode::AddThree, 30, 1500, 750}, {Mode::MergeSeven, 25, 320, 160},
+        {Mode::MakeTen, 40, 1100, 550},  {Mode::TwoN, 50, 1300, 650},
         {Mode::None, 50, 1000, 1000},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,8 @@ TEST_F(CrazyTimeAccounting, OfferComesAfterItsDelayOnlyWhenTheRoundIsFull) {
     int shown = 0;
     GlobalManager::SaveCrazyTimeRoundScore(Mode::PlusOne, 899);
     EXPECT_FALSE(gm.isCrazyTimeWillHappen(Mode::PlusOne));
-    EXPECT_FALSE(gm.CrazyTimeShowCheck(Mode::PlusOne, 0.1f, std::make_unique<CountingOffer>(shown)));
+    EXPECT_FALSE(
+        gm.CrazyTimeShowCheck(Mode::PlusOne, 0.1f, std::make_unique<CountingOffer>(shown)));
     EXPECT_FALSE(gm.crazyTimeOfferPending);
 
     GlobalManager::SaveCrazyTimeRoundScore(Mode::PlusOne, 900);
@@ -138,14 +139,16 @@ TEST_F(CrazyTimeAccounting, NoOfferOnceTheGameIsOverUntilTheNextGame) {
     GlobalManager::SaveCrazyTimeRoundScore(Mode::MatchTwo, 5000);
     gm.gameOver4CrazyTime = true;
     int shown = 0;
-    EXPECT_FALSE(gm.CrazyTimeShowCheck(Mode::MatchTwo, 0.1f, std::make_unique<CountingOffer>(shown)));
+    EXPECT_FALSE(
+        gm.CrazyTimeShowCheck(Mode::MatchTwo, 0.1f, std::make_unique<CountingOffer>(shown)));
     Run(0.5f);
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(gm.gameOver4CrazyTime);
 
     gm.CrazyTimeInit(Mode::MatchTwo);  // the play screen opens again on the saved game
     EXPECT_FALSE(gm.gameOver4CrazyTime);
-    EXPECT_TRUE(gm.CrazyTimeShowCheck(Mode::MatchTwo, 0.1f, std::make_unique<CountingOffer>(shown)));
+    EXPECT_TRUE(
+        gm.CrazyTimeShowCheck(Mode::MatchTwo, 0.1f, std::make_unique<CountingOffer>(shown)));
     Run(0.2f);
     EXPECT_EQ(shown, 1);
 }
@@ -165,8 +168,8 @@ TEST_F(CrazyTimeAccounting, ResumeLoadsAndFreshGameClearsTheStoredValues) {
     EXPECT_EQ(gm.CurrCrazyTimeRoundScore, 0);
     EXPECT_EQ(gm.CurrCrazyTimeRoundNum, 0);
     EXPECT_EQ(gm.currModeStatTimer, 0.0f);
-    for (const char* key : {"CrazyTimeMode_3_RoundScore", "CrazyTimeMode_3_RoundNum",
-                            "CrazyTimeMode_3_StatTimer"}) {
+    for (const char* key :
+         {"CrazyTimeMode_3_RoundScore", "CrazyTimeMode_3_RoundNum", "CrazyTimeMode_3_StatTimer"}) {
         EXPECT_TRUE(e.prefs().HasKey(key)) << key;
         EXPECT_EQ(e.prefs().GetInt(key), 0) << key;
     }
