@@ -14,7 +14,9 @@
 #include "platform/headless/driver.hpp"
 #include "platform/store/settings_store.hpp"
 #include "scenes/scene_registry.hpp"
+#include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
+#include "velkolib/frame/velko_ui_builder.hpp"
 
 namespace app {
 
@@ -32,9 +34,13 @@ int RunProgram(const Options& options) {
     engine.SetPrefs(std::move(prefs));
     engine.SetDataFolder(folder);
     VelkoLib::Common::instance().SetLanguageOverride(options.lang);
+    // A missing or broken settings file leaves the built-in values (logged).
+    VelkoLib::Configuration::LoadSettings(options.settings);
 
     desktop::RegisterGeneratedAssets(engine.resources());
     scenes::RegisterScenes(engine, folder);
+    // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
+    VelkoLib::BuildVelkoUI(engine);
     engine.scenes().LoadScene(scenes::FirstScene(engine));
 
     if (!options.headless) {
