@@ -5,12 +5,14 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/desktop/sound/game_clips.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 
@@ -18,6 +20,7 @@ namespace desktop {
 
 namespace {
 constexpr int kChannels = 32;
+constexpr double kMakeAheadSeconds = 5.0;
 
 // Probing a machine without sound through ALSA prints pages of errors; look
 // for a sound card or a sound server first.
@@ -59,6 +62,13 @@ AudioMixer::AudioMixer(engine::Resources& resources) : resources_(resources) {
     channels_ = channels;
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    // Music takes a noticeable moment to synthesise; make it beside the
+    // main loop instead of in it. The recipes are pure functions, so the
+    // workers share nothing with the game.
+    for (auto& clip : sound::GameClips()) {
+        if (clip.seconds < kMakeAheadSeconds || !resources_.HasClip(clip.path)) continue;
+        making_.emplace(clip.path, std::async(std::launch::async, clip.make));
+    }
 }
 
 AudioMixer::~AudioMixer() {
@@ -72,12 +82,32 @@ AudioMixer::~AudioMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* AudioMixer::ChunkFor(const std::string& path) {
+Mix_Chunk* AudioMixer::ChunkFor(const std::string& path, bool& pending) {
+    pending = false;
     if (auto it = clips_.find(path); it != clips_.end()) return it->second.chunk;
     if (missing_.count(path)) return nullptr;
+    if (auto it = making_.find(path); it != making_.end()) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            pending = true;
+            return nullptr;
+        }
+        const engine::Samples samples = it->second.get();
+        making_.erase(it);
+        return Convert(path, samples);
+    }
     const engine::Samples* samples = resources_.ClipSamples(path);
-    if (!samples || samples->data.empty() || samples->rate <= 0) {
+    if (!samples) {
         spdlog::warn("no sound under '{}'; it stays silent", path);
+        missing_.insert(path);
+        return nullptr;
+    }
+    return Convert(path, *samples);
+}
+
+Mix_Chunk* AudioMixer::Convert(const std::string& path, const engine::Samples& in) {
+    const engine::Samples* samples = &in;
+    if (samples->data.empty() || samples->rate <= 0) {
+        spdlog::warn("the sound '{}' is empty; it stays silent", path);
         missing_.insert(path);
         return nullptr;
     }
@@ -118,6 +148,41 @@ void AudioMixer::Halt(const Voice& v) {
     if (Owns(v)) Mix_HaltChannel(v.channel);
 }
 
+void AudioMixer::SyncVoice(engine::AudioSource& source) {
+    const bool wanted = source.isPlaying() || source.paused();
+    auto it = voices_.find(source.id());
+    if (!wanted) {
+        if (it != voices_.end()) {
+            Halt(it->second);
+            voices_.erase(it);
+        }
+        return;
+    }
+    const bool fresh = it == voices_.end() || it->second.serial != source.playSerial() ||
+                       it->second.clip != source.clip;
+    if (fresh) {
+        if (it != voices_.end()) {
+            Halt(it->second);
+            voices_.erase(it);
+        }
+        bool pending = false;
+        Voice v;
+        v.serial = source.playSerial();
+        v.clip = source.clip;
+        v.chunk = ChunkFor(source.clip, pending);
+        if (pending) return;  // not made yet: it starts on a later frame
+        if (v.chunk) v.channel = Mix_PlayChannel(-1, v.chunk, source.loop ? -1 : 0);
+        it = voices_.emplace(source.id(), v).first;
+    }
+    if (!Owns(it->second)) return;
+    Mix_Volume(it->second.channel, source.mute ? 0 : MixVolume(source.volume));
+    if (source.paused() || paused_) {
+        Mix_Pause(it->second.channel);
+    } else if (Mix_Paused(it->second.channel)) {
+        Mix_Resume(it->second.channel);
+    }
+}
+
 void AudioMixer::Sync(engine::Engine& engine) {
     std::set<engine::ObjectId> seen;
     for (engine::AudioSource* source : engine.FindObjectsOfType<engine::AudioSource>()) {
@@ -125,39 +190,14 @@ void AudioMixer::Sync(engine::Engine& engine) {
         seen.insert(source->id());
         const std::vector<engine::AudioSource::OneShot> shots = source->TakeOneShots();
         if (!open_) continue;
-        const bool wanted = source->isPlaying() || source->paused();
-        const int volume = source->mute ? 0 : MixVolume(source->volume);
-        auto it = voices_.find(source->id());
-        if (wanted) {
-            const bool fresh = it == voices_.end() || it->second.serial != source->playSerial() ||
-                               it->second.clip != source->clip;
-            if (fresh) {
-                if (it != voices_.end()) Halt(it->second);
-                Voice v;
-                v.serial = source->playSerial();
-                v.clip = source->clip;
-                v.chunk = ChunkFor(source->clip);
-                if (v.chunk) v.channel = Mix_PlayChannel(-1, v.chunk, source->loop ? -1 : 0);
-                it = voices_.insert_or_assign(source->id(), v).first;
-            }
-            if (Owns(it->second)) {
-                Mix_Volume(it->second.channel, volume);
-                if (source->paused() || paused_) {
-                    Mix_Pause(it->second.channel);
-                } else if (Mix_Paused(it->second.channel)) {
-                    Mix_Resume(it->second.channel);
-                }
-            }
-        } else if (it != voices_.end()) {
-            Halt(it->second);
-            voices_.erase(it);
-        }
+        SyncVoice(*source);
         for (const auto& shot : shots) {
-            const int v = source->mute ? 0 : MixVolume(source->volume * shot.volume);
-            if (v == 0 || paused_) continue;
-            if (Mix_Chunk* chunk = ChunkFor(shot.clip)) {
+            const int volume = source->mute ? 0 : MixVolume(source->volume * shot.volume);
+            if (volume == 0 || paused_) continue;
+            bool pending = false;
+            if (Mix_Chunk* chunk = ChunkFor(shot.clip, pending)) {
                 const int channel = Mix_PlayChannel(-1, chunk, 0);
-                if (channel >= 0) Mix_Volume(channel, v);
+                if (channel >= 0) Mix_Volume(channel, volume);
             }
         }
     }

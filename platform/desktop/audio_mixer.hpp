@@ -3,6 +3,7 @@
 // loops, its volume and mute, its pause, and its one-shots. Without an audio
 // device everything stays silent and nothing fails.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@ struct Mix_Chunk;
 namespace engine {
 class Engine;
 class Resources;
+struct Samples;
+class AudioSource;
 }  // namespace engine
 
 namespace desktop {
@@ -45,8 +48,12 @@ class AudioMixer {
         std::string clip;
         Mix_Chunk* chunk = nullptr;
     };
-    Mix_Chunk* ChunkFor(const std::string& path);
+    // The clip in the device's format; nullptr when it is missing or still
+    // being made (then pending is set and a later frame tries again).
+    Mix_Chunk* ChunkFor(const std::string& path, bool& pending);
+    Mix_Chunk* Convert(const std::string& path, const engine::Samples& samples);
     bool Owns(const Voice& v) const;
+    void SyncVoice(engine::AudioSource& source);
     void Halt(const Voice& v);
 
     engine::Resources& resources_;
@@ -58,6 +65,8 @@ class AudioMixer {
     std::map<std::string, Clip> clips_;
     std::set<std::string> missing_;
     std::unordered_map<engine::ObjectId, Voice> voices_;
+    // The long music tracks, synthesised on worker threads while the game starts.
+    std::map<std::string, std::future<engine::Samples>> making_;
 };
 
 }  // namespace desktop

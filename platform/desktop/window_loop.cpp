@@ -67,9 +67,9 @@ class WindowLoop {
             const double now = Now();
             engine_.Step(static_cast<float>(now - last));
             last = now;
-            mixer_.Sync(engine_);
             if (engine_.quitRequested()) break;
             if (!engine_.applicationPaused() || repaint_) Present();
+            mixer_.Sync(engine_);
             const double period =
                 engine_.applicationPaused() ? kBackgroundFrameSeconds : kFrameSeconds;
             next += period;

@@ -7,59 +7,67 @@ namespace desktop::sound {
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
+constexpr int kTableBits = 12;
+constexpr int kTableSize = 1 << kTableBits;
 
-// Envelope: short attack, then an exponential fall set by the timbre, and a
-// short release so that notes never click.
-float Envelope(Timbre t, double time, double length) {
-    const double attack = t == Timbre::Pad ? std::min(0.25, length * 0.3) : 0.004;
-    const double release = t == Timbre::Pad ? 0.3 : 0.03;
-    double env = time < attack ? time / attack : 1.0;
-    switch (t) {
-        case Timbre::Bell:
-            env *= std::exp(-(time - attack) * 4.0);
-            break;
-        case Timbre::Pluck:
-            env *= std::exp(-(time - attack) * 9.0);
-            break;
-        case Timbre::Bass:
-            env *= std::exp(-(time - attack) * 2.5);
-            break;
-        case Timbre::Square:
-            env *= std::exp(-(time - attack) * 3.0);
-            break;
-        default:
-            break;
-    }
-    if (time > length) env *= std::max(0.0, 1.0 - (time - length) / release);
-    return static_cast<float>(std::max(0.0, env));
+// One cycle of a sine, looked up instead of computed for every sample.
+const std::vector<float>& SineTable() {
+    static const std::vector<float> table = [] {
+        std::vector<float> t(kTableSize + 1);
+        for (int i = 0; i <= kTableSize; ++i)
+            t[i] = static_cast<float>(std::sin(kTwoPi * i / kTableSize));
+        return t;
+    }();
+    return table;
 }
 
-double Release(Timbre t) { return t == Timbre::Pad ? 0.3 : 0.03; }
+// A partial of a timbre: multiple of the fundamental, strength, and how fast
+// it dies away (per second) on top of the note's envelope.
+struct Partial {
+    double multiple;
+    float amplitude;
+    double decay;
+};
 
-float Wave(Timbre t, double phase, double time) {
-    const double s = std::sin(phase);
+std::vector<Partial> PartialsOf(Timbre t) {
     switch (t) {
         case Timbre::Sine:
-            return static_cast<float>(s);
+            return {{1, 1.0f, 0}};
         case Timbre::Bell:
-            return static_cast<float>(0.7 * s + 0.2 * std::sin(2 * phase) * std::exp(-time * 6) +
-                                      0.1 * std::sin(3 * phase) * std::exp(-time * 9));
+            return {{1, 0.7f, 0}, {2, 0.2f, 6}, {3, 0.1f, 9}};
         case Timbre::Pluck:
-            return static_cast<float>(0.6 * s + 0.3 * std::sin(2 * phase) * std::exp(-time * 12) +
-                                      0.1 * std::sin(4 * phase) * std::exp(-time * 20));
-        case Timbre::Pad: {
-            // Triangle from its first three odd harmonics: soft, round.
-            return static_cast<float>(0.81 *
-                                      (s - std::sin(3 * phase) / 9 + std::sin(5 * phase) / 25));
-        }
+            return {{1, 0.6f, 0}, {2, 0.3f, 12}, {4, 0.1f, 20}};
+        // Triangle from its first odd harmonics: soft, round.
+        case Timbre::Pad:
+            return {{1, 0.81f, 0}, {3, -0.09f, 0}, {5, 0.0324f, 0}};
         case Timbre::Square:
-            return static_cast<float>(0.6 * (s + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5 +
-                                             std::sin(7 * phase) / 7));
+            return {{1, 0.6f, 0}, {3, 0.2f, 0}, {5, 0.12f, 0}, {7, 0.086f, 0}};
         case Timbre::Bass:
-            return static_cast<float>(0.85 * s + 0.15 * std::sin(2 * phase));
+            return {{1, 0.85f, 0}, {2, 0.15f, 0}};
     }
-    return 0.0f;
+    return {{1, 1.0f, 0}};
 }
+
+// How fast the whole note fades after its attack (per second).
+double DecayOf(Timbre t) {
+    switch (t) {
+        case Timbre::Bell:
+            return 4.0;
+        case Timbre::Pluck:
+            return 9.0;
+        case Timbre::Bass:
+            return 2.5;
+        case Timbre::Square:
+            return 3.0;
+        default:
+            return 0.0;
+    }
+}
+
+double AttackOf(Timbre t, double length) {
+    return t == Timbre::Pad ? std::min(0.25, length * 0.3) : 0.004;
+}
+double Release(Timbre t) { return t == Timbre::Pad ? 0.3 : 0.03; }
 }  // namespace
 
 double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
@@ -80,15 +88,46 @@ void Track::Add(std::size_t index, float value) {
 
 void Track::Note(double start, double length, double hz, float gain, Timbre timbre,
                  double pitchEndHz) {
-    const double total = length + Release(timbre);
+    const double release = Release(timbre);
+    const double attack = AttackOf(timbre, length);
     const auto first = static_cast<std::size_t>(std::max(0.0, start) * kRate);
-    const auto count = static_cast<std::size_t>(total * kRate);
-    double phase = 0.0;
+    const auto count = static_cast<std::size_t>((length + release) * kRate);
+    const auto attackSamples = std::max<std::size_t>(1, static_cast<std::size_t>(attack * kRate));
+    const auto holdSamples = static_cast<std::size_t>(length * kRate);
+    const std::vector<float>& table = SineTable();
+    std::vector<Partial> partials = PartialsOf(timbre);
+    // Exponential decays advance by one multiplication per sample.
+    const double noteFall = std::exp(-DecayOf(timbre) / kRate);
+    std::vector<double> fall(partials.size()), level(partials.size(), 1.0);
+    for (std::size_t p = 0; p < partials.size(); ++p)
+        fall[p] = std::exp(-partials[p].decay / kRate);
+    double phase = 0.0;  // in cycles
+    double env = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double f = pitchEndHz > 0 ? hz + (pitchEndHz - hz) * std::min(1.0, t / length) : hz;
-        phase += kTwoPi * f / kRate;
-        Add(first + i, gain * Envelope(timbre, t, length) * Wave(timbre, phase, t));
+        const double f =
+            pitchEndHz > 0
+                ? hz + (pitchEndHz - hz) * std::min(1.0, static_cast<double>(i) /
+                                                             std::max<std::size_t>(1, holdSamples))
+                : hz;
+        phase += f / kRate;
+        phase -= std::floor(phase);
+        double shape = 1.0;
+        if (i < attackSamples) {
+            shape = static_cast<double>(i) / attackSamples;
+        } else {
+            env *= noteFall;
+        }
+        if (i > holdSamples)
+            shape *= std::max(0.0, 1.0 - static_cast<double>(i - holdSamples) / (release * kRate));
+        double v = 0.0;
+        for (std::size_t p = 0; p < partials.size(); ++p) {
+            double ph = phase * partials[p].multiple;
+            ph -= std::floor(ph);
+            v +=
+                partials[p].amplitude * level[p] * table[static_cast<std::size_t>(ph * kTableSize)];
+            level[p] *= fall[p];
+        }
+        Add(first + i, static_cast<float>(gain * env * shape * v));
     }
 }
 
