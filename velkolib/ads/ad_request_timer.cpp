@@ -17,16 +17,14 @@ void AdRequestTimer::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void AdRequestTimer::Start() { Schedule(); }
-
-void AdRequestTimer::Schedule() {
+void AdRequestTimer::Update() {
     // Game time: the wait stands still while the game's time scale is 0.
-    Invoke("AdRequestCheck", static_cast<float>(interCheckTime), [this] {
-        interCheckTime = engine().random().Range(30, 40);
-        spdlog::info("--start ad timer check,next check time {0}", interCheckTime);
-        CheckAndPreload();
-        Schedule();
-    });
+    waited_ += engine().time().deltaTime;
+    if (waited_ < static_cast<float>(interCheckTime)) return;
+    waited_ = 0.0f;
+    interCheckTime = engine().random().Range(30, 40);
+    spdlog::info("--start ad timer check,next check time {0}", interCheckTime);
+    CheckAndPreload();
 }
 
 void AdRequestTimer::CheckAndPreload() {

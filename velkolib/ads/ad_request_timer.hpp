@@ -15,12 +15,14 @@ class AdRequestTimer : public engine::Component {
     void CheckAndPreload();
 
     void Awake() override;
-    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
-    void Schedule();
     static AdRequestTimer* instance_;
+    // Game time waited so far; counted here rather than as a delayed call,
+    // so that the endless cycle never keeps the scene from settling.
+    float waited_ = 0.0f;
 };
 
 }  // namespace VelkoLib
