@@ -263,6 +263,9 @@ class CommonUIManager : public engine::Component {
     // The panel closed: board and input back.
     void CrazyTimePanelClosed();
     double statTimerExact = 0.0;  // seconds played, summed without float drift
+    bool crazyBackgroundLent = false;  // the background got a plain picture for the flash
+    // Takes the plain picture back once Crazy Time and its fade are over.
+    void ReturnBackground();
     bool statTimerSynced = false;
 
   protected:

@@ -21,6 +21,7 @@
 #include "play_screen/common_ui_manager.hpp"
 #include "play_screen/crazy_time/crazy_offer_guard.hpp"
 #include "play_screen/crazy_time/crazy_time_rules.hpp"
+#include "play_screen/crazy_time/plain_sprite.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/crazy_time_manager.hpp"
 #include "presentation/music_manager.hpp"
@@ -336,7 +337,11 @@ void CommonUIManager::CrazyTimeStart() {
     Mode7ShowNewChess();
     CrazyTimePanelClosed();
 
-    if (playingBackground) playingBackground->color = colorCrazyTime;
+    if (playingBackground) {
+        // A background without a picture would flash unseen: it gets a plain one meanwhile.
+        if (crazy_time::LendPlainSprite(engine(), playingBackground)) crazyBackgroundLent = true;
+        playingBackground->color = colorCrazyTime;
+    }
     crazyTimePhase = 3;
     crazyTimeFrame = 0;
     crazyScrollFrame = 0;
@@ -384,7 +389,10 @@ void CommonUIManager::CrazyTimeCheck() {
     // Exactly 0 ends it too, or the look would stay with Crazy Time over.
     if (gm.CrazyTimeTime > 0.0f) return;
     gm.CrazyTimeTime = 0.0f;
-    if (playingBackground) engine::ColorTo(*playingBackground, flashNormalColor, 0.5f);
+    if (playingBackground) {
+        engine::ColorTo(*playingBackground, flashNormalColor, 0.5f)
+            .OnComplete(WhileAlive(*this, [this] { ReturnBackground(); }));
+    }
     CrazyTimeProgressUpdate();
     flashTweener.Kill(true);
     CrazyScrollDisappearing();
@@ -409,6 +417,15 @@ void CommonUIManager::CrazyTimeQuit() {
         PlayMusic(kNormalMusic, true, 0.5f, 0.5f);
     }
     if (playingBackground) playingBackground->color = flashNormalColor;
+    ReturnBackground();
+}
+
+void CommonUIManager::ReturnBackground() {
+    if (!crazyBackgroundLent || Running()) return;
+    crazyBackgroundLent = false;
+    if (playingBackground && playingBackground->sprite == crazy_time::kPlainSprite) {
+        playingBackground->sprite.clear();
+    }
 }
 
 // ------------------------------------------------------------------ stripes and blocks
@@ -417,6 +434,7 @@ void CommonUIManager::CrazyScrollScale() {
     for (std::size_t i = 0; i < crazyRolling.size(); ++i) {
         engine::GameObject* stripe = crazyRolling[i];
         if (!stripe) continue;
+        crazy_time::LendPlainSprite(engine(), stripe->GetComponent<engine::SpriteRenderer>());
         stripe->SetActive(true);
         SetAlpha(*stripe, kStripeAlpha);
         crazyScrollScaleTweener[i].Kill();
@@ -464,6 +482,7 @@ void CommonUIManager::GenScrollBlock() {
         block.SetTag("CrazyBlock");
         block.SetPosition({x, -10.0f, 90.5f});
         block.SetLocalScale({scaleX, scaleY, 1.0f});
+        crazy_time::LendPlainSprite(engine(), block.GetComponent<engine::SpriteRenderer>());
         block.SetActive(true);
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/crazy_time/plain_sprite.hpp"
 #include "play_screen/tools/refresh_shuffle.hpp"
 #include "play_screen/tools/tool_rules.hpp"
 #include "presentation/btn_music_manager.hpp"
@@ -197,7 +198,11 @@ void CommonUIManager::PressSccior() {
     SetActive(ToolPanel, false);
     SetManagerActiveOrInActive(true);
     if (ScciorCamera) ScciorCamera->SetEnabled(true);
-    SetActive(ScciorBackground, true);
+    if (ScciorBackground) {
+        crazy_time::LendPlainSprite(engine(),
+                                    ScciorBackground->GetComponent<engine::SpriteRenderer>());
+        ScciorBackground->SetActive(true);
+    }
     ShowCrazyParticle(true);
     for (engine::GameObject* block : engine().FindGameObjectsWithTag("CrazyBlock")) {
         engine().Destroy(*block);
