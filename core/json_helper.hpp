@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class JsonHelper {
@@ -18,21 +19,40 @@ class JsonHelper {
     static std::string ToJson(const std::vector<T>& array) {
         return ToJson(array, false);
     }
-    // {"Items": [...]}, indented by four spaces when prettyprint.
+    // {"Items": [...]}, indented by four spaces when prettyprint. Members keep
+    // the order of their to_json when it writes an ordered_json.
     template <class T>
     static std::string ToJson(const std::vector<T>& array, bool prettyprint) {
-        nlohmann::ordered_json items = nlohmann::ordered_json::array();
-        for (const T& item : array) items.push_back(item);
-        nlohmann::ordered_json wrapper;
-        wrapper["Items"] = std::move(items);
-        return prettyprint ? wrapper.dump(4) : wrapper.dump();
+        if constexpr (std::is_constructible_v<nlohmann::ordered_json, const T&>) {
+            return Wrap<nlohmann::ordered_json>(array, prettyprint);
+        } else {
+            return Wrap<nlohmann::json>(array, prettyprint);
+        }
     }
     // The Items of a wrapper. Throws nlohmann::json::exception when the text
     // is not JSON, is not an object with an array "Items", or an element does
     // not convert; an object without "Items" gives an empty array.
     template <class T>
     static std::vector<T> FromJson(std::string_view json) {
-        const auto parsed = nlohmann::ordered_json::parse(json);
+        if constexpr (requires(const nlohmann::ordered_json& j) { j.template get<T>(); }) {
+            return Unwrap<nlohmann::ordered_json, T>(json);
+        } else {
+            return Unwrap<nlohmann::json, T>(json);
+        }
+    }
+
+  private:
+    template <class Json, class T>
+    static std::string Wrap(const std::vector<T>& array, bool prettyprint) {
+        Json items = Json::array();
+        for (const T& item : array) items.push_back(Json(item));
+        Json wrapper;
+        wrapper["Items"] = std::move(items);
+        return prettyprint ? wrapper.dump(4) : wrapper.dump();
+    }
+    template <class Json, class T>
+    static std::vector<T> Unwrap(std::string_view json) {
+        const auto parsed = Json::parse(json);
         if (!parsed.is_object()) {
             throw nlohmann::json::type_error::create(302, "the top level is not an object",
                                                      &parsed);

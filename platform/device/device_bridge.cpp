@@ -44,16 +44,15 @@ std::string DeviceBridge::DisplayLanguage() const {
 
 void DeviceBridge::Share(const std::string& title, const std::string& subject,
                          const std::string& text) {
+    // The same lines with or without a clipboard, so a headless run shows the share.
     spdlog::info("share: {}", title);
+    spdlog::info("share text: {}", text);
+    if (!clipboard_) return;
     std::string clip = title;
     if (!subject.empty()) clip += "\n" + subject;
     clip += "\n" + text;
-    if (clipboard_) {
-        clipboard_(clip);
-        ShowToast("Copied to the clipboard");
-    } else {
-        spdlog::info("share text: {}", text);
-    }
+    clipboard_(clip);
+    ShowToast("Copied to the clipboard");
 }
 
 bool DeviceBridge::IsWebUrl(std::string_view url) {
@@ -99,10 +98,11 @@ bool DeviceBridge::SpawnXdgOpen(const std::string& url) {
 
 bool DeviceBridge::OpenURL(const std::string& url) {
     if (!IsWebUrl(url)) {
-        spdlog::warn("not opening '{}': only http and https addresses are opened", url);
+        // The address may come from settings: it is not repeated in the log.
+        spdlog::warn("not opening an address that is not a plain http or https one");
         return false;
     }
-    spdlog::info("open url {}", url);
+    spdlog::info("opening a web address");
     if (opener_) return opener_(url);
     return SpawnXdgOpen(url);
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/data_folder.hpp"
+#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
@@ -170,6 +171,8 @@ bool Configuration::LoadSettingsText(std::string_view text, std::string_view ori
         Read(g, "signInDelaySeconds", GAMES_SERVICE.signInDelaySeconds, origin);
         if (GAMES_SERVICE.signInDelaySeconds < 0.0f) GAMES_SERVICE.signInDelaySeconds = 0.0f;
     });
+    // The device bridge answers the build's version code.
+    engine::DeviceBridge::Get().SetVersionCode(VERSION_CODE);
     return true;
 }
 

@@ -69,6 +69,19 @@ TEST_F(ConfigurationTest, ShippedSettingsFileLoads) {
     EXPECT_FALSE(log.Mentions(Configuration::LEADERBOARD_ID[0]));
 }
 
+TEST_F(ConfigurationTest, ShippedFileIsFoundFromABuildTreeInsideTheSources) {
+    const std::filesystem::path source = std::filesystem::canonical(NUMBLOOM_SOURCE_DIR);
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    if (exe.string().rfind(source.string(), 0) != 0)
+        GTEST_SKIP() << "build tree outside the sources";
+    EXPECT_EQ(Configuration::FindShippedSettingsFile(), source / "config" / "settings.json");
+    EXPECT_TRUE(Configuration::LoadSettings(""));
+    EXPECT_FALSE(Configuration::STORE_URL.empty());
+    Configuration::ResetToBuiltIn();
+    EXPECT_FALSE(Configuration::LoadSettings((dir_ / "nothing.json").string()));
+    EXPECT_TRUE(Configuration::STORE_URL.empty());
+}
+
 TEST_F(ConfigurationTest, MissingOrMalformedFilesKeepBuiltInValues) {
     struct Case {
         std::string what;
