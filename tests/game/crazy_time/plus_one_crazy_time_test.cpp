@@ -10,6 +10,7 @@
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/music_manager.hpp"
 
@@ -167,6 +168,27 @@ TEST_F(PlusOneCrazyTime, CancelEmptiesTheRoundCountsTheOfferAndGivesTheBoardBack
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_RoundNum"), 1);
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_ShowFirst"), 1);  // the next offer costs a video
     EXPECT_EQ(ui().GetCurrentProgressNum(), 0);
+}
+
+TEST_F(PlusOneCrazyTime, BarLightsTheRoundsShareOfItsSegments) {
+    Open();
+    struct Case {
+        int roundScore;
+        int lit;
+    };
+    for (const Case c : {Case{0, 0}, Case{450, 5}, Case{899, 9}, Case{2000, 10}}) {
+        SCOPED_TRACE(c.roundScore);
+        gm().CurrCrazyTimeRoundScore = c.roundScore;
+        ui().CrazyTimeProgressUpdate();
+        engine::GameObject* bar = e.Find("ProgressRoot");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->childCount(), 10u);
+        for (int k = 0; k < 10; ++k) {
+            const auto* segment =
+                bar->GetChild(static_cast<std::size_t>(k)).GetComponent<engine::Image>();
+            EXPECT_EQ(segment->color, k < c.lit ? ui().colorCrazyTime : ui().colorNormal) << k;
+        }
+    }
 }
 
 TEST_F(PlusOneCrazyTime, ForcedEndStopsEverythingAtOnce) {
