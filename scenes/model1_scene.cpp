@@ -19,6 +19,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/crazy_time/plain_sprite.hpp"
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
 #include "presentation/btn_music_manager.hpp"
@@ -144,7 +145,8 @@ void BuildModel1Scene(Engine& e) {
 
     GameObject& boardFrame = e.CreateObject("BoardFrame");
     boardFrame.SetLocalPosition({0.0f, -2.0f, 50.0f});
-    auto& frame = boardFrame.AddComponent<SpriteRenderer>("", Vec2{10.9f, 10.9f});
+    auto& frame =
+        boardFrame.AddComponent<SpriteRenderer>(crazy_time::PlainSprite(e), Vec2{10.9f, 10.9f});
     frame.color = Color::Bytes(36, 52, 82);
     frame.sortingOrder = -5;
 
@@ -418,7 +420,8 @@ void BuildModel1Scene(Engine& e) {
     ui.ScoreMusicManager = scoreMusic.GetComponent<AudioSource>();
     ui.OprationMusicManager = moveMusic.GetComponent<AudioSource>();
     ui.crazyTimeAudio = crazyAudio.GetComponent<AudioSource>();
-    for (int k = 0; k <= 8; ++k) ui.ClipArray.push_back("Audio/mode1merge" + std::to_string(k));
+    // Entry 0 the tap's merge, then one climbing step per cascade merge.
+    for (int k = 1; k <= 9; ++k) ui.ClipArray.push_back("Audio/combo" + std::to_string(k));
     ui.playingBackground = &bgSprite;
     ui.crazyParticle = &crazyParticle;
     ui.scrollPrefab = &blockTemplate;

@@ -29,14 +29,14 @@ TEST_F(PlusOneScene, MergeFallingOntoAPairCascadesWithComboSoundAndHealthBack) {
     Enter();
     engine::AudioSource* moves = ui().OprationMusicManager;
     Tap(0, 0);
-    EXPECT_EQ(moves->clip, "Audio/mode1merge0");  // the tap's merge
+    EXPECT_EQ(moves->clip, "Audio/combo1");  // the tap's merge
     // merge 0.3 s, refill 0.3 s later for 0.2 s, scan 0.15 s after landing.
     Seconds(0.9f);
     EXPECT_EQ(ctrl().Combo, 0);
     EXPECT_EQ(prefs().GetInt("Model1Health"), 3);
     Seconds(0.1f);
     EXPECT_EQ(ctrl().Combo, 1);
-    EXPECT_EQ(moves->clip, "Audio/mode1merge1");
+    EXPECT_EQ(moves->clip, "Audio/combo2");
     EXPECT_EQ(prefs().GetInt("Model1Health"), 4);
     const Chess* gathering = ChessOf(init().ChessArray[0][2]);
     const Chess* right = ChessOf(init().ChessArray[1][3]);
@@ -74,7 +74,7 @@ TEST_F(PlusOneScene, PraiseByComboCount) {
     }
     // The ninth cascade merge plays the last combo sound.
     ui().ComboPlusMusic(9);
-    EXPECT_EQ(ui().OprationMusicManager->clip, "Audio/mode1merge8");
+    EXPECT_EQ(ui().OprationMusicManager->clip, "Audio/combo9");
     // The banner hides itself once its animation has played.
     const float length = ui().Good->GetComponent<PraiseBanner>()->length;
     Seconds(length - 0.1f);

@@ -1,5 +1,5 @@
 // The repository's driver script plays Plus One from a fresh board to game
-// over through the game's driver hooks, as `numbloom --headless --seed 7`.
+// over through the game's driver hooks, as `numbloom --headless` would.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +13,13 @@
 #include "scenes/scene_registry.hpp"
 
 namespace {
+
+int Sum(const nlohmann::json& board) {
+    int sum = 0;
+    for (const auto& column : board)
+        for (int n : column) sum += n;
+    return sum;
+}
 
 TEST(PlusOneDriverScript, FreshBoardToGameOver) {
     plus_one_test::ResetSingletons();
@@ -30,21 +37,28 @@ TEST(PlusOneDriverScript, FreshBoardToGameOver) {
     std::vector<nlohmann::json> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 8u);
     const auto& fresh = lines[0];
     EXPECT_EQ(fresh["scene"], "Model1");
     EXPECT_EQ(fresh["mode"], "PlusOne");
     EXPECT_EQ(fresh["canPressUI"], true);
     ASSERT_EQ(fresh["board"].size(), 5u);
-    EXPECT_EQ(fresh["board"][0][1], 5);
-    int sum = 0;
     for (const auto& column : fresh["board"])
-        for (int n : column) sum += n;
+        for (int n : column) EXPECT_TRUE(n >= 1 && n <= 5);
 
-    EXPECT_EQ(lines[1]["scene"], "End");
-    EXPECT_EQ(lines[2]["value"], 0);        // no saved board any more
-    EXPECT_EQ(lines[3]["value"], sum + 5);  // the board's numbers, the tile raised five times
-    EXPECT_EQ(lines[4]["value"], 0);        // health gone
+    const auto& played = lines[1];
+    EXPECT_EQ(played["canPressUI"], true);
+    EXPECT_NE(played["board"], fresh["board"]);
+    const int scoreBefore = lines[2]["value"];
+    const auto& ending = lines[3];  // the closing animation runs
+    EXPECT_EQ(ending["scene"], "Model1");
+    EXPECT_EQ(ending["canPressUI"], false);
+    EXPECT_EQ(ending["board"], played["board"]);
+
+    EXPECT_EQ(lines[4]["scene"], "End");
+    EXPECT_EQ(lines[5]["value"], 0);  // no saved board any more
+    EXPECT_EQ(lines[6]["value"], scoreBefore + Sum(played["board"]));
+    EXPECT_EQ(lines[7]["value"], 0);  // no revive offer left open
     plus_one_test::ResetSingletons();
 }
 
