@@ -141,6 +141,16 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     VelkoLib::InterTiming::SetAdBreakAfter([this] { AdBreakAfter(); });
 }
 
+void CommonUIManager::HandleBackKey() {
+    if (RestartPanel && RestartPanel->activeSelf()) {
+        Continue();
+    } else if (TeachPanel && TeachPanel->activeSelf()) {
+        CloseTeach();
+    } else {
+        ReturnMainBtn();
+    }
+}
+
 void CommonUIManager::ShowCrazyParticle(bool show) {
     if (crazyParticle) crazyParticle->gameObject().SetActive(show);
 }

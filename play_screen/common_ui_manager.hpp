@@ -146,6 +146,10 @@ class CommonUIManager : public engine::Component {
     virtual void Mode7HideNewChess();
     virtual void Mode7ShowNewChess();
 
+    // The back key (Escape on desktop): closes the restart or teaching panel,
+    // else returns to the menu as the return button does.
+    void HandleBackKey();
+
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);
     // True while the Crazy Time particle effect is shown.
@@ -262,7 +266,7 @@ class CommonUIManager : public engine::Component {
     void OnCrazyTimeOfferScheduled();
     // The panel closed: board and input back.
     void CrazyTimePanelClosed();
-    double statTimerExact = 0.0;  // seconds played, summed without float drift
+    double statTimerExact = 0.0;       // seconds played, summed without float drift
     bool crazyBackgroundLent = false;  // the background got a plain picture for the flash
     // Takes the plain picture back once Crazy Time and its fade are over.
     void ReturnBackground();

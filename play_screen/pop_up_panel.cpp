@@ -27,5 +27,8 @@ void PopUpPanel::Update() {
 }
 
 void PopUpPanel::SetAlpha(float alpha) {
-    for (auto* g : gameObject().GetComponentsInChildren<engine::Graphic>(true)) g->color.a = alpha;
+    for (auto* g : gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+        const float base = baseAlpha_.try_emplace(g->id(), g->color.a).first->second;
+        g->color.a = base * alpha;
+    }
 }

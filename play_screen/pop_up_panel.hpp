@@ -1,7 +1,10 @@
 #pragma once
 // The message pop-up: shown by the play screen, it fades out and hides
 // itself after a moment.
+#include <unordered_map>
+
 #include "platform/engine/component.hpp"
+#include "platform/engine/object_id.hpp"
 
 class PopUpPanel : public engine::Component {
   public:
@@ -16,6 +19,8 @@ class PopUpPanel : public engine::Component {
     void Update() override;
 
   private:
+    // Scales every element's own alpha (remembered the first time) by alpha.
     void SetAlpha(float alpha);
     float elapsed_ = 0.0f;
+    std::unordered_map<engine::ObjectId, float> baseAlpha_;
 };

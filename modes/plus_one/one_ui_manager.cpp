@@ -142,6 +142,7 @@ void OneUIManager::Update() {
             EndGame(LeaderboardId());
         }
     }
+    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
     CountWatchVideoTime();
     SetGoodInactive(Good);
     ToolShakeTipCheck();

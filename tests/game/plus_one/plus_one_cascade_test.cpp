@@ -58,11 +58,12 @@ TEST_F(PlusOneScene, PraiseByComboCount) {
         const char* banner;
         const char* sound;
     };
-    for (const Case& c : {Case{2, false, "", ""}, Case{3, true, "Sprites/English/good", "Audio/good"},
-                          Case{4, true, "Sprites/English/good", "Audio/good"},
-                          Case{6, true, "Sprites/English/cool", "Audio/nice"},
-                          Case{7, true, "Sprites/English/wonderful", "Audio/excellent"},
-                          Case{9, true, "Sprites/English/wonderful", "Audio/excellent"}}) {
+    for (const Case& c :
+         {Case{2, false, "", ""}, Case{3, true, "Sprites/English/good", "Audio/good"},
+          Case{4, true, "Sprites/English/good", "Audio/good"},
+          Case{6, true, "Sprites/English/cool", "Audio/nice"},
+          Case{7, true, "Sprites/English/wonderful", "Audio/excellent"},
+          Case{9, true, "Sprites/English/wonderful", "Audio/excellent"}}) {
         ui().Good->SetActive(false);
         ui().ScoreMusicManager->clip.clear();
         ui().ShowScoreMusic(c.combo);

@@ -197,3 +197,28 @@ TEST_F(PlusOneScene, TwoFingerPressIsIgnored) {
 
 }  // namespace
 }  // namespace plus_one_test
+
+namespace plus_one_test {
+namespace {
+
+TEST_F(PlusOneScene, BackKeyClosesThePanelFirstThenReturnsToTheMenu) {
+    PrepareSavedGame(Checker());
+    Enter();
+    auto back = [this] {
+        e.input().KeyDown(engine::Key::Escape);
+        Frames(1);
+        e.input().KeyUp(engine::Key::Escape);
+        Frames(1);
+    };
+    ui().ReStartBtn();
+    back();
+    EXPECT_FALSE(Active("Canvas/Restart_panel"));
+    EXPECT_TRUE(Active("OneInitManager"));
+    EXPECT_EQ(SceneName(), "Model1");
+    back();
+    EXPECT_EQ(SceneName(), "Start");
+    EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 1);  // the game waits for the next visit
+}
+
+}  // namespace
+}  // namespace plus_one_test
