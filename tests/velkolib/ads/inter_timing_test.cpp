@@ -3,6 +3,7 @@
 
 #include "ads_fixture.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
 #include "velkolib/ads/ading.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/frame/common.hpp"
@@ -132,6 +133,20 @@ TEST_F(InterTimingTest, ABreakNeverOutlivesItsScene) {
     Seconds(3.0f);
     EXPECT_EQ(adsdk::SandboxAds::Instance()->CurrentCard(), nullptr);  // its show step is cancelled
     EXPECT_EQ(after, 0);  // the hook of the unloaded scene is gone
+}
+
+TEST_F(InterTimingTest, DiagnosticsOverlayShowsTheClockAndEverySlot) {
+    BuildWithFill(100);
+    VelkoLib::Common::instance().logOpen = true;
+    Timing().timing->SetCurrTime(42.5f);
+    Seconds(0.5f);
+    const std::string text = VelkoLib::Common::instance()
+                                 .FindObject("VelkoUI", "LogShowText")
+                                 ->GetComponent<engine::Text>()
+                                 ->text;
+    // Clock-period, interstitial slots-group 2-group 3, video slots-groups, test switch, codes.
+    EXPECT_EQ(text.substr(0, text.find('\n')), "42-60 111111-1-0 111111-0-0 0-0-0");
+    EXPECT_EQ(text.substr(text.find('\n'), 2), "\nv");
 }
 
 TEST(AdingTest, AReleaseHalfASecondLaterOverwritesALockTakenMeanwhile) {
