@@ -5,6 +5,7 @@
 #include "platform/games_service/games_service.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/config/mode_names.hpp"
+#include "velkolib/frame/common.hpp"
 
 namespace VelkoLib {
 
@@ -50,9 +51,11 @@ void Leaderboard::ShowLeaderboard() {
     spdlog::info("--show leaderboard");
     auto& service = engine::GamesService::Get();
     if (!service.IsAuthenticated()) SignIn();
+    const auto& titles =
+        Common::instance().isChineseLanguge() == 1 ? kModeTitlesChinese : kModeTitlesEnglish;
     std::vector<engine::LeaderboardRow> rows;
-    for (std::size_t k = 0; k < kModeNames.size(); ++k) {
-        rows.push_back({std::string(kModeNames[k]), Configuration::LEADERBOARD_ID[k]});
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+        rows.push_back({std::string(titles[k]), Configuration::LEADERBOARD_ID[k]});
     }
     service.ShowLeaderboardUI(rows);
 }

@@ -11,6 +11,12 @@ namespace VelkoLib {
 inline constexpr std::array<std::string_view, 6> kModeNames = {"PlusOne",    "MatchTwo", "AddThree",
                                                                "MergeSeven", "MakeTen",  "TwoN"};
 
+// What the player reads for each mode, English and Chinese, in mode order.
+inline constexpr std::array<std::string_view, 6> kModeTitlesEnglish = {
+    "Plus One", "Match Two", "Add Three", "Merge Seven", "Make Ten", "2N"};
+inline constexpr std::array<std::string_view, 6> kModeTitlesChinese = {"加一", "配二", "合三",
+                                                                       "融七", "串十", "2N"};
+
 // Name of mode value 1..6; empty for anything else.
 constexpr std::string_view ModeNameOf(int modeValue) {
     if (modeValue < 1 || modeValue > 6) return {};

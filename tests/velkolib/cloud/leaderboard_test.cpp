@@ -11,6 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "velkolib/cloud/gp_share.hpp"
 #include "velkolib/config/configuration.hpp"
+#include "velkolib/frame/common.hpp"
 
 namespace velkolib_test {
 namespace {
@@ -95,13 +96,14 @@ TEST_F(LeaderboardTest, FailedSignInIsMarkedAndShowLeaderboardRetries) {
 TEST_F(LeaderboardTest, OverlaysListBestScoresAndCloseOnTheirButton) {
     Configuration::LEADERBOARD_ID = {"p1", "m2", "a3", "s7", "t10", "n2"};
     Configuration::GAMES_SERVICE = {true, 0.0f};
+    VelkoLib::Common::instance().SetLanguageOverride("en");
     Leaderboard& board = AddLeaderboard();
     Step(2 * kFrame);
     Leaderboard::ReportScore(4321, "s7");
     board.ShowLeaderboard();
     e.Step(kFrame);
     const std::string panel = std::string(engine::kLeaderboardsOverlayName) + "/Panel/";
-    EXPECT_EQ(TextOf(panel + "Row3Name"), "MergeSeven");
+    EXPECT_EQ(TextOf(panel + "Row3Name"), "Merge Seven");
     EXPECT_EQ(TextOf(panel + "Row3Value"), "4321");
     EXPECT_EQ(TextOf(panel + "Row0Value"), "-");
 
@@ -110,6 +112,11 @@ TEST_F(LeaderboardTest, OverlaysListBestScoresAndCloseOnTheirButton) {
     close->GetComponent<engine::Button>()->Click();
     e.Step(kFrame);
     EXPECT_EQ(e.Find(engine::kLeaderboardsOverlayName), nullptr);
+
+    VelkoLib::Common::instance().SetLanguageOverride("zh");
+    board.ShowLeaderboard();
+    EXPECT_EQ(TextOf(panel + "Row3Name"), "融七");
+    VelkoLib::Common::instance().SetLanguageOverride("");
 
     board.ShowAchievement();
     EXPECT_EQ(TextOf(std::string(engine::kAchievementsOverlayName) + "/Panel/Note"),
