@@ -29,7 +29,17 @@ void AdmobSetup::Awake() {
 }
 
 void AdmobSetup::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    // The shared video object outlives this component: drop its handlers.
+    admob::RewardBasedVideoAd& video = admob::RewardBasedVideoAd::Instance();
+    video.OnAdLoaded = nullptr;
+    video.OnAdFailedToLoad = nullptr;
+    video.OnAdOpening = nullptr;
+    video.OnAdStarted = nullptr;
+    video.OnAdRewarded = nullptr;
+    video.OnAdClosed = nullptr;
+    video.OnAdLeavingApplication = nullptr;
 }
 
 void AdmobSetup::Start() {

@@ -140,6 +140,12 @@ GameObject& BuildVelkoUI(engine::Engine& e) {
     return ui;
 }
 
+void SetAdsCloseByPlayer(engine::Engine& e, bool byPlayer) {
+    BuildVelkoUI(e);
+    if (adsdk::SandboxAds* ads = adsdk::SandboxAds::Instance())
+        ads->showDefaults.autoClose = !byPlayer;
+}
+
 void ResetVelkoLibAdsState() {
     AdsManager::ResetInstance();
     AdBridge::ResetInstance();

@@ -13,6 +13,10 @@ namespace VelkoLib {
 // Builds (or finds) the tree and returns "VelkoUI".
 engine::GameObject& BuildVelkoUI(engine::Engine& engine);
 
+// Window mode: a shown ad waits for the player's close button instead of
+// closing itself at its end (headless runs and tests keep the default).
+void SetAdsCloseByPlayer(engine::Engine& engine, bool byPlayer);
+
 // Forgets the library's class-wide state (tests start afresh with a new engine).
 void ResetVelkoLibAdsState();
 
