@@ -67,6 +67,9 @@ std::function<void()> WhileAlive(const engine::Component& owner, std::function<v
     };
 }
 
+// The modes whose refresh steps are built (the others bring theirs with their screens).
+bool HasRefreshSteps(GlobalManager::Mode mode) { return mode == GlobalManager::Mode::PlusOne; }
+
 }  // namespace
 
 // ------------------------------------------------------------------ buttons
@@ -157,6 +160,15 @@ void CommonUIManager::UseToolBtn() {
         const std::string content = tools::ToolUseContent(tools::Tool::Sccior, mode);
         if (!content.empty()) GlobalManager::TrackUseProp(content);
     } else if (gm.SelectTool == Tool::Freash) {
+        if (!HasRefreshSteps(gm.SelectMode)) {
+            // Charge nothing for a refresh that cannot run.
+            spdlog::warn("--refresh has no steps for mode {}",
+                         GlobalManager::ModeName(gm.SelectMode));
+            SetActive(ToolPanel, false);
+            SetManagerActiveOrInActive(true);
+            gm.SelectTool = Tool::None;
+            return;
+        }
         auto& prefs = engine().prefs();
         const int left = UseOne(prefs.GetInt(GlobalManager::Freash));
         prefs.SetInt(GlobalManager::Freash, left);
@@ -240,8 +252,7 @@ void CommonUIManager::Freash() {
     }
     GlobalManager& gm = GlobalManager::Instance();
     CommonInitManager* board = CommonInitManager::Current();
-    if (gm.SelectMode != GlobalManager::Mode::PlusOne) {
-        // The other modes bring their own refresh steps.
+    if (!HasRefreshSteps(gm.SelectMode)) {
         spdlog::warn("--refresh has no steps for mode {}", GlobalManager::ModeName(gm.SelectMode));
         gm.SelectTool = Tool::None;
         return;
