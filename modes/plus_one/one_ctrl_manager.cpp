@@ -341,6 +341,7 @@ void OneCtrlManager::RestMoveAnimation(engine::GameObject& targetObject, engine:
 void OneCtrlManager::MoveRestComplete(engine::GameObject& clone, engine::GameObject& targetObject,
                                       bool show) {
     CloneObejctActive(clone, targetObject);
+    _moveResetOver = true;
     if (show && !_showSumEffect) {
         _showSumEffect = true;
         ShowBurst(targetObject, 0);

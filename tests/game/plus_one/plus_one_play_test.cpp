@@ -4,6 +4,7 @@
 // and a press that the game ignored.
 #include <nlohmann/json.hpp>
 
+#include "core/pool.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/text_mesh.hpp"
@@ -115,11 +116,18 @@ TEST_P(PlusOneMerge, TapGathersTheGroupInWavesScoresAndSavesWhenCalm) {
     bool floating = false;
     for (auto* t : e.FindObjectsOfType<engine::TextMesh>()) floating |= t->text == c.floating;
     EXPECT_TRUE(floating);
-    // The merged 5 falls into the emptied cells (0.2 s) and new tiles drop in.
+    // Cells below the gathering tile were emptied: no burst where it merged.
+    EXPECT_FALSE(ctrl().ParticlePool()->HaveObjectActive());
+    // The merged 5 falls into the emptied cells (0.2 s) and new tiles drop in;
+    // its burst shows where it lands.
     Seconds(0.25f);
     EXPECT_TRUE(Shown(0, 2));
     EXPECT_EQ(Number(0, 2), 5);
     EXPECT_FALSE(Shown(0, 0));
+    engine::GameObject* burst = ctrl().ParticlePool()->GetObject();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->position().xy(), init().ChessArray[0][2]->position().xy());
+    EXPECT_TRUE(burst->GetChild(0).activeSelf());
     Settle();
     ASSERT_TRUE(global().CanPressUI);
     EXPECT_TRUE(ctrl().TouchEnabled());
