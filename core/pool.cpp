@@ -14,7 +14,7 @@ bool SamePosition(engine::Vec3 a, engine::Vec3 b) { return (a - b).Length() < 1e
 
 Pool::Pool(const engine::GameObject& object, int initialCapacity, const std::string& parentName,
            engine::GameObject* parent)
-    : prefabItem(&object), engine_(&object.engine()) {
+    : prefabItem(&object), engine_(&object.engine()), prefabId_(object.id()) {
     parentTransform = &engine_->CreateObject(parentName, parent);
     parentId_ = parentTransform->id();
     for (int k = 0; k < initialCapacity; ++k) {
@@ -24,8 +24,12 @@ Pool::Pool(const engine::GameObject& object, int initialCapacity, const std::str
 
 engine::GameObject* Pool::MakeClone(const std::string& name) {
     engine::GameObject* parent = engine_->FindObject(parentId_);
-    if (!prefabItem || !parent || parent->isDestroyed()) {
+    if (!parent || parent->isDestroyed()) {
         spdlog::error("pool: its parent is gone with its scene; no object made");
+        return nullptr;
+    }
+    if (!engine_->FindObject(prefabId_)) {
+        spdlog::error("pool: its template object is gone; no object made");
         return nullptr;
     }
     engine::GameObject& clone = engine_->Instantiate(*prefabItem, parent);

@@ -44,5 +44,6 @@ class Pool {
 
     engine::Engine* engine_ = nullptr;
     engine::ObjectId parentId_ = engine::kNoObject;
+    engine::ObjectId prefabId_ = engine::kNoObject;
     std::vector<engine::ObjectId> ids_;  // of pool, same order
 };

@@ -108,6 +108,15 @@ TEST_F(BoardModelTest, PoolHandsOutNothingOnceItsSceneIsGone) {
     pool.Recycle();
 }
 
+TEST_F(BoardModelTest, PoolStopsGrowingOnceItsTemplateIsGone) {
+    engine::GameObject& prefab = MakeTile("prefab");
+    Pool pool(prefab, 1, "chessPool");
+    e.Destroy(prefab);
+    e.Step(kFrame);
+    EXPECT_EQ(pool.GetObjectFromPool({})->name(), "0");  // the clones stay usable
+    EXPECT_EQ(pool.GetObjectFromPool({}), nullptr);
+}
+
 TEST(ResourcesManagerTest, PictureByExactNumberName) {
     const std::vector<std::string> sheet = {"Sheet/1", "Sheet/10", "Sheet/2"};
     EXPECT_EQ(ResourcesManager::GetImageByFileName(sheet, 10), "Sheet/10");
