@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "velkolib/ads/ad_type_name.hpp"
 #include "velkolib/config/ad_type.hpp"
 
 namespace VelkoLib {
@@ -30,11 +29,6 @@ const DrawLogLines kVideoDrawLog{"--video group {0} size {1}",
                                  "--video gen ad type = {0}"};
 
 bool IsKnownNetwork(int id) { return id >= 0 && id < AD_NUM; }
-
-std::string AdTypeShortCode(int type) {
-    const std::string_view name = AdTypeName(type);
-    return std::string(name.substr(std::min<std::size_t>(3, name.size()), 2));
-}
 
 AdGroups GroupByKey(std::span<const VersionAd> table) {
     AdGroups groups;
