@@ -184,8 +184,12 @@ void AudioMixer::SyncVoice(engine::AudioSource& source) {
 }
 
 void AudioMixer::Sync(engine::Engine& engine) {
+    Sync(engine.FindObjectsOfType<engine::AudioSource>());
+}
+
+void AudioMixer::Sync(const std::vector<engine::AudioSource*>& sources) {
     std::set<engine::ObjectId> seen;
-    for (engine::AudioSource* source : engine.FindObjectsOfType<engine::AudioSource>()) {
+    for (engine::AudioSource* source : sources) {
         if (!source->isActiveAndEnabled()) continue;
         seen.insert(source->id());
         const std::vector<engine::AudioSource::OneShot> shots = source->TakeOneShots();

@@ -32,7 +32,9 @@ class AudioMixer {
 
     // True when a device is open.
     bool active() const { return open_; }
-    // Brings the mixer in line with the sources of this frame.
+    // Brings the mixer in line with the active sources of this frame.
+    void Sync(const std::vector<engine::AudioSource*>& sources);
+    // The same, finding the sources itself.
     void Sync(engine::Engine& engine);
     // Holds or resumes every sound (the app in the background).
     void SetPaused(bool paused);

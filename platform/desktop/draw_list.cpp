@@ -45,17 +45,22 @@ class WorldPass {
           screenH_(screenH),
           ppu_(camera.orthographicSize > 0 ? screenH / (2.0f * camera.orthographicSize) : 1.0f) {}
 
-    void Add(const engine::GameObject& o, std::size_t index) {
+    void Add(const engine::GameObject& o, const SceneIndex::Part& part) {
         if (!camera_.Shows(o.layer())) return;
-        for (const auto& c : o.components()) {
-            if (c->isDestroyed() || !c->enabled()) continue;
-            if (auto* s = dynamic_cast<const engine::SpriteRenderer*>(c.get())) {
-                AddSprite(o, *s, index);
-            } else if (auto* t = dynamic_cast<const engine::TextMesh*>(c.get())) {
-                AddText(o, *t, index);
-            } else if (auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
-                AddParticles(o, *p, index);
-            }
+        switch (part.kind) {
+            case PartKind::Sprite:
+                AddSprite(o, *static_cast<const engine::SpriteRenderer*>(part.component),
+                          part.object);
+                break;
+            case PartKind::WorldText:
+                AddText(o, *static_cast<const engine::TextMesh*>(part.component), part.object);
+                break;
+            case PartKind::Particles:
+                AddParticles(o, *static_cast<const engine::ParticleSystem*>(part.component),
+                             part.object);
+                break;
+            default:
+                break;
         }
     }
 
@@ -171,42 +176,60 @@ class WorldPass {
     std::vector<WorldEntry> entries_;
 };
 
-// Position, scale and rotation of an object relative to its canvas.
+// Where an object sits in its canvas: the engine's rule (position and
+// scale compose down the tree; rotation only turns what is drawn).
 struct CanvasPlacement {
+    Vec2 offset{0, 0};
     Vec2 scale{1, 1};
     float rotation = 0.0f;
-};
-
-CanvasPlacement PlacementInCanvas(const engine::GameObject& object) {
-    CanvasPlacement p;
-    for (const engine::GameObject* o = &object; o; o = o->parent()) {
-        if (o->GetComponent<engine::Canvas>()) break;
-        p.scale = {p.scale.x * o->localScale().x, p.scale.y * o->localScale().y};
-        p.rotation += o->localRotationZ();
+    CanvasPlacement Child(const engine::GameObject& o) const {
+        const Vec3 lp = o.localPosition(), ls = o.localScale();
+        return {{offset.x + scale.x * lp.x, offset.y + scale.y * lp.y},
+                {scale.x * ls.x, scale.y * ls.y},
+                rotation + o.localRotationZ()};
     }
-    return p;
-}
+};
 
 class CanvasPass {
   public:
-    CanvasPass(const engine::Canvas& canvas, float screenH, std::vector<DrawItem>& out)
-        : canvas_(canvas), screenH_(screenH), scale_(canvas.ScaleFactor()), out_(out) {}
+    CanvasPass(const engine::Canvas& canvas, float screenH, ComponentKinds& kinds,
+               std::vector<DrawItem>& out)
+        : canvas_(canvas),
+          screenH_(screenH),
+          scale_(canvas.ScaleFactor()),
+          kinds_(kinds),
+          out_(out) {}
 
-    void Walk(const engine::GameObject& o, bool isRoot) {
+    void Walk(const engine::GameObject& o, const CanvasPlacement& place, bool isRoot) {
         if (!o.activeSelf() || o.isDestroyed()) return;
-        // A nested canvas paints in its own pass.
-        if (!isRoot && o.GetComponent<engine::Canvas>()) return;
+        const engine::Button* button = nullptr;
+        bool nestedCanvas = false;
         for (const auto& c : o.components()) {
             if (c->isDestroyed() || !c->enabled()) continue;
-            if (auto* g = dynamic_cast<const engine::Graphic*>(c.get())) AddGraphic(o, *g);
+            const PartKind kind = kinds_.Of(*c);
+            if (kind == PartKind::Button) button = static_cast<const engine::Button*>(c.get());
+            if (kind == PartKind::Canvas) nestedCanvas = true;
         }
-        for (std::size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], false);
+        // A nested canvas paints in its own pass.
+        if (!isRoot && nestedCanvas) return;
+        for (const auto& c : o.components()) {
+            if (c->isDestroyed() || !c->enabled()) continue;
+            const PartKind kind = kinds_.Of(*c);
+            if (kind == PartKind::Image || kind == PartKind::Text) {
+                AddGraphic(*static_cast<const engine::Graphic*>(c.get()), kind, place, button);
+            }
+        }
+        for (std::size_t i = 0; i < o.children().size(); ++i) {
+            const engine::GameObject& child = *o.children()[i];
+            Walk(child, place.Child(child), false);
+        }
     }
 
   private:
-    void AddGraphic(const engine::GameObject& o, const engine::Graphic& g) {
+    void AddGraphic(const engine::Graphic& g, PartKind kind, const CanvasPlacement& place,
+                    const engine::Button* button) {
         Color tint = g.color;
-        if (auto* button = o.GetComponent<engine::Button>(); button && button->enabled()) {
+        if (button) {
             if (!button->interactable) {
                 tint = Multiply(tint, button->disabledTint);
             } else if (button->pressed()) {
@@ -214,77 +237,66 @@ class CanvasPass {
             }
         }
         if (tint.a <= 0.0f) return;
-        Vec2 min, max;
-        g.CanvasRect(min, max);
+        const float w = g.size.x * std::fabs(place.scale.x),
+                    h = g.size.y * std::fabs(place.scale.y);
+        const Vec2 min{place.offset.x - w * g.pivot.x, place.offset.y - h * g.pivot.y};
         const Vec2 a = canvas_.CanvasToScreen(min);
-        const Vec2 b = canvas_.CanvasToScreen(max);
-        const CanvasPlacement place = PlacementInCanvas(o);
+        const Vec2 b = canvas_.CanvasToScreen({min.x + w, min.y + h});
         DrawItem item;
         item.center = {(a.x + b.x) * 0.5f, screenH_ - (a.y + b.y) * 0.5f};
         item.size = {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         item.angle = -place.rotation;
         item.tint = tint;
-        if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+        if (kind == PartKind::Image) {
+            const auto& image = static_cast<const engine::Image&>(g);
             if (item.size.x < 0.25f || item.size.y < 0.25f) return;
             item.kind = DrawKind::Quad;
-            item.sprite = image->sprite;
+            item.sprite = image.sprite;
             item.flipX = place.scale.x < 0;
             item.flipY = place.scale.y < 0;
-            item.preserveAspect = image->preserveAspect;
-            if (image->type == engine::ImageType::Filled) {
+            item.preserveAspect = image.preserveAspect;
+            if (image.type == engine::ImageType::Filled) {
                 item.filled = true;
-                item.fillMethod = image->fillMethod;
-                item.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
-                item.fillOrigin = image->fillOrigin;
+                item.fillMethod = image.fillMethod;
+                item.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+                item.fillOrigin = image.fillOrigin;
                 if (item.fillAmount <= 0.0f) return;
             }
             out_.push_back(std::move(item));
-        } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
-            if (text->text.empty()) return;
-            const Vec2 s{std::fabs(place.scale.x), std::fabs(place.scale.y)};
-            if (s.x < 1e-3f || s.y < 1e-3f) return;
-            item.kind = DrawKind::Text;
-            item.text = text->text;
-            item.fontPx = FontPixels(static_cast<float>(text->fontSize) * scale_);
-            item.bold = text->bold;
-            item.lineSpacing = text->lineSpacing;
-            item.textScale = s;
-            item.wrapWidth = std::max(1, static_cast<int>(std::lround(item.size.x / s.x)));
-            const int anchor = static_cast<int>(text->alignment);
-            item.hAlign = anchor % 3;
-            item.vAlign = anchor / 3;
-            out_.push_back(std::move(item));
+            return;
         }
+        const auto& text = static_cast<const engine::Text&>(g);
+        if (text.text.empty()) return;
+        const Vec2 s{std::fabs(place.scale.x), std::fabs(place.scale.y)};
+        if (s.x < 1e-3f || s.y < 1e-3f) return;
+        item.kind = DrawKind::Text;
+        item.text = text.text;
+        item.fontPx = FontPixels(static_cast<float>(text.fontSize) * scale_);
+        item.bold = text.bold;
+        item.lineSpacing = text.lineSpacing;
+        item.textScale = s;
+        item.wrapWidth = std::max(1, static_cast<int>(std::lround(item.size.x / s.x)));
+        const int anchor = static_cast<int>(text.alignment);
+        item.hAlign = anchor % 3;
+        item.vAlign = anchor / 3;
+        out_.push_back(std::move(item));
     }
 
     const engine::Canvas& canvas_;
     float screenH_;
     float scale_;
+    ComponentKinds& kinds_;
     std::vector<DrawItem>& out_;
 };
 
 }  // namespace
 
-std::vector<DrawItem> BuildDrawList(engine::Engine& engine) {
-    std::vector<DrawItem> out;
+const std::vector<DrawItem>& DrawListBuilder::Build(engine::Engine& engine) {
+    items_.clear();
+    ScanScene(engine, kinds_, index_);
     const float screenH = engine.screenSize().y;
 
-    // Every active object once, in hierarchy order.
-    std::vector<const engine::GameObject*> objects;
-    std::vector<engine::Camera*> cameras;
-    std::vector<engine::Canvas*> canvases;
-    engine.ForEachObject(
-        [&](engine::GameObject& o) {
-            objects.push_back(&o);
-            for (const auto& c : o.components()) {
-                if (c->isDestroyed() || !c->enabled()) continue;
-                if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) cameras.push_back(cam);
-                if (auto* canvas = dynamic_cast<engine::Canvas*>(c.get()))
-                    canvases.push_back(canvas);
-            }
-        },
-        false);
-
+    std::vector<engine::Camera*> cameras = index_.cameras;
     std::stable_sort(
         cameras.begin(), cameras.end(),
         [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
@@ -292,29 +304,35 @@ std::vector<DrawItem> BuildDrawList(engine::Engine& engine) {
         DrawItem clear;
         clear.kind = DrawKind::Clear;
         clear.tint = Color::Black();
-        out.push_back(clear);
+        items_.push_back(clear);
     }
     for (const engine::Camera* camera : cameras) {
         if (camera->clearsScreen) {
             DrawItem clear;
             clear.kind = DrawKind::Clear;
             clear.tint = camera->backgroundColor;
-            out.push_back(clear);
+            items_.push_back(clear);
         }
         WorldPass pass(*camera, screenH);
-        for (std::size_t i = 0; i < objects.size(); ++i) pass.Add(*objects[i], i);
-        pass.Emit(out);
+        for (const auto& part : index_.world) pass.Add(*index_.objects[part.object], part);
+        pass.Emit(items_);
     }
 
+    std::vector<engine::Canvas*> canvases = index_.canvases;
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const engine::Canvas* a, const engine::Canvas* b) {
                          return a->sortingOrder < b->sortingOrder;
                      });
     for (const engine::Canvas* canvas : canvases) {
-        CanvasPass pass(*canvas, screenH, out);
-        pass.Walk(canvas->gameObject(), true);
+        CanvasPass pass(*canvas, screenH, kinds_, items_);
+        pass.Walk(canvas->gameObject(), CanvasPlacement{}, true);
     }
-    return out;
+    return items_;
+}
+
+std::vector<DrawItem> BuildDrawList(engine::Engine& engine) {
+    DrawListBuilder builder;
+    return builder.Build(engine);
 }
 
 namespace {

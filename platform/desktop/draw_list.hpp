@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/scene_index.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/ui/image.hpp"
 
@@ -53,8 +54,22 @@ struct DrawItem {
     engine::Vec2 textScale{1.0f, 1.0f};
 };
 
-// Builds the paint list of the current frame for a viewport of the engine's
-// screen size.
+// Builds paint lists frame after frame, reusing what it learnt about the
+// component types and its buffers.
+class DrawListBuilder {
+  public:
+    // The paint list of the current frame for a viewport of the engine's screen size.
+    const std::vector<DrawItem>& Build(engine::Engine& engine);
+    // What the last Build found (audio sources included).
+    const SceneIndex& index() const { return index_; }
+
+  private:
+    ComponentKinds kinds_;
+    SceneIndex index_;
+    std::vector<DrawItem> items_;
+};
+
+// One paint list, for screenshots and tests.
 std::vector<DrawItem> BuildDrawList(engine::Engine& engine);
 
 // A fingerprint of a paint list; equal lists give equal digests.

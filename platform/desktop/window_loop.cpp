@@ -23,6 +23,12 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // In the background the loop only keeps the window alive.
 constexpr double kBackgroundFrameSeconds = 0.1;
+// After half a second without any change on screen the loop steps the game
+// more slowly; any input or change brings back the full rate at once.
+constexpr int kStillFramesBeforeIdle = 30;
+constexpr double kIdleFrameSeconds = 1.0 / 20.0;
+// How often the verbose log tells the loop's pace.
+constexpr double kReportSeconds = 10.0;
 
 std::optional<engine::Key> KeyFor(SDL_Keycode key) {
     switch (key) {
@@ -60,20 +66,37 @@ class WindowLoop {
     int Run() {
         UpdateLayout();
         double last = Now();
+        reportedAt_ = last;
         double next = last;
         while (!quit_) {
-            WaitAndHandleEvents(next);
+            WaitAndHandleEvents(next, last);
             if (quit_) break;
             const double now = Now();
             engine_.Step(static_cast<float>(now - last));
             last = now;
             if (engine_.quitRequested()) break;
-            if (!engine_.applicationPaused() || repaint_) Present();
-            mixer_.Sync(engine_);
-            const double period =
-                engine_.applicationPaused() ? kBackgroundFrameSeconds : kFrameSeconds;
+            if (!engine_.applicationPaused()) {
+                Present();
+                mixer_.Sync(builder_.index().audio);
+            } else if (repaint_) {
+                Present();
+            }
+            double period = kFrameSeconds;
+            if (engine_.applicationPaused()) {
+                period = kBackgroundFrameSeconds;
+            } else if (stillFrames_ > kStillFramesBeforeIdle) {
+                period = kIdleFrameSeconds;
+            }
             next += period;
             if (next < now) next = now + period;  // fell behind: do not try to catch up
+            ++steps_;
+            if (now - reportedAt_ >= kReportSeconds) {
+                spdlog::debug("window loop: {} steps and {} paints in {:.0f} s", steps_,
+                              frames_ - framesReported_, now - reportedAt_);
+                reportedAt_ = now;
+                steps_ = 0;
+                framesReported_ = frames_;
+            }
         }
         // Leaving works like going to the background, where the game keeps
         // its progress; then the last frame's destroys finish.
@@ -88,7 +111,9 @@ class WindowLoop {
                static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
-    void WaitAndHandleEvents(double deadline) {
+    // Handles events until the deadline; input while the loop idles pulls
+    // the deadline in to the full frame rate, so a click is never late.
+    void WaitAndHandleEvents(double& deadline, double lastStep) {
         SDL_Event e;
         while (true) {
             const double left = deadline - Now();
@@ -96,12 +121,15 @@ class WindowLoop {
             if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000.0)))) {
                 Handle(e);
                 if (quit_) return;
+                if (stillFrames_ == 0) deadline = std::min(deadline, lastStep + kFrameSeconds);
             }
         }
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
     void Handle(const SDL_Event& e) {
+        // SDL marks the end of each poll with a sentinel event; it is no input.
+        if (e.type != SDL_POLLSENTINEL) stillFrames_ = 0;
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;
@@ -243,11 +271,16 @@ class WindowLoop {
     }
 
     void Present() {
-        std::vector<DrawItem> items = BuildDrawList(engine_);
+        const std::vector<DrawItem>& items = builder_.Build(engine_);
         const std::uint64_t digest = Digest(items);
-        if (!repaint_ && digest == lastDigest_) return;  // nothing changed: nothing to draw
+        if (!repaint_ && digest == lastDigest_) {  // nothing changed: nothing to draw
+            ++stillFrames_;
+            return;
+        }
+        stillFrames_ = 0;
         painter_.Paint(items, viewport_);
         SDL_RenderPresent(renderer_);
+        if (frames_++ == 0) spdlog::debug("first frame painted");
         lastDigest_ = digest;
         repaint_ = false;
     }
@@ -263,6 +296,12 @@ class WindowLoop {
     engine::Vec2 output_{};
     engine::Vec2 windowSize_{};
     std::uint64_t lastDigest_ = 0;
+    long frames_ = 0;
+    long framesReported_ = 0;
+    long steps_ = 0;
+    double reportedAt_ = 0;
+    int stillFrames_ = 0;
+    DrawListBuilder builder_;
     bool repaint_ = true;
     bool quit_ = false;
     bool focused_ = true;

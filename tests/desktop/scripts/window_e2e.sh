@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# End to end through a real window: starts the game under Xvfb, clicks the
+# start menu's "next mode" arrow with a real pointer event, closes the window
+# and checks the stored choice with the headless driver.
+# Usage: window_e2e.sh [path/to/numbloom]
+here=$(cd "$(dirname "$0")" && pwd)
+game=${1:-$here/../../../build/a/app/numbloom}
+game=$(realpath "$game")
+source "$here/xvfb_env.sh"
+
+data="$work/data"
+mode_now() {
+  "$game" --headless --data-dir "$data" --script - <<<'pref get Mode' 2>/dev/null | sed -n 's/.*"value": *\([0-9]*\).*/\1/p'
+}
+
+"$game" --data-dir "$data" --width 450 --height 800 --lang en >"$work/game.log" 2>&1 &
+game_pid=$!
+window=$(wait_for_window)
+# Let the menu's entrance animation finish before clicking.
+sleep 1.5
+before=$(mode_now)
+
+# The right arrow sits at canvas (295, 405) of 750 × 1334; in a 450 × 800
+# window that is (402, 157).
+xdotool mousemove --window "$window" 402 157 click 1
+sleep 0.5
+kill -TERM "$game_pid"   # SDL turns this into the close-window request
+wait "$game_pid" && status=0 || status=$?
+game_pid=""
+after=$(mode_now)
+
+echo "mode before: $before, after: $after, exit status: $status"
+if [ "$status" -ne 0 ]; then cat "$work/game.log" >&2; echo "FAIL: the game did not quit cleanly" >&2; exit 1; fi
+if [ -z "$before" ] || [ "$after" != "$((before + 1))" ]; then
+  cat "$work/game.log" >&2
+  echo "FAIL: the click did not reach the next-mode arrow" >&2
+  exit 1
+fi
+echo "PASS"
