@@ -7,6 +7,9 @@
 #include <iostream>
 
 #include "app/game_hooks.hpp"
+#include "core/tool_utility.hpp"
+#include "platform/device/device_bridge.hpp"
+#include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/engine/engine.hpp"
@@ -36,6 +39,20 @@ int RunProgram(const Options& options) {
     VelkoLib::Common::instance().SetLanguageOverride(options.lang);
     // A missing or broken settings file leaves the built-in values (logged).
     VelkoLib::Configuration::LoadSettings(options.settings);
+    VelkoLib::Configuration::SetButtonClickSound([] { BtnMusicManager::PlayBtn(); });
+    ToolUtility::SetScreenshotWriter([&engine](const std::filesystem::path& file) {
+        std::string error;
+        const bool written = desktop::WriteScreenshot(engine, file.string(), error);
+        if (!written) spdlog::warn("screenshot not written: {}", error);
+        return written;
+    });
+    if (options.headless) {
+        // A scripted run never opens a browser, even on a machine with a display.
+        engine::DeviceBridge::Get().SetUrlOpener([](const std::string&) {
+            spdlog::info("headless: web address not opened");
+            return false;
+        });
+    }
 
     desktop::RegisterGeneratedAssets(engine.resources());
     scenes::RegisterScenes(engine, folder);
