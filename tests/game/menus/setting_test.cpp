@@ -24,6 +24,15 @@ TEST_F(SettingPage, SoundSwitchTogglesAndReturns) {
     EXPECT_EQ(e.scenes().activeScene(), "Start");
 }
 
+TEST_F(SettingPage, EscapeGoesBack) {
+    Load("Setting");
+    e.input().KeyDown(engine::Key::Escape);
+    Frames(1);
+    e.input().KeyUp(engine::Key::Escape);
+    Frames(2);
+    EXPECT_EQ(e.scenes().activeScene(), "Start");
+}
+
 TEST_F(SettingPage, AnyOtherValueTurnsSoundOn) {
     prefs().SetInt("Sound", 7);
     Load("Setting");

@@ -181,8 +181,10 @@ TEST_F(StartMenu, ServerDefaultModeAppliesOnlyToAFirstPlay) {
 }
 
 TEST_F(StartMenu, SettingsAndRateButtons) {
-    VelkoLib::Configuration::STORE_URL = "https://store.example/app";
     Load("Start");
+    Click("RateStar");  // no store address set: nothing opens
+    EXPECT_TRUE(opened.empty());
+    VelkoLib::Configuration::STORE_URL = "https://store.example/app";
     Click("RateStar");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://store.example/app");
