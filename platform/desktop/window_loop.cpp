@@ -15,6 +15,7 @@
 #include "platform/desktop/renderer_choice.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/tween/tween_manager.hpp"
 
 namespace desktop {
 
@@ -75,6 +76,8 @@ class WindowLoop {
             engine_.Step(static_cast<float>(now - last));
             last = now;
             if (engine_.quitRequested()) break;
+            // A running animation keeps the full rate from its first frame.
+            if (engine_.tweens().FiniteCount() > 0) stillFrames_ = 0;
             if (!engine_.applicationPaused()) {
                 Present();
                 mixer_.Sync(builder_.index().audio);
