@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/game_hooks.hpp"
+#include "app/library_links.hpp"
 #include "core/tool_utility.hpp"
 #include "platform/device/device_bridge.hpp"
 #include "presentation/btn_music_manager.hpp"
@@ -58,12 +59,15 @@ int RunProgram(const Options& options) {
     scenes::RegisterScenes(engine, folder);
     // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
     VelkoLib::BuildVelkoUI(engine);
+    LinkLibraryToGame(engine);
     engine.scenes().LoadScene(scenes::FirstScene(engine));
 
     if (!options.headless) {
         desktop::WindowOptions window;
         window.width = options.width;
         window.height = options.height;
+        // In the window an ad waits for the player's close button; headless it closes by itself.
+        VelkoLib::SetAdsCloseByPlayer(engine, true);
         return desktop::RunWindow(engine, window);
     }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Wiring of the shared library to the game: the library sits below the game
+// and reaches the current game's state only through the links set here.
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Lets the app frame ask whether a game is over or the scissors view is up,
+// and hide or show Merge Seven's waiting piece around its panels.
+void LinkLibraryToGame(engine::Engine& engine);
+
+}  // namespace app
