@@ -24,6 +24,8 @@
 #include "velkolib/frame/common.hpp"
 #include "velkolib/frame/reset_ad.hpp"
 #include "velkolib/frame/velko_dont_destroy.hpp"
+#include "velkolib/analytics/analytics_setup.hpp"
+#include "velkolib/cloud/gp_share.hpp"
 
 namespace VelkoLib {
 
@@ -137,6 +139,11 @@ GameObject& BuildVelkoUI(engine::Engine& e) {
         video.SetLoadImage(bar->GetComponent<engine::Image>());
     Child(ui, "AdRequestTimer").AddComponent<AdRequestTimer>();
     Child(ui, "ApplicationMonitor").AddComponent<ApplicationMonitor>();
+    // Analytics clients and the share bridge serve every scene.
+    Child(ui, "Statistics").AddComponent<Statistics>();
+    Child(ui, "FacebookAnalytics").AddComponent<FacebookAnalytics>();
+    Child(ui, "AppsFlyerSetup").AddComponent<AppsFlyerSetup>();
+    Child(ui, "GPShare").AddComponent<GPShare>();
     return ui;
 }
 
