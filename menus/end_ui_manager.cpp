@@ -109,7 +109,9 @@ void EndUIManager::ChangeScore(std::int64_t score) {
     if (ScoreTxt) ScoreTxt->fontSize = menus::ScoreFontSize(score);
 }
 
-void EndUIManager::AddCount(std::string_view countKey) { menus::AddCount(engine().prefs(), countKey); }
+void EndUIManager::AddCount(std::string_view countKey) {
+    menus::AddCount(engine().prefs(), countKey);
+}
 
 void EndUIManager::PressAgain() {
     GlobalManager::interTiming = "EndPressAgain";

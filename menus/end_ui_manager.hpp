@@ -15,7 +15,7 @@ class Text;
 }  // namespace engine
 
 class EndUIManager : public engine::Component {
-public:
+  public:
     static constexpr const char* NewChPath = "Sprites/Chinese/new";
     static constexpr const char* NewEnPath = "Sprites/English/new";
 
@@ -46,7 +46,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void TrackScore(std::string_view mode, int score);
     void AssignValue(std::string_view scorekey, std::string_view bestKey,
                      std::string_view numberKey, std::string_view countKey);

@@ -7,7 +7,7 @@
 #include "platform/engine/component.hpp"
 
 class LocalizedText : public engine::Cloneable<LocalizedText> {
-public:
+  public:
     LocalizedText() = default;
     LocalizedText(std::string english_, std::string chinese_)
         : english(std::move(english_)), chinese(std::move(chinese_)) {}

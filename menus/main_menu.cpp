@@ -206,7 +206,9 @@ void Main::ShowPlayAvailability() {
     if (ComingSoon) ComingSoon->SetActive(!playable);
 }
 
-void Main::SkipPlayingScene() { menus::EnterMode(engine(), GlobalManager::Instance().SelectMode, false); }
+void Main::SkipPlayingScene() {
+    menus::EnterMode(engine(), GlobalManager::Instance().SelectMode, false);
+}
 
 void Main::SkipSettingScene() {
     BtnMusicManager::PlayBtn();

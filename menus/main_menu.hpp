@@ -18,7 +18,7 @@ class Text;
 }  // namespace engine
 
 class Main : public engine::Component {
-public:
+  public:
     // The live start menu, or nullptr.
     static Main* Instance;
 
@@ -62,7 +62,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void InitMode();
     void ApplyLanguage();
     void ShowModeTxtByKey(std::string_view key);

@@ -13,7 +13,7 @@ class GameObject;
 }
 
 class MainV2 : public engine::Component {
-public:
+  public:
     // Scene objects (filled by the scene builder).
     engine::GameObject* mode1Btn = nullptr;
     engine::GameObject* mode2Btn = nullptr;
@@ -59,7 +59,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void Play(GlobalManager::Mode mode);
     void ShowModeButtons();
     void PlayEntrance();

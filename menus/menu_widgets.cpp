@@ -52,7 +52,8 @@ engine::Text& AddText(GameObject& parent, std::string name, Vec2 pos, std::strin
 
 engine::Button& AddButton(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color,
                           std::function<void()> onClick, std::string sprite) {
-    engine::Image& image = AddImage(parent, std::move(name), pos, size, color, std::move(sprite), true);
+    engine::Image& image =
+        AddImage(parent, std::move(name), pos, size, color, std::move(sprite), true);
     auto& button = image.gameObject().AddComponent<engine::Button>();
     if (onClick) button.AddListener(std::move(onClick));
     return button;

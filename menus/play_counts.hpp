@@ -10,7 +10,6 @@ class SettingsStore;
 
 namespace menus {
 
-
 // GetPlayCount: counts the game unless the saved-board key shows a game in
 // progress. True when it counted.
 bool GetPlayCount(engine::SettingsStore& prefs, std::string_view modeKey, std::string_view countKey,

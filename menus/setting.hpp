@@ -12,7 +12,7 @@ class Text;
 }  // namespace engine
 
 class Setting : public engine::Component {
-public:
+  public:
     static constexpr const char* m_musicOnPath = "Sprites/icon/soundon";
     static constexpr const char* m_musicOffPath = "Sprites/icon/soundoff";
 
@@ -34,6 +34,6 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void ShowSwitch(bool on);
 };

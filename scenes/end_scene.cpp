@@ -49,8 +49,8 @@ void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
     AddImage(panel, "CommentCard", {0, 0}, {620, 480}, palette::kCard);
     auto& cn = AddText(panel, "CommentChTxt", {0, 110}, "喜欢这个游戏吗？\n给我们评个分吧！", 40,
                        {560, 160});
-    auto& en = AddText(panel, "CommentEnTxt", {0, 110}, "Enjoying the game?\nPlease rate it!",
-                       40, {560, 160});
+    auto& en = AddText(panel, "CommentEnTxt", {0, 110}, "Enjoying the game?\nPlease rate it!", 40,
+                       {560, 160});
     cn.gameObject().SetActive(false);
     en.gameObject().SetActive(false);
     end.CommentChTxt = &cn.gameObject();
@@ -61,8 +61,8 @@ void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
     rate.gameObject().AddComponent<VelkoLib::Rate>();
     AddLocalized(rate.gameObject(), "label", {0, 0}, "Rate now", "去评分", 40, {380, 80},
                  Color::White());
-    auto& later = AddButton(panel, "PressNotComment", {0, -170}, {400, 96},
-                            palette::kUnselected, [&end] { end.PressNotComment(); });
+    auto& later = AddButton(panel, "PressNotComment", {0, -170}, {400, 96}, palette::kUnselected,
+                            [&end] { end.PressNotComment(); });
     AddLocalized(later.gameObject(), "label", {0, 0}, "Not now", "以后再说", 40, {380, 80},
                  palette::kInk);
     panel.SetActive(false);
@@ -84,20 +84,20 @@ void BuildEndScene(engine::Engine& engine) {
     end.OverTxt = &AddText(canvas, "OverTxt", {0, 520}, "Game Over", 72, {640, 100});
     end.OverTxt->bold = true;
 
-    GameObject& scoreCard = AddImage(canvas, "ScoreCard", {0, 260}, {660, 300}, palette::kCard)
-                                .gameObject();
+    GameObject& scoreCard =
+        AddImage(canvas, "ScoreCard", {0, 260}, {660, 300}, palette::kCard).gameObject();
     end.ScoreTxt = &AddText(scoreCard, "ScoreTxt", {0, 0}, "0", 100, {620, 130}, palette::kAccent);
     end.ScoreTxt->bold = true;
     // The badge's picture carries its word in each language.
-    end.New = &AddImage(scoreCard, "New", {230, 105}, {150, 64}, Color::White(),
-                        EndUIManager::NewEnPath);
+    end.New =
+        &AddImage(scoreCard, "New", {230, 105}, {150, 64}, Color::White(), EndUIManager::NewEnPath);
 
-    GameObject& stats = AddImage(canvas, "StatsCard", {0, -10}, {660, 210}, palette::kCard)
-                            .gameObject();
+    GameObject& stats =
+        AddImage(canvas, "StatsCard", {0, -10}, {660, 210}, palette::kCard).gameObject();
     // The best score gets the widest column: its font shrinks only from a
     // million on, and seven digits must still fit on one line.
-    end.BestLanguageTxt = &AddText(stats, "BestLanguageTxt", {kBestX, 80}, "Best", 30,
-                                   {300, 40}, palette::kMutedInk);
+    end.BestLanguageTxt =
+        &AddText(stats, "BestLanguageTxt", {kBestX, 80}, "Best", 30, {300, 40}, palette::kMutedInk);
     end.BestTxt = &AddText(stats, "BestTxt", {kBestX, 0}, "0", 80, {310, 90});
     end.MaxCh = &AddCaption(stats, "MaxCh", kMaxX, "最大数字");
     end.MaxEn = &AddCaption(stats, "MaxEn", kMaxX, "Largest");
@@ -108,8 +108,8 @@ void BuildEndScene(engine::Engine& engine) {
 
     auto& again = AddButton(canvas, "PressAgain", {0, -270}, {440, 112}, palette::kAccent,
                             [&end] { end.PressAgain(); });
-    end.AgainTxt = &AddText(again.gameObject(), "AgainTxt", {0, 0}, "Again", 52, {420, 100},
-                            Color::White());
+    end.AgainTxt =
+        &AddText(again.gameObject(), "AgainTxt", {0, 0}, "Again", 52, {420, 100}, Color::White());
     end.AgainTxt->bold = true;
     auto& home = AddButton(canvas, "PressHome", {0, -410}, {440, 100}, palette::kCard,
                            [&end] { end.PressHome(); });

@@ -45,16 +45,16 @@ void BuildSettingScene(engine::Engine& engine) {
     setting.Setting_CH = &AddPage(canvas, "Setting_CH", "设置", "声音");
     setting.Setting_EN = &AddPage(canvas, "Setting_EN", "Settings", "Sound");
 
-    setting.SoundBtn = &AddButton(canvas, "PressSoundBtn", {130, 170}, {130, 130},
-                                  Color::White(), [&setting] { setting.PressSoundBtn(); },
-                                  Setting::m_musicOnPath);
+    setting.SoundBtn = &AddButton(
+        canvas, "PressSoundBtn", {130, 170}, {130, 130}, Color::White(),
+        [&setting] { setting.PressSoundBtn(); }, Setting::m_musicOnPath);
     setting.SoundStateTxt =
         &AddText(canvas, "SoundStateTxt", {130, 70}, "", 30, {200, 40}, palette::kMutedInk);
 
     auto& back = AddButton(canvas, "ReturnMain", {0, -420}, {420, 100}, palette::kAccent,
                            [&setting] { setting.ReturnMain(); });
-    auto& label = AddText(back.gameObject(), "label", {0, 0}, "Back", 48, {400, 90},
-                          Color::White());
+    auto& label =
+        AddText(back.gameObject(), "label", {0, 0}, "Back", 48, {400, 90}, Color::White());
     label.gameObject().AddComponent<LocalizedText>("Back", "返回");
 }
 

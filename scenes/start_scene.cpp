@@ -31,11 +31,11 @@ namespace palette = menus::palette;
 // Layout (canvas units, y up). The carousel card sits between the logo and the
 // grid; the grid, logo and bottom row are each moved as one group so that
 // their entrance positions stay those of the animation.
-constexpr float kLogoGroupY = 80;     // logo lands at 456 + 80
-constexpr float kCardY = 350;         // carousel card, 700 × 230
-constexpr float kGridGroupY = -40;    // rows land at 140, -40, -220
-constexpr float kPlayY = -395;        // the carousel's play button
-constexpr float kBottomGroupY = -150; // bottom row lands at -557
+constexpr float kLogoGroupY = 80;      // logo lands at 456 + 80
+constexpr float kCardY = 350;          // carousel card, 700 × 230
+constexpr float kGridGroupY = -40;     // rows land at 140, -40, -220
+constexpr float kPlayY = -395;         // the carousel's play button
+constexpr float kBottomGroupY = -150;  // bottom row lands at -557
 constexpr Vec2 kModeButtonSize{290, 160};
 constexpr Vec2 kBottomButtonSize{112, 112};
 
@@ -92,17 +92,16 @@ void BuildCarousel(GameObject& canvas, Main& main) {
                                      {"MaxNumberCaption", kMaxX, "Largest", "最大数字"},
                                      {"CompleteCaption", kCountX, "Games", "局数"}};
     for (const Caption& c : kCaptions) {
-        auto& en = AddText(carousel, std::string(c.name) + "En", {c.x, kCardY - 32}, c.english,
-                           26, {200, 36}, palette::kMutedInk);
-        auto& cn = AddText(carousel, std::string(c.name) + "Cn", {c.x, kCardY - 32}, c.chinese,
-                           26, {200, 36}, palette::kMutedInk);
+        auto& en = AddText(carousel, std::string(c.name) + "En", {c.x, kCardY - 32}, c.english, 26,
+                           {200, 36}, palette::kMutedInk);
+        auto& cn = AddText(carousel, std::string(c.name) + "Cn", {c.x, kCardY - 32}, c.chinese, 26,
+                           {200, 36}, palette::kMutedInk);
         en.gameObject().SetActive(false);
         cn.gameObject().SetActive(false);
         main.EN_Array.push_back(&en.gameObject());
         main.CH_Array.push_back(&cn.gameObject());
     }
-    main.MaxScoreTxt =
-        &AddText(carousel, "MaxScoreTxt", {kBestX, kCardY - 82}, "0", 80, {320, 90});
+    main.MaxScoreTxt = &AddText(carousel, "MaxScoreTxt", {kBestX, kCardY - 82}, "0", 80, {320, 90});
     main.MaxNumberTxt =
         &AddText(carousel, "MaxNumberTxt", {kMaxX, kCardY - 82}, "0", 38, {170, 60});
     main.CompleteTxt =
@@ -141,13 +140,13 @@ void BuildGrid(GameObject& canvas, MainV2& grid) {
 }
 
 void BuildPlayButton(GameObject& canvas, Main& main) {
-    main.PlayBtn = &AddButton(canvas, "SkipPlayingScene", {0, kPlayY}, {420, 100},
-                              palette::kAccent, [&main] { main.SkipPlayingScene(); });
-    main.PlayTxt = &AddText(main.PlayBtn->gameObject(), "PlayTxt", {0, 0}, "Play", 48,
-                            {400, 90}, Color::White());
+    main.PlayBtn = &AddButton(canvas, "SkipPlayingScene", {0, kPlayY}, {420, 100}, palette::kAccent,
+                              [&main] { main.SkipPlayingScene(); });
+    main.PlayTxt = &AddText(main.PlayBtn->gameObject(), "PlayTxt", {0, 0}, "Play", 48, {400, 90},
+                            Color::White());
     main.PlayTxt->bold = true;
-    auto& soon = AddText(canvas, "ComingSoon", {0, kPlayY - 72}, "", 26, {420, 40},
-                         palette::kMutedInk);
+    auto& soon =
+        AddText(canvas, "ComingSoon", {0, kPlayY - 72}, "", 26, {420, 40}, palette::kMutedInk);
     Localize(soon, "Coming soon", "即将推出");
     soon.gameObject().SetActive(false);
     main.ComingSoon = &soon.gameObject();
@@ -171,22 +170,23 @@ void BuildBottomRow(GameObject& canvas, Main& main, MainV2& grid) {
     auto addBottom = [&](const char* name, float x, Color color, std::function<void()> fn,
                          const char* english, const char* chinese) -> GameObject& {
         auto& button = AddButton(row, name, {x, -407}, kBottomButtonSize, color, std::move(fn));
-        auto& label = AddText(button.gameObject(), "label", {0, 0}, english, 24, {108, 40},
-                              Color::White());
+        auto& label =
+            AddText(button.gameObject(), "label", {0, 0}, english, 24, {108, 40}, Color::White());
         Localize(label, english, chinese);
         return button.gameObject();
     };
     const Color c = palette::kInk;
-    grid.leaderboardBtn =
-        &addBottom("ShowLeaderboard", -198, c, [&grid] { grid.ShowLeaderboard(); }, "Scores", "排行");
-    grid.settingBtn = &addBottom("SkipSettingScene", -66, c, [&grid] { grid.SkipSettingScene(); },
-                                 "Settings", "设置");
-    grid.rateBtn = &addBottom("RateStar", 66, c, [&grid] { grid.RateStar(); }, "Rate", "评分");
+    grid.leaderboardBtn = &addBottom(
+        "ShowLeaderboard", -198, c, [&grid] { grid.ShowLeaderboard(); }, "Scores", "排行");
+    grid.settingBtn = &addBottom(
+        "SkipSettingScene", -66, c, [&grid] { grid.SkipSettingScene(); }, "Settings", "设置");
+    grid.rateBtn = &addBottom(
+        "RateStar", 66, c, [&grid] { grid.RateStar(); }, "Rate", "评分");
     grid.rateBtn->AddComponent<VelkoLib::Rate>();
-    grid.moreBtnCN = &addBottom("MoreGameLink", 198, c, [&grid] { grid.MoreGameLink(); }, "更多",
-                                "更多");
-    grid.moreBtnEN = &addBottom("MoreGameLink", 198, c, [&grid] { grid.MoreGameLink(); }, "More",
-                                "More");
+    grid.moreBtnCN = &addBottom(
+        "MoreGameLink", 198, c, [&grid] { grid.MoreGameLink(); }, "更多", "更多");
+    grid.moreBtnEN = &addBottom(
+        "MoreGameLink", 198, c, [&grid] { grid.MoreGameLink(); }, "More", "More");
     grid.moreBtnCN->SetActive(false);
     grid.moreBtnEN->SetActive(false);
     main.CH_Array.push_back(grid.moreBtnCN);

@@ -57,11 +57,12 @@ Output Parse(const std::string& text) {
 }
 
 class MenuLoop : public ::testing::Test {
-protected:
+  protected:
     MenuLoop() {
-        dir_ = fs::temp_directory_path() /
-               ("numbloom-loop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        dir_ =
+            fs::temp_directory_path() /
+            ("numbloom-loop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         GlobalManager::ResetInstance();
@@ -108,10 +109,15 @@ TEST_F(MenuLoop, FirstStartToGameOverAgainAndHome) {
     ASSERT_EQ(scenes, (std::vector<std::string>{"Start", "Model1", "End", "Model1", "Start"}));
 
     const std::vector<std::pair<std::string, nlohmann::json>> expected = {
-        {"FirstEnterGame", 1}, {"Mode", 2}, {"TotalPut", 3}, {"TotalFreash", 3},
-        {"TotalNextOne", 3},   {"Mode", 1},
+        {"FirstEnterGame", 1},
+        {"Mode", 2},
+        {"TotalPut", 3},
+        {"TotalFreash", 3},
+        {"TotalNextOne", 3},
+        {"Mode", 1},
         // Resumed: nothing counted.
-        {"Model1PlayCount", 0}, {"Count", nullptr},
+        {"Model1PlayCount", 0},
+        {"Count", nullptr},
         // Game over clears the saved board.
         {"SaveModel1Panel", 0},
     };

@@ -5,7 +5,7 @@
 namespace VelkoLib {
 
 class Rate : public engine::Component {
-public:
+  public:
     // The live rating button, or nullptr.
     static Rate* instance;
     // Stored key of a review counter (kept for compatibility; unused).

@@ -9,7 +9,7 @@
 namespace {
 
 class EndScreen : public MenuFixture {
-protected:
+  protected:
     void Finish(GlobalManager::Mode mode, int score, int best) {
         GlobalManager::Instance().SelectMode = mode;
         const auto* keys = GlobalManager::KeysOf(mode);

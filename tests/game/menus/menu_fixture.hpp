@@ -19,7 +19,7 @@
 #include "velkolib/frame/common.hpp"
 
 class MenuFixture : public ::testing::Test {
-protected:
+  protected:
     MenuFixture() {
         GlobalManager::ResetInstance();
         VelkoLib::Configuration::ResetToBuiltIn();

@@ -3,8 +3,8 @@
 // modes without a scene, and the server default mode.
 #include <gtest/gtest.h>
 
-#include "menus/main_menu.hpp"
 #include "menu_fixture.hpp"
+#include "menus/main_menu.hpp"
 
 namespace {
 
