@@ -58,7 +58,6 @@ void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
 
     auto& rate = AddButton(panel, "PressComment", {0, -50}, {400, 96}, palette::kAccent,
                            [&end] { end.PressComment(); });
-    rate.gameObject().AddComponent<VelkoLib::Rate>();
     AddLocalized(rate.gameObject(), "label", {0, 0}, "Rate now", "去评分", 40, {380, 80},
                  Color::White());
     auto& later = AddButton(panel, "PressNotComment", {0, -170}, {400, 96}, palette::kUnselected,
@@ -80,6 +79,9 @@ void BuildEndScene(engine::Engine& engine) {
 
     GameObject& managerObject = engine.CreateObject("EndUIManager");
     EndUIManager& end = managerObject.AddComponent<EndUIManager>();
+    // The rating button's component lives beside the manager: the prompt that
+    // leads to it starts hidden.
+    managerObject.AddComponent<VelkoLib::Rate>();
 
     end.OverTxt = &AddText(canvas, "OverTxt", {0, 520}, "Game Over", 72, {640, 100});
     end.OverTxt->bold = true;
