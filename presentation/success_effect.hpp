@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/effect_ctrl.hpp"
 #include "platform/engine/component.hpp"
 
 namespace engine {
@@ -11,17 +12,6 @@ class GameObject;
 
 class SuccessEffect : public engine::Component {
   public:
-    // One falling flake.
-    struct EffectCtrl {
-        engine::GameObject* img = nullptr;
-        float rotateSpeed = 0.0f;  // degrees per second
-        float scaleSpeed = 0.0f;   // scale lost per second
-        float scaleMax = 0.0f;
-        float fallSpeed = 0.0f;  // interface units per second, downwards positive
-        float speedX = 0.0f;     // interface units per second
-        int scaleDerect = 1;
-    };
-
     // The live effect, or nullptr.
     static SuccessEffect* instance;
 
