@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/chess.hpp"
+#include "core/global_manager.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
@@ -328,7 +329,8 @@ void BuildModel1Scene(Engine& e) {
                           .AddComponent<Image>("", Vec2{600.0f, 420.0f});
     MakeButton(e, "CloseTeach", teach, {0.0f, -520.0f}, {240.0f, 96.0f}, kButton,
                [&ui] { ui.CloseTeach(); });
-    Label(e, "Text", *teach.Find("CloseTeach"), {0.0f, 0.0f}, "OK", 40, {240.0f, 96.0f});
+    Label(e, "Text", *teach.Find("CloseTeach"), {0.0f, 0.0f},
+          GlobalManager::Instance().Language == 1 ? "知道了" : "OK", 40, {240.0f, 96.0f});
     ui.TeachPanel = &teach;
 
     // The revive offer.
