@@ -83,6 +83,8 @@ void OneUIManager::Init() {
     if (BestScoreTxt) BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
     if (prefs.GetInt(GM::ModeOneInit) == 1) {
         if (ScoreTxt) ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
+        // The bar shows the stored health even while a panel keeps the board away.
+        UIUtility::ChangeHealth(HealthArr, prefs.GetInt(GM::ModeOneHealth));
         IfToolUse(prefs.GetInt(GM::ModeOneSccior), prefs.GetInt(GM::ModeOneFreash));
         GM::Instance().CrazyTimeInit(GM::Mode::PlusOne);
     } else {
