@@ -158,14 +158,17 @@ class WindowLoop {
                               {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 }
                 break;
+            // Only a touch screen touches the game; a touchpad moves the mouse.
             case SDL_FINGERDOWN:
-                PointerDown(e.tfinger.fingerId, FingerPoint(e.tfinger));
+                if (IsScreenTouch(e.tfinger))
+                    PointerDown(e.tfinger.fingerId, FingerPoint(e.tfinger));
                 break;
             case SDL_FINGERMOTION:
-                PointerMove(e.tfinger.fingerId, FingerPoint(e.tfinger));
+                if (IsScreenTouch(e.tfinger))
+                    PointerMove(e.tfinger.fingerId, FingerPoint(e.tfinger));
                 break;
             case SDL_FINGERUP:
-                PointerUp(e.tfinger.fingerId, FingerPoint(e.tfinger));
+                if (IsScreenTouch(e.tfinger)) PointerUp(e.tfinger.fingerId, FingerPoint(e.tfinger));
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -244,6 +247,10 @@ class WindowLoop {
                 {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)});
         }
         repaint_ = true;
+    }
+
+    static bool IsScreenTouch(const SDL_TouchFingerEvent& f) {
+        return SDL_GetTouchDeviceType(f.touchId) == SDL_TOUCH_DEVICE_DIRECT;
     }
 
     engine::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const {
