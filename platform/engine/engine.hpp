@@ -125,6 +125,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Delayed calls pending for components of live objects.
     std::size_t pendingCalls() const { return scheduler_.size(); }
+    // True when components were enabled since the last start pass and start next frame.
+    bool startsPending() const { return !pendingStarts_.empty(); }
     // Id of the touch area object that holds the current press (kNoObject: none).
     ObjectId pressedTouchArea() const { return pressedArea_; }
     // The button that holds the current press.

@@ -74,7 +74,8 @@ void Driver::Frames(int n) {
 }
 
 bool Driver::Settled() const {
-    if (engine_.scenes().loadPending()) return false;
+    // A scene that just opened is not settled before its components have started.
+    if (engine_.scenes().loadPending() || engine_.startsPending()) return false;
     if (hooks_.inputReady && !hooks_.inputReady()) return false;
     return engine_.tweens().FiniteCount() == 0 && engine_.scheduler().OneShotCount() == 0;
 }

@@ -125,6 +125,23 @@ TEST_F(DriverFixture, TapSettleAndClickDriveTheScene) {
     EXPECT_NE(std::find(active.begin(), active.end(), "Canvas/Restart_panel"), active.end());
 }
 
+// Writes its label only when it starts, as the game's screens fill their texts.
+struct StartLabel : Component {
+    void Start() override { gameObject().GetComponent<Text>()->text = "started"; }
+};
+
+TEST_F(DriverFixture, SettleWaitsForTheStartsOfAJustOpenedScene) {
+    e.scenes().Register("Late", [](Engine& engine) {
+        GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& label = engine.CreateObject("Label", &canvas);
+        label.AddComponent<Text>("built", 40);
+        label.AddComponent<StartLabel>();
+    });
+    ASSERT_EQ(Run("scene Late\nsettle\ndump\n"), 0) << err.str();
+    EXPECT_EQ(LastJson()["texts"]["Label"], "started");
+}
+
 TEST_F(DriverFixture, DragPressMoveReleaseAndCell) {
     ASSERT_EQ(Run("scene Test\ndrag 0 0 5 5 0.1\npress 1 1\nmove 1.5 1\nrelease\ncell 2 1\n"), 0)
         << err.str();
