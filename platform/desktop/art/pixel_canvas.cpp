@@ -73,17 +73,34 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= bitmap_.width || y >= bitmap_.height) return;
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     if (a <= 0.0f) return;
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     std::uint8_t* px = &bitmap_.rgba[(static_cast<std::size_t>(y) * bitmap_.width + x) * 4];
+    // The common cases first: painting over nothing, opaque paint, opaque ground.
+    if (px[3] == 0 || a >= 1.0f) {
+        px[0] = byte(c.r);
+        px[1] = byte(c.g);
+        px[2] = byte(c.b);
+        px[3] = std::max(px[3], byte(a));
+        if (a >= 1.0f) px[3] = 255;
+        return;
+    }
+    if (px[3] == 255) {
+        px[0] = byte(c.r * a + px[0] / 255.0f * (1.0f - a));
+        px[1] = byte(c.g * a + px[1] / 255.0f * (1.0f - a));
+        px[2] = byte(c.b * a + px[2] / 255.0f * (1.0f - a));
+        return;
+    }
     const float da = px[3] / 255.0f;
     const float oa = a + da * (1.0f - a);
     const auto mix = [&](float s, std::uint8_t d) {
-        const float v = (s * a + (d / 255.0f) * da * (1.0f - a)) / oa;
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        return byte((s * a + (d / 255.0f) * da * (1.0f - a)) / oa);
     };
     px[0] = mix(c.r, px[0]);
     px[1] = mix(c.g, px[1]);
     px[2] = mix(c.b, px[2]);
-    px[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0f));
+    px[3] = byte(oa);
 }
 
 void PixelCanvas::Shape(Vec2 min, Vec2 max, const std::function<float(Vec2)>& distance,
