@@ -24,7 +24,12 @@ const char* ToolName(GlobalManager::ToolSelect tool) {
     return "None";
 }
 
+DriverPieceMode* pieceMode = nullptr;
+
 }  // namespace
+
+void SetDriverPieceMode(DriverPieceMode* mode) { pieceMode = mode; }
+DriverPieceMode* driverPieceMode() { return pieceMode; }
 
 engine::DriverHooks MakeDriverHooks(engine::Engine& engine) {
     engine::DriverHooks hooks;
@@ -68,6 +73,21 @@ engine::DriverHooks MakeDriverHooks(engine::Engine& engine) {
         j["canPressUI"] = global.CanPressUI;
         j["selectTool"] = ToolName(global.SelectTool);
         j["crazyTimeTime"] = global.CrazyTimeTime;
+        if (pieceMode) j["offer"] = pieceMode->Offer();
+    };
+    hooks.place = [](int i, int j, std::string& error) {
+        if (!pieceMode) {
+            error = "no piece to place in this scene";
+            return false;
+        }
+        return pieceMode->Place(i, j, error);
+    };
+    hooks.turn = [](std::string& error) {
+        if (!pieceMode) {
+            error = "no piece to turn in this scene";
+            return false;
+        }
+        return pieceMode->Turn(error);
     };
     return hooks;
 }
