@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "model1_fixture.hpp"
 #include "platform/engine/touch_area.hpp"
@@ -92,8 +91,8 @@ TEST_F(PlusOneTools, EmptyStockOpensTheFreePanelAndAVideoRefillsToTwo) {
     EXPECT_FALSE(ui().WatchVideoBtn->interactable);
     EXPECT_FALSE(Shown("VideoImage"));
     ASSERT_TRUE(Shown("FreePanelTimeTxt"));
-    EXPECT_TRUE(std::regex_match(ui().FreePanelTimeTxt->text, std::regex("0[01]:[0-5][0-9]")))
-        << ui().FreePanelTimeTxt->text;
+    const std::string clock = ui().FreePanelTimeTxt->text;  // the wall clock: 01:00 or just below
+    EXPECT_TRUE(clock == "01:00" || clock == "00:59" || clock == "00:58") << clock;
     Click("CloseFreePanel");
     EXPECT_FALSE(Shown("Free_panel"));
     EXPECT_TRUE(Shown("OneInitManager"));

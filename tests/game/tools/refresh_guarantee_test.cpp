@@ -71,7 +71,9 @@ TEST(RefreshGuarantee, MakeTenPrefersAnEqualPairOfTenAndUpThenASetOfTen) {
     for (const Case& c : cases) {
         const std::vector<int> front = tools::MakeTenFrontSet(c.n);
         EXPECT_EQ(front, c.front);
-        if (!front.empty() && c.n[front[0]] < 10) EXPECT_EQ(tools::GetTotalSum(c.n, front), 10);
+        if (!front.empty() && c.n[front[0]] < 10) {
+            EXPECT_EQ(tools::GetTotalSum(c.n, front), 10);
+        }
     }
 }
 
