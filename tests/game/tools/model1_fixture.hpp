@@ -56,7 +56,10 @@ inline engine::EngineOptions Seeded(std::uint64_t seed) {
 class Model1Fixture : public testing::Test {
   protected:
     explicit Model1Fixture(std::uint64_t seed = 7) : e(Seeded((ResetGameState(), seed))) {}
-    ~Model1Fixture() override { ResetGameState(); }
+    ~Model1Fixture() override {
+        ResetGameState();
+        VelkoLib::Common::instance().SetLanguageOverride("");
+    }
 
     // Loads Plus One on a fresh game (teaching panel already seen) and waits for the board.
     void Open() {
