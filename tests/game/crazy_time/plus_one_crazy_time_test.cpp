@@ -191,6 +191,18 @@ TEST_F(PlusOneCrazyTime, BarLightsTheRoundsShareOfItsSegments) {
     }
 }
 
+TEST_F(PlusOneCrazyTime, DebugLineFollowsTheRoundOnlyWithTheLogSwitch) {
+    Open();
+    gm().CurrCrazyTimeRoundScore = 120;
+    auto* log = Active("CrazyTimeLog")->GetComponent<engine::Text>();
+    Run(1.0f);
+    EXPECT_EQ(log->text, "");
+    VelkoLib::Common::instance().logOpen = true;
+    Run(0.6f);
+    const std::string played = std::to_string(static_cast<int>(gm().currModeStatTimer));
+    EXPECT_EQ(log->text, "120-900-0-0-" + played + "-1");
+}
+
 TEST_F(PlusOneCrazyTime, ForcedEndStopsEverythingAtOnce) {
     Open();
     Offer();
