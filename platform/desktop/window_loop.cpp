@@ -11,9 +11,9 @@
 #include "platform/desktop/draw_list.hpp"
 #include "platform/desktop/fonts.hpp"
 #include "platform/desktop/letterbox.hpp"
-#include "platform/desktop/pointer_slots.hpp"
 #include "platform/desktop/renderer_choice.hpp"
 #include "platform/desktop/scene_renderer.hpp"
+#include "platform/desktop/window_events.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/tween/tween_manager.hpp"
 
@@ -30,21 +30,6 @@ constexpr int kStillFramesBeforeIdle = 30;
 constexpr double kIdleFrameSeconds = 1.0 / 20.0;
 // How often the verbose log tells the loop's pace.
 constexpr double kReportSeconds = 10.0;
-
-std::optional<engine::Key> KeyFor(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_a:
-            return engine::Key::A;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return engine::Key::Escape;
-        case SDLK_F1:
-        case SDLK_MENU:
-            return engine::Key::Menu;
-        default:
-            return std::nullopt;
-    }
-}
 
 // SDL initialised for the window's lifetime.
 struct SdlVideo {
@@ -131,153 +116,25 @@ class WindowLoop {
     }
 
     void Handle(const SDL_Event& e) {
-        // SDL marks the end of each poll with a sentinel event; it is no input.
-        if (e.type != SDL_POLLSENTINEL) stillFrames_ = 0;
-        switch (e.type) {
-            case SDL_QUIT:
-                quit_ = true;
-                break;
-            case SDL_WINDOWEVENT:
-                HandleWindow(e.window);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                    PointerDown(PointerSlots::kMouse,
-                                {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    PointerMove(PointerSlots::kMouse,
-                                {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                    PointerUp(PointerSlots::kMouse,
-                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                }
-                break;
-            // Only a touch screen touches the game; a touchpad moves the mouse.
-            case SDL_FINGERDOWN:
-                if (IsScreenTouch(e.tfinger))
-                    PointerDown(e.tfinger.fingerId, FingerPoint(e.tfinger));
-                break;
-            case SDL_FINGERMOTION:
-                if (IsScreenTouch(e.tfinger))
-                    PointerMove(e.tfinger.fingerId, FingerPoint(e.tfinger));
-                break;
-            case SDL_FINGERUP:
-                if (IsScreenTouch(e.tfinger)) PointerUp(e.tfinger.fingerId, FingerPoint(e.tfinger));
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (auto k = KeyFor(e.key.keysym.sym)) engine_.input().KeyDown(*k);
-                break;
-            case SDL_KEYUP:
-                if (auto k = KeyFor(e.key.keysym.sym)) engine_.input().KeyUp(*k);
-                break;
-            default:
-                break;
-        }
-    }
-
-    void HandleWindow(const SDL_WindowEvent& w) {
-        switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-                UpdateLayout();
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-                repaint_ = true;
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                focused_ = false;
-                UpdateBackground();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                focused_ = true;
-                UpdateBackground();
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                minimized_ = true;
-                UpdateBackground();
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN:
-                minimized_ = false;
-                UpdateBackground();
-                repaint_ = true;
-                break;
-            case SDL_WINDOWEVENT_HIDDEN:
-                minimized_ = true;
-                UpdateBackground();
-                break;
-            default:
-                break;
-        }
-    }
-
-    void UpdateBackground() {
-        const bool background = minimized_ || !focused_;
-        if (background == engine_.applicationPaused()) return;
-        if (background) {
-            // A press cut short by leaving ends where it was.
-            while (!slots_.live().empty()) {
-                const auto key = slots_.live().begin()->first;
-                if (auto finger = slots_.Release(key)) engine_.input().PointerUp(*finger);
-            }
-        }
-        engine_.SetApplicationPaused(background);
-        mixer_.SetPaused(background);
-        spdlog::debug(background ? "window in the background" : "window in the foreground");
+        const WindowEvents::Outcome out = events_.Handle(e);
+        if (out.input || out.relayout || out.repaint || out.backgroundChanged) stillFrames_ = 0;
+        if (out.quit) quit_ = true;
+        if (out.relayout) UpdateLayout();
+        if (out.repaint) repaint_ = true;
+        if (out.backgroundChanged) mixer_.SetPaused(events_.background());
     }
 
     void UpdateLayout() {
         int ow = 0, oh = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         SDL_GetWindowSize(window_, &ww, &wh);
-        output_ = {static_cast<float>(ow), static_cast<float>(oh)};
-        windowSize_ = {static_cast<float>(ww), static_cast<float>(wh)};
-        viewport_ = FitViewport(ow, oh);
-        if (viewport_.w > 0 && viewport_.h > 0) {
-            engine_.SetScreenSize(
-                {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)});
+        const Viewport viewport = FitViewport(ow, oh);
+        events_.SetLayout({static_cast<float>(ww), static_cast<float>(wh)},
+                          {static_cast<float>(ow), static_cast<float>(oh)}, viewport);
+        if (viewport.w > 0 && viewport.h > 0) {
+            engine_.SetScreenSize({static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
         }
         repaint_ = true;
-    }
-
-    static bool IsScreenTouch(const SDL_TouchFingerEvent& f) {
-        return SDL_GetTouchDeviceType(f.touchId) == SDL_TOUCH_DEVICE_DIRECT;
-    }
-
-    engine::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const {
-        return {f.x * windowSize_.x, f.y * windowSize_.y};
-    }
-
-    engine::Vec2 ToScreen(engine::Vec2 windowPoint) const {
-        return WindowToScreen(windowPoint, windowSize_, output_, viewport_);
-    }
-
-    void PointerDown(std::int64_t key, engine::Vec2 windowPoint) {
-        const engine::Vec2 p = ToScreen(windowPoint);
-        if (!InsideScreen(p, viewport_)) return;  // a press on the bars is no touch
-        if (auto finger = slots_.Acquire(key)) engine_.input().PointerDown(p, *finger);
-    }
-
-    void PointerMove(std::int64_t key, engine::Vec2 windowPoint) {
-        if (auto finger = slots_.Find(key))
-            engine_.input().PointerMove(ToScreen(windowPoint), *finger);
-    }
-
-    void PointerUp(std::int64_t key, engine::Vec2 windowPoint) {
-        auto finger = slots_.Find(key);
-        if (!finger) return;
-        engine_.input().PointerMove(ToScreen(windowPoint), *finger);
-        slots_.Release(key);
-        engine_.input().PointerUp(*finger);
     }
 
     void Present() {
@@ -288,7 +145,7 @@ class WindowLoop {
             return;
         }
         stillFrames_ = 0;
-        painter_.Paint(items, viewport_);
+        painter_.Paint(items, events_.viewport());
         SDL_RenderPresent(renderer_);
         if (frames_++ == 0) spdlog::debug("first frame painted");
         lastDigest_ = digest;
@@ -301,10 +158,7 @@ class WindowLoop {
     Fonts fonts_;
     SceneRenderer painter_;
     AudioMixer mixer_;
-    PointerSlots slots_;
-    Viewport viewport_{};
-    engine::Vec2 output_{};
-    engine::Vec2 windowSize_{};
+    WindowEvents events_{engine_};
     std::uint64_t lastDigest_ = 0;
     long frames_ = 0;
     long framesReported_ = 0;
@@ -314,8 +168,6 @@ class WindowLoop {
     DrawListBuilder builder_;
     bool repaint_ = true;
     bool quit_ = false;
-    bool focused_ = true;
-    bool minimized_ = false;
 };
 
 }  // namespace
