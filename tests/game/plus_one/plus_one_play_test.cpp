@@ -40,8 +40,12 @@ TEST_F(PlusOneScene, FirstVisitTeachesFirstAndBuildsTheBoardWhenClosed) {
         for (int j = 0; j < 5; ++j) {
             EXPECT_GE(Number(i, j), 1);
             EXPECT_LE(Number(i, j), 5);
-            if (i < 4) EXPECT_NE(Number(i, j), Number(i + 1, j));
-            if (j < 4) EXPECT_NE(Number(i, j), Number(i, j + 1));
+            if (i < 4) {
+                EXPECT_NE(Number(i, j), Number(i + 1, j));
+            }
+            if (j < 4) {
+                EXPECT_NE(Number(i, j), Number(i, j + 1));
+            }
         }
     }
     EXPECT_EQ(prefs().GetInt("Model1Health"), 5);

@@ -162,8 +162,12 @@ TEST(PlusOneFreshBoard, NoEqualNeighboursAndNumbersOneToFive) {
             for (int j = 0; j < 5; ++j) {
                 ASSERT_GE(b[i][j], 1);
                 ASSERT_LE(b[i][j], 5);
-                if (i + 1 < 5) ASSERT_NE(b[i][j], b[i + 1][j]);
-                if (j + 1 < 5) ASSERT_NE(b[i][j], b[i][j + 1]);
+                if (i + 1 < 5) {
+                    ASSERT_NE(b[i][j], b[i + 1][j]);
+                }
+                if (j + 1 < 5) {
+                    ASSERT_NE(b[i][j], b[i][j + 1]);
+                }
             }
         }
         ASSERT_FALSE(FindFirstGroup(b).has_value());
