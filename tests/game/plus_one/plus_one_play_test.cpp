@@ -94,6 +94,7 @@ struct MergeCase {
     int points;
     const char* floating;
 };
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.points << " points"; }
 
 class PlusOneMerge : public PlusOneScene, public ::testing::WithParamInterface<MergeCase> {};
 
@@ -148,7 +149,10 @@ TEST_P(PlusOneMerge, TapGathersTheGroupInWavesScoresAndSavesWhenCalm) {
 
 INSTANTIATE_TEST_SUITE_P(Scoring, PlusOneMerge,
                          ::testing::Values(MergeCase{false, 12, "12"},
-                                           MergeCase{true, 24, "12×2"}));
+                                           MergeCase{true, 24, "12×2"}),
+                         [](const ::testing::TestParamInfo<MergeCase>& info) {
+                             return std::string(info.param.crazyTime ? "CrazyTime" : "Normal");
+                         });
 
 TEST_F(PlusOneScene, TapWithoutMergeCostsHealthKeepsTheNumberAndSaves) {
     PrepareSavedGame(Checker(), 4);

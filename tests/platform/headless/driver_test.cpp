@@ -2,6 +2,7 @@
 // dump's fields, settle, and the error contract (line number, status 2).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -183,6 +184,7 @@ struct BadLine {
     int line;
     const char* reason;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << "line " << c.line << ": " << c.reason; }
 
 class DriverErrors : public DriverFixture, public ::testing::WithParamInterface<BadLine> {};
 
@@ -206,7 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap 1\n", 1, "argument"},
                       BadLine{"key f9\n", 1, "unknown key"},
                       BadLine{"pref set K 1x\n", 1, "not a value"},
-                      BadLine{"place 0 0\n", 1, "no piece"}));
+                      BadLine{"place 0 0\n", 1, "no piece"}),
+    // Named after the expected reason, so a failure says which case broke.
+    [](const ::testing::TestParamInfo<BadLine>& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (char ch : std::string_view(info.param.reason)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 TEST(DriverWords, QuotesAndComments) {
     auto w = SplitCommand("pref set  Key \"a # b\"  # trailing");
