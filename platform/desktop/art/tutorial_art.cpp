@@ -11,7 +11,8 @@ namespace desktop::art {
 
 namespace {
 
-constexpr int kW = 600, kH = 800;
+// Landscape, as the teaching panel shows two cards one above the other.
+constexpr int kW = 750, kH = 525;
 constexpr Color kInk = Rgb(58, 68, 84);
 
 // A 3 × 3 (or smaller) board of the example; 0 is an empty cell.
@@ -326,18 +327,19 @@ void PaintBoard(PixelCanvas& c, Fonts& fonts, int mode, const MiniBoard& b,
 }
 
 void PaintHealth(PixelCanvas& c, Vec2 centre, bool chinese, Fonts& fonts) {
-    const float w = 56, h = 22, gap = 10;
-    const float x0 = centre.x - (5 * w + 4 * gap) * 0.5f;
+    const float w = 50, h = 18, gap = 8;
+    const float x0 = centre.x - (5 * w + 4 * gap) * 0.5f - 70;
     for (int k = 0; k < 5; ++k) {
         const Vec2 a{x0 + k * (w + gap), centre.y - h * 0.5f};
         c.RoundRect(a, a + Vec2{w, h}, h * 0.5f, k < 4 ? Rgb(90, 190, 100) : Rgb(200, 200, 200));
     }
-    c.Text(fonts, chinese ? "生命值 4 / 5" : "Health 4 / 5", 26, true, kInk, centre + Vec2{0, 34});
+    c.Text(fonts, chinese ? "生命值 4 / 5" : "Health 4 / 5", 24, true, kInk,
+           {x0 + 5 * (w + gap) + 80, centre.y});
 }
 
 void PaintNext(PixelCanvas& c, Fonts& fonts, Vec2 centre, bool chinese) {
-    c.Text(fonts, chinese ? "下一个" : "Next", 30, true, kInk, centre - Vec2{60, 0});
-    PaintTile(c, fonts, 2, 2, centre + Vec2{50, 0}, 64);
+    c.Text(fonts, chinese ? "下一个" : "Next", 30, true, kInk, centre - Vec2{0, 50});
+    PaintTile(c, fonts, 2, 2, centre + Vec2{0, 14}, 64);
 }
 
 void PaintPairs(PixelCanvas& c, Fonts& fonts, Vec2 centre) {
@@ -347,16 +349,17 @@ void PaintPairs(PixelCanvas& c, Fonts& fonts, Vec2 centre) {
     };
     const Pair pairs[4] = {{1, 2, true}, {1, 1, false}, {6, 6, true}, {3, 6, false}};
     for (int k = 0; k < 4; ++k) {
-        const float y = centre.y - 120 + k * 80;
-        PaintTile(c, fonts, 3, pairs[k].a, {centre.x - 110, y}, 64);
-        c.Text(fonts, "+", 40, true, kInk, {centre.x - 55, y});
-        PaintTile(c, fonts, 3, pairs[k].b, {centre.x, y}, 64);
+        const float x = centre.x + (k % 2 == 0 ? -170.0f : 170.0f);
+        const float y = centre.y + (k < 2 ? -45.0f : 45.0f);
+        PaintTile(c, fonts, 3, pairs[k].a, {x - 100, y}, 60);
+        c.Text(fonts, "+", 36, true, kInk, {x - 50, y});
+        PaintTile(c, fonts, 3, pairs[k].b, {x, y}, 60);
         if (pairs[k].ok) {
-            c.Line({centre.x + 70, y}, {centre.x + 88, y + 18}, 9, Rgb(60, 170, 90));
-            c.Line({centre.x + 88, y + 18}, {centre.x + 120, y - 20}, 9, Rgb(60, 170, 90));
+            c.Line({x + 54, y}, {x + 70, y + 16}, 8, Rgb(60, 170, 90));
+            c.Line({x + 70, y + 16}, {x + 98, y - 18}, 8, Rgb(60, 170, 90));
         } else {
-            c.Line({centre.x + 74, y - 18}, {centre.x + 110, y + 18}, 9, Rgb(220, 70, 60));
-            c.Line({centre.x + 110, y - 18}, {centre.x + 74, y + 18}, 9, Rgb(220, 70, 60));
+            c.Line({x + 58, y - 16}, {x + 90, y + 16}, 8, Rgb(220, 70, 60));
+            c.Line({x + 90, y - 16}, {x + 58, y + 16}, 8, Rgb(220, 70, 60));
         }
     }
 }
@@ -374,65 +377,65 @@ engine::Bitmap TutorialPicture(Fonts& fonts, int mode, int page, bool chinese) {
     const Color accent = ModeColour(mode);
     PixelCanvas c(kW, kH, Rgb(252, 248, 240));
     // Card with a soft shadow and a coloured header.
-    c.RoundRect({14, 18}, {kW - 6.0f, kH - 2.0f}, 40, Rgb(0, 0, 0, 50));
-    c.RoundRectGradient({8, 8}, {kW - 8.0f, kH - 10.0f}, 40, Rgb(255, 252, 245),
-                        Rgb(244, 236, 222));
+    constexpr float kHeader = 76;
+    c.RoundRect({12, 12}, {kW - 4.0f, kH - 2.0f}, 32, Rgb(0, 0, 0, 50));
+    c.RoundRectGradient({6, 6}, {kW - 8.0f, kH - 8.0f}, 32, Rgb(255, 252, 245), Rgb(244, 236, 222));
     c.Shape(
-        {8, 8}, {kW - 8.0f, 124},
+        {6, 6}, {kW - 8.0f, kHeader},
         [](Vec2 p) {
-            return std::max(RoundRectDistance(p, {8, 8}, {kW - 8.0f, 200}, 40), p.y - 124);
+            return std::max(RoundRectDistance(p, {6, 6}, {kW - 8.0f, 160}, 32), p.y - kHeader);
         },
-        [&](Vec2 p) { return engine::Lerp(Shade(accent, 0.12f), accent, (p.y - 8) / 116); });
+        [&](Vec2 p) {
+            return engine::Lerp(Shade(accent, 0.12f), accent, (p.y - 6) / (kHeader - 6));
+        });
     const TutorialWords words = TutorialText(mode, page, chinese);
-    c.Text(fonts, words.title, 52, true, Color::White(), {kW * 0.5f, 64});
+    c.Text(fonts, words.title, 40, true, Color::White(), {kW * 0.5f, 41});
     // Page dots.
     for (int k = 1; k <= 2; ++k) {
-        c.Circle({kW * 0.5f - 14 + (k - 1) * 28.0f, 104}, 6,
+        c.Circle({kW - 70.0f + (k - 1) * 24.0f, 41}, 6,
                  k == page ? Color::White() : Rgb(255, 255, 255, 110));
     }
 
     const CardArt art = ArtOf(mode, page);
-    const float top = 166;
-    float textTop = 520;
+    const float top = 98;
+    float below = top;
     if (art.extra == Extra::Pairs) {
-        PaintPairs(c, fonts, {kW * 0.5f, 310});
+        PaintPairs(c, fonts, {kW * 0.5f, top + 85});
+        below = top + 180;
     } else {
-        BoardGeometry g{{0, top}, 66, 6};
+        BoardGeometry g{{0, top}, 50, 5};
         const Vec2 size = g.Size(art.before);
         if (art.hasAfter) {
-            g.origin.x = kW * 0.5f - 40 - size.x;
+            g.origin.x = kW * 0.5f - 45 - size.x;
             PaintBoard(c, fonts, mode, art.before, g);
             BoardGeometry g2 = g;
-            g2.origin.x = kW * 0.5f + 40;
+            g2.origin.x = kW * 0.5f + 45;
             PaintBoard(c, fonts, mode, art.after, g2);
-            Arrow(c, {kW * 0.5f - 26, top + size.y * 0.5f}, {kW * 0.5f + 28, top + size.y * 0.5f},
+            Arrow(c, {kW * 0.5f - 28, top + size.y * 0.5f}, {kW * 0.5f + 30, top + size.y * 0.5f},
                   10, accent);
         } else {
-            g.origin.x = kW * 0.5f - size.x * 0.5f;
+            g.origin.x = kW * 0.5f - 40 - size.x;
             PaintBoard(c, fonts, mode, art.before, g);
+            if (art.extra == Extra::NextNumber)
+                PaintNext(c, fonts, {kW * 0.5f + 110, top + size.y * 0.5f}, chinese);
         }
         if (art.extra == Extra::Swipe) {
-            Arrow(c, {g.origin.x + size.x - 10, top - 22}, {g.origin.x + 10, top - 22}, 8, accent);
+            Arrow(c, {g.origin.x + size.x - 10, top - 10}, {g.origin.x + 10, top - 10}, 7, accent);
         }
-        float below = top + size.y + (mode == 4 && page == 1 ? 100 : 44);
+        below = top + size.y + (mode == 4 && page == 1 ? 84 : 26);
         if (*art.caption) {
-            c.Text(fonts, art.caption, 30, true, Shade(accent, -0.2f), {kW * 0.5f, below});
-            below += 50;
+            c.Text(fonts, art.caption, 26, true, Shade(accent, -0.2f), {kW * 0.5f, below});
+            below += 34;
         }
         if (art.extra == Extra::Health) {
             PaintHealth(c, {kW * 0.5f, below}, chinese, fonts);
-            below += 80;
+            below += 34;
         }
-        if (art.extra == Extra::NextNumber) {
-            PaintNext(c, fonts, {kW * 0.5f, below + 10}, chinese);
-            below += 80;
-        }
-        textTop = std::max(below + 10, 470.0f);
     }
     // A thin rule between the example and the words.
-    c.Line({90, textTop - 14}, {kW - 90.0f, textTop - 14}, 2, Rgb(220, 208, 190));
-    c.TextTop(fonts, words.rules, chinese ? 32 : 30, false, kInk, {kW * 0.5f, textTop + 6}, 520, 1,
-              1.12f);
+    c.Line({110, below - 6}, {kW - 110.0f, below - 6}, 2, Rgb(220, 208, 190));
+    c.TextTop(fonts, words.rules, chinese ? 27 : 25, false, kInk, {kW * 0.5f, below + 4}, 690, 1,
+              1.08f);
     return c.Take();
 }
 

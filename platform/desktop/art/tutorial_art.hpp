@@ -6,7 +6,7 @@
 namespace desktop::art {
 
 // Card page (1 or 2) of mode (1 Plus One, 2 Match Two, 3 Add Three,
-// 4 Merge Seven, 5 Make Ten, 6 2N), 600 × 800 pixels.
+// 4 Merge Seven, 5 Make Ten, 6 2N), 750 × 525 pixels (shown at 600 × 420).
 engine::Bitmap TutorialPicture(Fonts& fonts, int mode, int page, bool chinese);
 
 // The words on a card (title, rules), for tests and for the README.
