@@ -72,7 +72,11 @@ int RunProgram(const Options& options) {
     }
 
     engine::Driver driver(engine, MakeGameHooks(engine), std::cout, std::cerr);
-    driver.Frames(1);  // the first scene becomes active at the end of this frame
+    // The first scene becomes active at the end of the first frame and starts
+    // on the next; a script begins on a started scene, so that its first
+    // commands (a `mode`, say) are not undone by the scene's start-up.
+    driver.Frames(1);
+    for (int i = 0; i < 10 && engine.startsPending(); ++i) driver.Frames(1);
     int status = 0;
     if (!options.script.empty()) {
         if (options.script == "-") {
