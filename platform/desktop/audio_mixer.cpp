@@ -20,6 +20,7 @@ namespace desktop {
 
 namespace {
 constexpr int kChannels = 32;
+
 constexpr double kMakeAheadSeconds = 5.0;
 
 // Probing a machine without sound through ALSA prints pages of errors; look
@@ -61,6 +62,7 @@ AudioMixer::AudioMixer(engine::Resources& resources) : resources_(resources) {
     Mix_QuerySpec(&rate_, &format_, &channels);
     channels_ = channels;
     Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(static_cast<int>(kVoiceChannels));
     open_ = true;
     // Music takes a noticeable moment to synthesise; make it beside the
     // main loop instead of in it. The recipes are pure functions, so the
@@ -140,12 +142,25 @@ Mix_Chunk* AudioMixer::Convert(const std::string& path, const engine::Samples& i
     return clips_.emplace(path, std::move(clip)).first->second.chunk;
 }
 
-bool AudioMixer::Owns(const Voice& v) const {
-    return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
-}
+bool AudioMixer::Owns(const Voice& v) const { return v.channel >= 0 && Mix_Playing(v.channel); }
 
 void AudioMixer::Halt(const Voice& v) {
-    if (Owns(v)) Mix_HaltChannel(v.channel);
+    if (v.channel < 0) return;
+    Mix_HaltChannel(v.channel);
+    voiceChannels_[static_cast<std::size_t>(v.channel)] = engine::kNoObject;
+}
+
+int AudioMixer::FreeVoiceChannel(engine::ObjectId owner) {
+    for (std::size_t c = 0; c < voiceChannels_.size(); ++c) {
+        if (voiceChannels_[c] == engine::kNoObject) {
+            voiceChannels_[c] = owner;
+            return static_cast<int>(c);
+        }
+    }
+    if (!warnedFull_)
+        spdlog::warn("more than {} sounds at once; the newest stays silent", voiceChannels_.size());
+    warnedFull_ = true;
+    return -1;
 }
 
 void AudioMixer::SyncVoice(engine::AudioSource& source) {
@@ -171,7 +186,10 @@ void AudioMixer::SyncVoice(engine::AudioSource& source) {
         v.clip = source.clip;
         v.chunk = ChunkFor(source.clip, pending);
         if (pending) return;  // not made yet: it starts on a later frame
-        if (v.chunk) v.channel = Mix_PlayChannel(-1, v.chunk, source.loop ? -1 : 0);
+        if (v.chunk) {
+            v.channel = FreeVoiceChannel(source.id());
+            if (v.channel >= 0) Mix_PlayChannel(v.channel, v.chunk, source.loop ? -1 : 0);
+        }
         it = voices_.emplace(source.id(), v).first;
     }
     if (!Owns(it->second)) return;

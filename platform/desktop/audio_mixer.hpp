@@ -2,6 +2,7 @@
 // Mirrors the engine's audio sources into SDL_mixer: what a source plays,
 // loops, its volume and mute, its pause, and its one-shots. Without an audio
 // device everything stays silent and nothing fails.
+#include <array>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -57,6 +58,8 @@ class AudioMixer {
     bool Owns(const Voice& v) const;
     void SyncVoice(engine::AudioSource& source);
     void Halt(const Voice& v);
+    // Claims a source channel for owner; -1 when all are taken.
+    int FreeVoiceChannel(engine::ObjectId owner);
 
     engine::Resources& resources_;
     bool open_ = false;
@@ -67,6 +70,12 @@ class AudioMixer {
     std::map<std::string, Clip> clips_;
     std::set<std::string> missing_;
     std::unordered_map<engine::ObjectId, Voice> voices_;
+    // Channels 0 .. kVoiceChannels - 1 belong to the sources, one each;
+    // one-shots share the rest, so a finished one-shot's channel is never
+    // mistaken for a source's voice.
+    static constexpr std::size_t kVoiceChannels = 16;
+    std::array<engine::ObjectId, kVoiceChannels> voiceChannels_{};  // owner of each source channel
+    bool warnedFull_ = false;
     // The long music tracks, synthesised on worker threads while the game starts.
     std::map<std::string, std::future<engine::Samples>> making_;
 };
