@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/desktop/art/tile_art.hpp"
 #include "platform/desktop/audio_mixer.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/draw_list.hpp"
@@ -170,6 +171,13 @@ class WindowLoop {
     bool quit_ = false;
 };
 
+void SetWindowIcon(SDL_Window* window) {
+    engine::Bitmap icon = art::AppIconPicture();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 }  // namespace
 
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
@@ -191,6 +199,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    SetWindowIcon(window.get());
     std::string choice = options.renderer;
     if (choice.empty()) {
         if (const char* env = std::getenv("NUMBLOOM_RENDERER")) choice = env;

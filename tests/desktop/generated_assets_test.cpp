@@ -134,7 +134,12 @@ TEST_F(GeneratedAssets, EveryNamedSoundExistsWithItsLength) {
         ASSERT_NE(s, nullptr);
         EXPECT_NEAR(static_cast<double>(s->data.size()) / s->rate, length, 0.01);
         float peak = 0;
-        for (float v : s->data) peak = std::max(peak, std::fabs(v));
+        bool finite = true;
+        for (float v : s->data) {
+            finite = finite && std::isfinite(v);
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_TRUE(finite);
         EXPECT_GT(peak, 0.3f) << "audible";
         EXPECT_LE(peak, 1.0f) << "no clipping";
     }

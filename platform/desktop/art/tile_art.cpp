@@ -87,4 +87,16 @@ engine::Bitmap HighlightPicture(int size) {
     return canvas.Take();
 }
 
+engine::Bitmap AppIconPicture(int size) {
+    PixelCanvas canvas(size, size, TileColor(4));
+    const float half = size * 0.5f, gap = size * 0.04f;
+    const int faces[4] = {1, 3, 4, 6};
+    for (int k = 0; k < 4; ++k) {
+        const float x = (k % 2) * half, y = (k / 2) * half;
+        PaintTileFace(canvas, {x + gap, y + gap}, {x + half - gap, y + half - gap},
+                      TileColor(faces[k]), false);
+    }
+    return canvas.Take();
+}
+
 }  // namespace desktop::art

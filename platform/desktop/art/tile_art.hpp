@@ -20,5 +20,7 @@ void PaintTileFace(PixelCanvas& canvas, Vec2 min, Vec2 max, Color face, bool gol
 engine::Bitmap TilePicture(int n, int size = 160);
 // The highlight face (selected tiles, sevens).
 engine::Bitmap HighlightPicture(int size = 160);
+// The window's icon: four small tiles in a square.
+engine::Bitmap AppIconPicture(int size = 64);
 
 }  // namespace desktop::art
