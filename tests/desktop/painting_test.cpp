@@ -243,6 +243,31 @@ TEST_F(Texts, WorldTextIsTintedAndFollowsItsObject) {
     EXPECT_EQ(Inked(0, 70, 90, 160), 0) << "nothing near the origin";
 }
 
+TEST(DrawList, InterfaceElementsAreDrawnWhereTheyCatchClicks) {
+    engine::Engine e(engine::EngineOptions{1, {450.0f, 800.0f}});
+    GameObject& root = e.CreateObject("Canvas");
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    GameObject& panel = e.CreateObject("Panel", &root);
+    panel.SetLocalPosition({40, -120, 0});
+    panel.SetLocalScale({0.5f, 2.0f, 1});
+    GameObject& button = e.CreateObject("Button", &panel);
+    button.SetLocalPosition({-60, 30, 0});
+    button.SetLocalScale({1.5f, 0.75f, 1});
+    auto& image = button.AddComponent<Image>("", Vec2{200, 80});
+    image.pivot = {0.25f, 1.0f};
+    e.Step(1.0f / 60.0f);
+    const auto items = desktop::BuildDrawList(e);
+    ASSERT_FALSE(items.empty());
+    const desktop::DrawItem& drawn = items.back();
+    Vec2 min, max;
+    image.CanvasRect(min, max);
+    const Vec2 a = canvas.CanvasToScreen(min), b = canvas.CanvasToScreen(max);
+    EXPECT_NEAR(drawn.center.x, (a.x + b.x) / 2, 0.01f);
+    EXPECT_NEAR(drawn.center.y, 800 - (a.y + b.y) / 2, 0.01f);
+    EXPECT_NEAR(drawn.size.x, b.x - a.x, 0.01f);
+    EXPECT_NEAR(drawn.size.y, b.y - a.y, 0.01f);
+}
+
 TEST(DrawListDigest, ChangesExactlyWhenTheFrameWould) {
     engine::Engine e(engine::EngineOptions{1, {90.0f, 160.0f}});
     GameObject& cam = e.CreateObject("Main Camera");
