@@ -34,7 +34,7 @@ engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
     // Catches every press, so nothing under the ad is played while it shows.
     engine::GameObject& back = e.CreateObject("AdBackground", &card);
     auto& image = back.AddComponent<engine::Image>("", engine::Vec2{3000.0f, 3000.0f});
-    image.color = engine::Color(0.08f, 0.09f, 0.12f, 0.97f);
+    image.color = engine::Color(0.08f, 0.09f, 0.12f, 1.0f);
 
     AddText(e, card, "AdTitle", "Advertisement", 64, 300.0f).bold = true;
     const char* what = kind == AdKind::RewardedVideo ? "Rewarded video" : "Interstitial";
