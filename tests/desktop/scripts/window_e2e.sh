@@ -24,6 +24,12 @@ before=$(mode_now)
 # window that is (402, 157).
 xdotool mousemove --window "$window" 402 157 click 1
 sleep 0.5
+# 300 × 900: the picture is 300 × 533 with bars of 183 above and below, so
+# the arrow is at (150 + 295 × 0.4, 183 + 266.5 − 405 × 0.4) = (268, 288).
+xdotool windowsize "$window" 300 900
+sleep 0.5
+xdotool mousemove --window "$window" 268 288 click 1
+sleep 0.5
 kill -TERM "$game_pid"   # SDL turns this into the close-window request
 wait "$game_pid" && status=0 || status=$?
 game_pid=""
@@ -31,9 +37,9 @@ after=$(mode_now)
 
 echo "mode before: $before, after: $after, exit status: $status"
 if [ "$status" -ne 0 ]; then cat "$work/game.log" >&2; echo "FAIL: the game did not quit cleanly" >&2; exit 1; fi
-if [ -z "$before" ] || [ "$after" != "$((before + 1))" ]; then
+if [ -z "$before" ] || [ "$after" != "$((before + 2))" ]; then
   cat "$work/game.log" >&2
-  echo "FAIL: the click did not reach the next-mode arrow" >&2
+  echo "FAIL: the clicks did not both reach the next-mode arrow" >&2
   exit 1
 fi
 echo "PASS"
