@@ -25,6 +25,9 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options);
 
 // Draws the current frame with the software renderer and writes it as PNG.
 bool WriteScreenshot(engine::Engine& engine, const std::string& file, std::string& error);
+// The same at sizeMultiplier times the screen size (1 to 8), for recordings.
+bool WriteScreenshot(engine::Engine& engine, const std::string& file, std::string& error,
+                     int sizeMultiplier);
 
 // Registers the game's generated pictures and sounds under their resource paths.
 void RegisterGeneratedAssets(engine::Resources& resources);

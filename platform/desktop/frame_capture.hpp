@@ -13,8 +13,9 @@ namespace desktop {
 
 class Fonts;
 
-// The current frame at the engine's screen size, as an ARGB8888 picture;
-// nullptr (error set) when it cannot be made.
-SurfacePtr CaptureFrame(engine::Engine& engine, Fonts& fonts, std::string& error);
+// The current frame at sizeMultiplier times the engine's screen size, as an
+// ARGB8888 picture; nullptr (error set) when it cannot be made.
+SurfacePtr CaptureFrame(engine::Engine& engine, Fonts& fonts, std::string& error,
+                        int sizeMultiplier = 1);
 
 }  // namespace desktop

@@ -55,6 +55,22 @@ TEST_F(Painting, SpriteCentreShowsItsTintOverTheCameraBackground) {
     EXPECT_TRUE(Near(At(45 + 15, 80), 10, 20, 30)) << "the sprite is 20 pixels wide";
 }
 
+TEST_F(Painting, LargerCapturesArePaintedAtTheLargerSize) {
+    Sprite({0, 0, 0}, Color::Bytes(200, 40, 90));
+    Picture({0, -500}, {200, 200}, Color::Bytes(0, 128, 255));
+    engine.Step(1.0f / 60.0f);
+    std::string error;
+    frame = desktop::CaptureFrame(engine, fonts, error, 2);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->w, 180);
+    EXPECT_EQ(frame->h, 320);
+    EXPECT_TRUE(Near(At(90, 160), 200, 40, 90)) << At(90, 160);
+    EXPECT_TRUE(Near(At(90 + 30, 160), 0, 0, 0)) << "the sprite is 40 pixels wide now";
+    EXPECT_TRUE(Near(At(90, 160 + 120), 0, 128, 255)) << At(90, 280);
+    EXPECT_EQ(engine.screenSize(), (Vec2{90, 160})) << "the screen size is back";
+    EXPECT_FALSE(desktop::CaptureFrame(engine, fonts, error, 0));
+}
+
 TEST_F(Painting, DepthAndSortingOrderDecideWhatIsInFront) {
     // Hierarchy order says "blue last", depth says red is in front.
     Sprite({-0.5f, 0, -1}, Color::Bytes(255, 0, 0));
