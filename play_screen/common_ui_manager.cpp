@@ -97,6 +97,8 @@ CommonUIManager::~CommonUIManager() = default;
 
 void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) { _poptipPool = std::move(pool); }
 
+void CommonUIManager::Awake() { GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None; }
+
 void CommonUIManager::OnDestroy() {
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
@@ -144,6 +146,10 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
 void CommonUIManager::HandleBackKey() {
     if (RestartPanel && RestartPanel->activeSelf()) {
         Continue();
+    } else if (ToolPanel && ToolPanel->activeSelf()) {
+        CloseToolPanel();
+    } else if (FreePanel && FreePanel->activeSelf()) {
+        CloseFreePanel();
     } else if (TeachPanel && TeachPanel->activeSelf()) {
         CloseTeach();
     } else {

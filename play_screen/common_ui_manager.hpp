@@ -273,6 +273,8 @@ class CommonUIManager : public engine::Component {
     bool statTimerSynced = false;
 
   protected:
+    // A play screen opens with no tool in hand, whatever the last screen left.
+    void Awake() override;
     void OnDestroy() override;
 
   private:

@@ -35,6 +35,7 @@ OneUIManager* OneUIManager::Instance = nullptr;
 std::string OneUIManager::LeaderboardId() { return VelkoLib::Configuration::LEADERBOARD_ID[0]; }
 
 void OneUIManager::Awake() {
+    CommonUIManager::Awake();
     Instance = this;
     engine().time().targetFrameRate = 60;
     m_onSprite = GM::OnPath;

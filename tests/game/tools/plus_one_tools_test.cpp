@@ -160,3 +160,37 @@ TEST_F(PlusOneTools, IdleHintPulsesOnlyEnabledToolButtonsEveryTwentySeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+using model1_test::Model1Fixture;
+
+class PlusOneToolHand : public Model1Fixture {
+  protected:
+    void PressEscape() {
+        e.input().KeyDown(engine::Key::Escape);
+        e.Step(model1_test::kFrame);
+        e.input().KeyUp(engine::Key::Escape);
+        e.Step(model1_test::kFrame);
+    }
+};
+
+TEST_F(PlusOneToolHand, OpeningTheScreenDropsAToolLeftInHand) {
+    // As if the last visit ended with the scissors view up.
+    gm().SelectTool = GlobalManager::ToolSelect::Sccior;
+    Open();
+    EXPECT_EQ(gm().SelectTool, GlobalManager::ToolSelect::None);
+}
+
+TEST_F(PlusOneToolHand, BackKeyClosesTheToolPanelsInsteadOfLeaving) {
+    Open();
+    Click("PressScciorBtn");
+    ASSERT_TRUE(Shown("Tool_panel"));
+    PressEscape();
+    EXPECT_FALSE(Shown("Tool_panel"));
+    EXPECT_EQ(gm().SelectTool, GlobalManager::ToolSelect::None);
+    EXPECT_TRUE(Shown("OneInitManager"));  // the board is back
+    EXPECT_EQ(e.scenes().activeScene(), "Model1");
+}
+
+}  // namespace
