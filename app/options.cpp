@@ -15,6 +15,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--settings", options.settings, "settings file");
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the first frame and quit");
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_option("--renderer", options.renderer, "window renderer")
+        ->check(CLI::IsMember({"gpu", "software"}));
     cli.add_option("--width", options.width, "window width")->check(CLI::Range(200, 4000));
     cli.add_option("--height", options.height, "window height")->check(CLI::Range(300, 4000));
     try {

@@ -327,6 +327,9 @@ void BuildModel1Scene(Engine& e) {
                           .AddComponent<Image>("", Vec2{600.0f, 420.0f});
     ui.TeachTwoPic = &UiObject(e, "TeachTwoPic", teach, {0.0f, -200.0f})
                           .AddComponent<Image>("", Vec2{600.0f, 420.0f});
+    // The cards are drawn for a wider frame; keep their proportions.
+    ui.TeachOnePic->preserveAspect = true;
+    ui.TeachTwoPic->preserveAspect = true;
     MakeButton(e, "CloseTeach", teach, {0.0f, -520.0f}, {240.0f, 96.0f}, kButton,
                [&ui] { ui.CloseTeach(); });
     Label(e, "Text", *teach.Find("CloseTeach"), {0.0f, 0.0f},

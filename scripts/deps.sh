@@ -8,6 +8,7 @@ packages=(
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-wqy-microhei
+  xvfb xdotool x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # and checks the stored choice with the headless driver.
 # Usage: window_e2e.sh [path/to/numbloom]
 here=$(cd "$(dirname "$0")" && pwd)
-game=${1:-$here/../../../build/a/app/numbloom}
+game=${1:-$here/../../../build/release/app/numbloom}
 game=$(realpath "$game")
 source "$here/xvfb_env.sh"
 

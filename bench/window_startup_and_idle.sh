@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Measures the window under Xvfb: time to a mapped window, time to the first
 # painted frame, resident memory and CPU on the still start menu.
-# Usage: startup_and_idle.sh [path/to/numbloom] [renderer: auto|software|gpu]
+# Usage: window_startup_and_idle.sh [path/to/numbloom] [renderer: auto|software|gpu]
 here=$(cd "$(dirname "$0")" && pwd)
-game=${1:-$here/../../../build/a/app/numbloom}
+game=${1:-$here/../build/release/app/numbloom}
 game=$(realpath "$game")
 renderer=${2:-auto}
-source "$here/xvfb_env.sh"
+source "$here/../tests/desktop/scripts/xvfb_env.sh"
 
 runs=5
 for run in $(seq $runs); do
