@@ -80,7 +80,7 @@ DataFolder::DataFolder(std::optional<fs::path> override_dir) : root_(Resolve(ove
 
 fs::path DataFolder::Resolve(const std::optional<fs::path>& override_dir) {
     if (override_dir && !override_dir->empty()) return MakeAbsolute(*override_dir);
-    // The XDG spec says a relative $XDG_DATA_HOME is invalid and is to be ignored.
+    // XDG base directories: a relative $XDG_DATA_HOME is invalid and is to be ignored.
     if (auto xdg = GetEnv("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
         return (fs::path(*xdg) / kAppFolderName).lexically_normal();
     }

@@ -92,7 +92,7 @@ TEST(DataFolderTest, XdgDataHomeThenHome) {
                   fs::path("/home/player/.local/share/numbloom"));
     }
     {
-        // The XDG spec: a relative value is invalid and ignored; so is an empty one.
+        // XDG base directories: a relative value is invalid and ignored; so is an empty one.
         ScopedEnv xdg("XDG_DATA_HOME", "relative/data");
         EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt),
                   fs::path("/home/player/.local/share/numbloom"));
