@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include "platform/store/database_aside.hpp"
+
 namespace engine {
 
 namespace {
@@ -24,21 +26,37 @@ struct Statement {
 }  // namespace
 
 GamesServiceStore::GamesServiceStore(const std::filesystem::path& path) {
-    if (sqlite3_open(path.string().c_str(), &db_) != SQLITE_OK) {
+    const int result = OpenAt(path);
+    // Only a damaged file is set aside; a locked one belongs to another process.
+    if (result == SQLITE_OK || (result != SQLITE_NOTADB && result != SQLITE_CORRUPT)) return;
+    // The best scores in a damaged file are lost either way; a fresh file
+    // keeps the scores of the games to come.
+    if (const auto aside = MoveDatabaseAside(path, "games service store")) {
+        spdlog::warn("games service store '{}' could not be used; moved it aside as '{}'",
+                     path.string(), aside->string());
+        OpenAt(path);
+    }
+}
+
+int GamesServiceStore::OpenAt(const std::filesystem::path& path) {
+    if (const int opened = sqlite3_open(path.string().c_str(), &db_); opened != SQLITE_OK) {
         spdlog::error("games service store '{}' cannot be opened: {}", path.string(),
                       db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
-        return;
+        return opened;
     }
     sqlite3_busy_timeout(db_, 200);
     if (!Exec("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY CHECK (id = 1), "
               "name TEXT NOT NULL)") ||
         !Exec("CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT PRIMARY KEY, "
               "best INTEGER NOT NULL)")) {
+        const int failed = sqlite3_errcode(db_);
         sqlite3_close(db_);
         db_ = nullptr;
+        return failed == SQLITE_OK ? SQLITE_ERROR : failed;
     }
+    return SQLITE_OK;
 }
 
 GamesServiceStore::~GamesServiceStore() { sqlite3_close(db_); }

@@ -12,7 +12,8 @@ namespace engine {
 
 class GamesServiceStore {
   public:
-    // Opens (creating) the file; IsOpen() tells whether it worked (logged).
+    // Opens (creating) the file; a file that is not a usable database is moved
+    // aside and a fresh one started. IsOpen() tells whether it worked (logged).
     explicit GamesServiceStore(const std::filesystem::path& path);
     ~GamesServiceStore();
     GamesServiceStore(const GamesServiceStore&) = delete;
@@ -27,6 +28,9 @@ class GamesServiceStore {
     bool OfferScore(const std::string& leaderboardId, std::int64_t score);
 
   private:
+    // Opens the file and makes its tables; the SQLite result code (logged and
+    // closed unless SQLITE_OK).
+    int OpenAt(const std::filesystem::path& path);
     bool Exec(const char* sql);
     sqlite3* db_ = nullptr;
 };

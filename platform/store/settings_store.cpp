@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/data_folder.hpp"
+#include "platform/store/database_aside.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -64,49 +65,14 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* code) {
     return text;
 }
 
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-// Moves a broken database (and its write-ahead log or journal) aside; the
-// shared-memory index is only a cache and is removed. True when the main
-// file is out of the way.
+// Moves a broken store aside so that a fresh one can start; true when the
+// main file is out of the way.
 bool MoveAside(const fs::path& path) {
-    std::string base = path.string() + ".corrupt-" + TimeStamp();
-    std::string aside = base;
-    for (int n = 2; Exists(aside) || Exists(aside + "-wal") || Exists(aside + "-journal"); ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        spdlog::error("settings: cannot move the broken store {} aside: {}", path.string(),
-                      ec.message());
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path side = path.string() + suffix;
-        if (!Exists(side)) continue;
-        fs::rename(side, aside + suffix, ec);
-        if (ec) {
-            // A stale log next to the fresh store would be replayed into it.
-            fs::remove(side, ec);
-        }
-    }
-    fs::remove(path.string() + "-shm", ec);
+    const std::optional<fs::path> aside = MoveDatabaseAside(path, "settings");
+    if (!aside) return false;
     spdlog::warn(
         "settings: the store {} could not be used; moved it aside as {} and started afresh",
-        path.string(), aside);
+        path.string(), aside->string());
     return true;
 }
 
@@ -136,7 +102,7 @@ bool SettingsStore::Open(const fs::path& path) {
 
     OpenResult result = TryOpen(path);
     if (result == OpenResult::Ok) return true;
-    if (result == OpenResult::Failed && Exists(path) && MoveAside(path)) {
+    if (result == OpenResult::Failed && PathExists(path) && MoveAside(path)) {
         result = TryOpen(path);
         if (result == OpenResult::Ok) return true;
     }

@@ -3,6 +3,10 @@
 #include "platform/games_service/games_service.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/engine/engine.hpp"
 #include "platform/games_service/games_service_store.hpp"
@@ -73,6 +77,27 @@ TEST(GamesServiceStore, UnopenableFileIsReportedNotFatal) {
     EXPECT_FALSE(store.IsOpen());
     EXPECT_EQ(store.Player(), std::nullopt);
     EXPECT_FALSE(store.OfferScore("a", 1));
+}
+
+TEST(GamesServiceStore, DamagedFileIsSetAsideAndAFreshOneKeepsScores) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("nb-games-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "games_service.db";
+    std::ofstream(file) << std::string(4096, 'x');
+    {
+        engine::GamesServiceStore store(file);
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_TRUE(store.OfferScore("a", 12));
+    }
+    engine::GamesServiceStore reopened(file);
+    EXPECT_EQ(reopened.Best("a"), 12);
+    int asides = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        asides += entry.path().filename().string().starts_with("games_service.db.corrupt-");
+    }
+    EXPECT_EQ(asides, 1);
+    fs::remove_all(folder);
 }
 
 }  // namespace
