@@ -278,13 +278,13 @@ void BuildModel1Scene(Engine& e) {
         [&ui] { ui.PressScciorBtn(); }, "Sprites/icon/OnSccior");
     ui.ScciorBtn = scissors.GetComponent<Button>();
     ui.TotalScciorTxt =
-        &Label(e, "TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, kInk);
+        &Label(e, "TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, Color::White());
     GameObject& refresh = MakeButton(
         e, "PressFreashBtn", canvasObject, {90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressFreashBtn(); }, "Sprites/icon/OnFreash");
     ui.FreashBtn = refresh.GetComponent<Button>();
     ui.TotalFreashTxt =
-        &Label(e, "TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, kInk);
+        &Label(e, "TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, Color::White());
     GameObject& back = MakeButton(e, "ReturnMainBtn", canvasObject, {270.0f, -520.0f},
                                   {170.0f, 96.0f}, kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
     ui.ReturnMainTxt = &Label(e, "ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
