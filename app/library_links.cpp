@@ -28,4 +28,6 @@ void LinkLibraryToGame(engine::Engine& engine) {
     });
 }
 
+void UnlinkLibraryFromGame() { VelkoLib::ApplicationMonitor::SetGameLink({}); }
+
 }  // namespace app

@@ -10,5 +10,7 @@ namespace app {
 // Lets the app frame ask whether a game is over or the scissors view is up,
 // and hide or show Merge Seven's waiting piece around its panels.
 void LinkLibraryToGame(engine::Engine& engine);
+// Takes the links out again (before the engine goes away).
+void UnlinkLibraryFromGame();
 
 }  // namespace app

@@ -26,13 +26,25 @@ namespace app {
 
 int RunProgram(const Options& options) {
     // Standard output carries the driver's answers; logs go to standard error.
-    spdlog::set_default_logger(spdlog::stderr_color_mt("numbloom"));
+    auto logger = spdlog::get("numbloom");
+    if (!logger) logger = spdlog::stderr_color_mt("numbloom");
+    spdlog::set_default_logger(logger);
     spdlog::set_level(options.verbose ? spdlog::level::debug : spdlog::level::info);
 
     engine::DataFolder folder(options.dataDir.empty()
                                   ? std::nullopt
                                   : std::optional<std::filesystem::path>(options.dataDir));
     engine::Engine engine(engine::EngineOptions{options.seed});
+    // The class-wide hooks set below reach into this engine; they are taken
+    // out before it goes away, so a later run in the same process is safe.
+    struct UnhookOnExit {
+        ~UnhookOnExit() {
+            UnlinkLibraryFromGame();
+            ToolUtility::SetScreenshotWriter({});
+            VelkoLib::Configuration::SetButtonClickSound({});
+            engine::DeviceBridge::Get().SetUrlOpener({});
+        }
+    } unhook;
     auto prefs = std::make_unique<engine::SettingsStore>();
     prefs->Open(folder);
     engine.SetPrefs(std::move(prefs));
