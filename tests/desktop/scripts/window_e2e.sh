@@ -7,6 +7,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 game=${1:-$here/../../../build/release/app/numbloom}
 game=$(realpath "$game")
 source "$here/xvfb_env.sh"
+# A sanitizer build reports the system's D-Bus library leaking at exit.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 data="$work/data"
 mode_now() {
