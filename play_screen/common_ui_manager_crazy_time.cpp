@@ -113,16 +113,6 @@ void Beat(engine::GameObject* button) {
                     .SetEase(engine::Ease::InOutSine));
 }
 
-std::function<void()> WhileAlive(const engine::Component& owner, std::function<void()> fn) {
-    engine::Engine* e = &owner.engine();
-    const engine::ObjectId id = owner.id();
-    return [e, id, fn = std::move(fn)] {
-        const engine::Component* c =
-            engine::Engine::Current() == e ? e->FindComponent(id) : nullptr;
-        if (c && !c->isDestroyed()) fn();
-    };
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ the bar
@@ -222,7 +212,7 @@ void CommonUIManager::ShowCrazyTimerPanel() {
     bg->SetLocalScale({0.4f, 1.0f, 1.0f});
     engine::ScaleTo(*bg, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete(WhileAlive(*this, [this] { OnCrazyPanelScaleComplete(); }));
+        .OnComplete(engine::WhileAlive(*this, [this] { OnCrazyPanelScaleComplete(); }));
 }
 
 void CommonUIManager::OnCrazyPanelScaleComplete() {
@@ -235,7 +225,7 @@ void CommonUIManager::OnCrazyPanelScaleComplete() {
     title->SetLocalScale({0.0f, 0.0f, 1.0f});
     engine::ScaleTo(*title, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete(WhileAlive(*this, [this] { CrazyTitleScaleComplete(); }));
+        .OnComplete(engine::WhileAlive(*this, [this] { CrazyTitleScaleComplete(); }));
 }
 
 void CommonUIManager::CrazyTitleScaleComplete() {
@@ -290,7 +280,7 @@ void CommonUIManager::WatchVideoForCrazyTime() {
         PopTip("No resources", "暂无广告资源");
         return;
     }
-    VelkoLib::VideoAD::SetRewardCallback(WhileAlive(*this, [this] { CrazyTimeStart(); }));
+    VelkoLib::VideoAD::SetRewardCallback(engine::WhileAlive(*this, [this] { CrazyTimeStart(); }));
     VelkoLib::VideoAD::SetFailCallback({});
     VelkoLib::VideoAD::ShowADVideo("RewardedCrazyTime");
 }
@@ -391,7 +381,7 @@ void CommonUIManager::CrazyTimeCheck() {
     gm.CrazyTimeTime = 0.0f;
     if (playingBackground) {
         engine::ColorTo(*playingBackground, flashNormalColor, 0.5f)
-            .OnComplete(WhileAlive(*this, [this] { ReturnBackground(); }));
+            .OnComplete(engine::WhileAlive(*this, [this] { ReturnBackground(); }));
     }
     CrazyTimeProgressUpdate();
     flashTweener.Kill(true);
@@ -453,7 +443,7 @@ void CommonUIManager::CrazyScrollDisappearing() {
     rollingDisappearinNum = 0;
     for (engine::GameObject* stripe : crazyRolling) {
         if (!stripe) continue;
-        FadeObject(*stripe, 0.0f, 1.0f).OnComplete(WhileAlive(*this, [this] {
+        FadeObject(*stripe, 0.0f, 1.0f).OnComplete(engine::WhileAlive(*this, [this] {
             OnCrazyScrollDisappearComplete();
         }));
     }

@@ -56,17 +56,6 @@ int ModeValue() { return static_cast<int>(GlobalManager::Instance().SelectMode);
 // A stock minus one use, never below 0.
 int UseOne(int stock) { return std::max(0, stock - 1); }
 
-// A callback that runs only while the component still exists.
-std::function<void()> WhileAlive(const engine::Component& owner, std::function<void()> fn) {
-    engine::Engine* e = &owner.engine();
-    const engine::ObjectId id = owner.id();
-    return [e, id, fn = std::move(fn)] {
-        const engine::Component* c =
-            engine::Engine::Current() == e ? e->FindComponent(id) : nullptr;
-        if (c && !c->isDestroyed()) fn();
-    };
-}
-
 // The modes whose refresh steps are built (the others bring theirs with their screens).
 bool HasRefreshSteps(GlobalManager::Mode mode) { return mode == GlobalManager::Mode::PlusOne; }
 
@@ -273,7 +262,7 @@ void CommonUIManager::Freash() {
 void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
     engine::Tween shrink = engine::ScaleTo(tile, 0.0f, kShrinkTime);
     if (count != kLastTile) return;
-    shrink.OnComplete(WhileAlive(*this, [this] {
+    shrink.OnComplete(engine::WhileAlive(*this, [this] {
         CommonInitManager* board = CommonInitManager::Current();
         if (!board) return;
         std::vector<engine::GameObject*> rowList;
@@ -294,7 +283,7 @@ void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
 void CommonUIManager::ScaleToModeOne(engine::GameObject& tile, int count) {
     engine::Tween grow = engine::ScaleTo(tile, 1.0f, kGrowTime);
     if (count != kLastTile) return;
-    grow.OnStart(WhileAlive(*this, [this] {
+    grow.OnStart(engine::WhileAlive(*this, [this] {
         GlobalManager::Instance().SelectTool = Tool::None;
         Invoke("ScaleComplete", kScanDelay, [this] { ScaleComplete(); });
     }));
@@ -379,8 +368,8 @@ void CommonUIManager::WatchVideoToGetTool() {
         PopTip("No resources", "暂无广告资源");
         return;
     }
-    VelkoLib::VideoAD::SetFailCallback(WhileAlive(*this, [this] { WatchFail(); }));
-    VelkoLib::VideoAD::SetRewardCallback(WhileAlive(*this, [this] { GetTips(); }));
+    VelkoLib::VideoAD::SetFailCallback(engine::WhileAlive(*this, [this] { WatchFail(); }));
+    VelkoLib::VideoAD::SetRewardCallback(engine::WhileAlive(*this, [this] { GetTips(); }));
     VelkoLib::VideoAD::ShowADVideo("RewardedTips");
 }
 

@@ -9,6 +9,15 @@ Component::~Component() = default;
 
 Engine& Component::engine() const { return owner_->engine(); }
 
+std::function<void()> WhileAlive(const Component& owner, std::function<void()> fn) {
+    Engine* e = &owner.engine();
+    const ObjectId id = owner.id();
+    return [e, id, fn = std::move(fn)] {
+        const Component* c = Engine::Current() == e ? e->FindComponent(id) : nullptr;
+        if (c && !c->isDestroyed()) fn();
+    };
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

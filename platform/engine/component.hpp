@@ -82,6 +82,11 @@ private:
     bool destroyRequested_ = false;
 };
 
+// Wraps fn so that it runs only while owner still exists (and its engine is
+// the live one): for callbacks handed to tweens, ads or timers that may fire
+// after the component is gone.
+std::function<void()> WhileAlive(const Component& owner, std::function<void()> fn);
+
 // Gives a component a Clone() by copy construction.
 template <class Derived, class Base = Component>
 class Cloneable : public Base {

@@ -118,6 +118,21 @@ TEST(Lifecycle, DestroyWaitsForEndOfFrameButStopsAtOnce) {
     EXPECT_EQ(tail, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
 
+TEST(Lifecycle, WhileAliveCallbackStopsWithItsComponent) {
+    Journal j;
+    Engine e;
+    GameObject& o = e.CreateObject("O");
+    auto& p = o.AddComponent<Probe>(j, "p");
+    int calls = 0;
+    const std::function<void()> late = engine::WhileAlive(p, [&] { ++calls; });
+    late();
+    e.Destroy(o);  // already counts as gone, before the end of the frame
+    late();
+    e.Step(kFrame);
+    late();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Lifecycle, SceneLoadKeepsPersistentObjectsOnly) {
     Journal j;
     Engine e;
