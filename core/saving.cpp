@@ -2,8 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -43,15 +41,6 @@ bool HoldsNumber(engine::GameObject* tile, const Chess& chess, bool mergeSeven) 
         return text != nullptr && !text->text.empty();
     }
     return chess.RealNum != 0;
-}
-
-std::string CorruptStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
 }
 
 }  // namespace
@@ -166,13 +155,8 @@ bool Saving::RestoreBoard(const std::string& initKey, const std::string& name,
     if (const auto path = PathOf(name)) {
         std::error_code ec;
         if (std::filesystem::exists(*path, ec)) {
-            auto aside = *path;
-            aside += ".corrupt-" + CorruptStamp();
-            std::filesystem::rename(*path, aside, ec);
-            if (ec) {
-                spdlog::error("could not move '{}' aside: {}", name, ec.message());
-            } else {
-                spdlog::warn("kept the broken board as '{}'", aside.filename().string());
+            if (const auto aside = engine::MoveAside(*path)) {
+                spdlog::warn("kept the broken board as '{}'", aside->filename().string());
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -158,6 +159,46 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     }
     close(fd);
     return contents;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path,
+                                  std::initializer_list<std::string_view> companions) {
+    const auto exists = [](const std::string& p) {
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(p, ec));
+    };
+    const auto taken = [&](const std::string& name) {
+        if (exists(name)) return true;
+        for (std::string_view suffix : companions) {
+            if (exists(name + std::string(suffix))) return true;
+        }
+        return false;
+    };
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path.string() + ".corrupt-" + stamp;
+    std::string aside = base;
+    for (int n = 2; taken(aside); ++n) aside = base + "-" + std::to_string(n);
+
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        spdlog::error("cannot move '{}' aside: {}", path.string(), ec.message());
+        return std::nullopt;
+    }
+    for (std::string_view suffix : companions) {
+        const std::string side = path.string() + std::string(suffix);
+        if (!exists(side)) continue;
+        fs::rename(side, aside + std::string(suffix), ec);
+        if (ec) {
+            // A stale companion next to the fresh file could be read back into it.
+            fs::remove(side, ec);
+        }
+    }
+    return fs::path(aside);
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {

@@ -3,6 +3,7 @@
 // reads and atomic writes.
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // was. (Should only the final fsync of the folder fail, the new file is
 // already in place but not known to be durable; that too returns false.)
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// Sets a broken file aside so that a fresh one can start in its place while
+// the old one stays for inspection: renames path to "<path>.corrupt-<local
+// time>" (numbered when that name is taken), and each companion file (path +
+// suffix, when present) beside it. Returns the new name of the main file, or
+// nothing (logged) when it could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::initializer_list<std::string_view> companions = {});
 
 // Streams a file into place atomically: Open() makes the temporary file next
 // to the target, Write() appends, Commit() fsyncs and renames it over the

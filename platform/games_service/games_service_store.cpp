@@ -31,7 +31,7 @@ GamesServiceStore::GamesServiceStore(const std::filesystem::path& path) {
     if (result == SQLITE_OK || (result != SQLITE_NOTADB && result != SQLITE_CORRUPT)) return;
     // The best scores in a damaged file are lost either way; a fresh file
     // keeps the scores of the games to come.
-    if (const auto aside = MoveDatabaseAside(path, "games service store")) {
+    if (const auto aside = MoveDatabaseAside(path)) {
         spdlog::warn("games service store '{}' could not be used; moved it aside as '{}'",
                      path.string(), aside->string());
         OpenAt(path);

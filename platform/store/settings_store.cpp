@@ -67,8 +67,8 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* code) {
 
 // Moves a broken store aside so that a fresh one can start; true when the
 // main file is out of the way.
-bool MoveAside(const fs::path& path) {
-    const std::optional<fs::path> aside = MoveDatabaseAside(path, "settings");
+bool SetStoreAside(const fs::path& path) {
+    const std::optional<fs::path> aside = MoveDatabaseAside(path);
     if (!aside) return false;
     spdlog::warn(
         "settings: the store {} could not be used; moved it aside as {} and started afresh",
@@ -102,7 +102,7 @@ bool SettingsStore::Open(const fs::path& path) {
 
     OpenResult result = TryOpen(path);
     if (result == OpenResult::Ok) return true;
-    if (result == OpenResult::Failed && PathExists(path) && MoveAside(path)) {
+    if (result == OpenResult::Failed && PathExists(path) && SetStoreAside(path)) {
         result = TryOpen(path);
         if (result == OpenResult::Ok) return true;
     }
