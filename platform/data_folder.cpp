@@ -161,16 +161,17 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     return contents;
 }
 
+bool PathExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 std::optional<fs::path> MoveAside(const fs::path& path,
                                   std::initializer_list<std::string_view> companions) {
-    const auto exists = [](const std::string& p) {
-        std::error_code ec;
-        return fs::exists(fs::symlink_status(p, ec));
-    };
     const auto taken = [&](const std::string& name) {
-        if (exists(name)) return true;
+        if (PathExists(name)) return true;
         for (std::string_view suffix : companions) {
-            if (exists(name + std::string(suffix))) return true;
+            if (PathExists(name + std::string(suffix))) return true;
         }
         return false;
     };
@@ -191,7 +192,7 @@ std::optional<fs::path> MoveAside(const fs::path& path,
     }
     for (std::string_view suffix : companions) {
         const std::string side = path.string() + std::string(suffix);
-        if (!exists(side)) continue;
+        if (!PathExists(side)) continue;
         fs::rename(side, aside + std::string(suffix), ec);
         if (ec) {
             // A stale companion next to the fresh file could be read back into it.

@@ -53,6 +53,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // already in place but not known to be durable; that too returns false.)
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// True when something (a file, a folder or a link) is at path.
+bool PathExists(const std::filesystem::path& path);
+
 // Sets a broken file aside so that a fresh one can start in its place while
 // the old one stays for inspection: renames path to "<path>.corrupt-<local
 // time>" (numbered when that name is taken), and each companion file (path +

@@ -8,11 +8,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-bool PathExists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 std::optional<fs::path> MoveDatabaseAside(const fs::path& path) {
     // The write-ahead log and journal hold data of the main file and go with
     // it; the shared-memory index is only a cache.

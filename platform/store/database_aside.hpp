@@ -6,9 +6,6 @@
 
 namespace engine {
 
-// True when something (a file, a folder or a link) is at path.
-bool PathExists(const std::filesystem::path& path);
-
 // Sets the database at path aside with its write-ahead log or journal (see
 // MoveAside); the shared-memory index is only a cache and is removed.
 // Returns the new name of the main file, or nothing (logged).
