@@ -151,15 +151,10 @@ struct WebClient::Transfer {
             return WebError{WebErrorKind::TooLarge, status,
                             "the response is larger than " + std::to_string(max_bytes) + " bytes"};
         }
-        if (result == CURLE_OK) {
-            if (status >= 400)
-                return WebError{WebErrorKind::Http, status,
-                                "HTTP status " + std::to_string(status)};
-            return std::nullopt;
-        }
-        if (result == CURLE_HTTP_RETURNED_ERROR) {
+        if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && status >= 400)) {
             return WebError{WebErrorKind::Http, status, "HTTP status " + std::to_string(status)};
         }
+        if (result == CURLE_OK) return std::nullopt;
         if (result == CURLE_OPERATION_TIMEDOUT)
             return WebError{WebErrorKind::Timeout, status, detail};
         if (IsTlsError(result)) return WebError{WebErrorKind::Tls, status, detail};
