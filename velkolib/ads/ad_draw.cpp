@@ -36,7 +36,7 @@ AdGroups GroupByKey(std::span<const VersionAd> table) {
     return groups;
 }
 
-int GetAmountById(const std::vector<VersionAd>& list, int id) {
+int GetAmountById(std::span<const VersionAd> list, int id) {
     for (const VersionAd& entry : list) {
         if (entry.i == id) return std::max(0, entry.a);
     }

@@ -36,7 +36,7 @@ bool IsKnownNetwork(int id);
 AdGroups GroupByKey(std::span<const VersionAd> table);
 
 // Weight of the first entry with i == id; 0 when none matches, never negative.
-int GetAmountById(const std::vector<VersionAd>& list, int id);
+int GetAmountById(std::span<const VersionAd> list, int id);
 
 // The first ready network whose running total of weights exceeds r; -1 when
 // none does. ready holds network ids in list order; weights[k] is ready[k]'s.

@@ -168,17 +168,11 @@ void AdsManager::AdEnableInit() {
 }
 
 int AdsManager::GetBannerAmount(int type) const {
-    for (const VersionAd& e : banners_android) {
-        if (e.i == type) return std::max(0, e.a);
-    }
-    return 0;
+    return VelkoLib::GetAmountById(banners_android, type);
 }
 
 int AdsManager::GetInterAmount(int type) const {
-    for (const VersionAd& e : inters_android) {
-        if (e.i == type) return std::max(0, e.a);
-    }
-    return 0;
+    return VelkoLib::GetAmountById(inters_android, type);
 }
 
 int AdsManager::GetAmountById(const std::vector<VersionAd>& list, int id) {

@@ -60,10 +60,7 @@ void VideoAD::ClearCallbacks() {
 // --- readiness and tables ---
 
 int VideoAD::GetVideoAmount(int type) {
-    for (const VersionAd& e : VideoAmount::instance().ad_videos) {
-        if (e.i == type) return std::max(0, e.a);
-    }
-    return 0;
+    return GetAmountById(VideoAmount::instance().ad_videos, type);
 }
 
 bool VideoAD::IsRewardVideoReady(AdType type) {
