@@ -3,39 +3,37 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
+
+#include "core/global_manager.hpp"
 
 namespace tools {
 
 namespace {
-constexpr std::array<const char*, 6> kScciorKeys = {"Model1PutoffCount", "Model2PutoffCount",
-                                                    "Model3PutoffCount", "ModeSevenSccior",
-                                                    "ModeTenSccior",     "ModeTwonSccior"};
-constexpr std::array<const char*, 6> kFreashKeys = {"Model1FreashCount", "Model2FreashCount",
-                                                    "Model3FreashCount", "ModeSevenFreash",
-                                                    "ModeTenFreash",     "ModeTwonFreash"};
-constexpr std::array<const char*, 6> kModeIndex = {"01", "02", "03", "07", "10", "20"};
+// The keys live in the game-wide table; 1..6 are the stored mode values.
+const GlobalManager::ModeKeys* KeysOf(int mode) {
+    return GlobalManager::KeysOf(static_cast<GlobalManager::Mode>(mode));
+}
 
-bool InRange(int mode) { return mode >= 1 && mode <= 6; }
+bool InRange(int mode) { return KeysOf(mode) != nullptr; }
 }  // namespace
 
 const char* StockKey(Tool tool) {
     switch (tool) {
         case Tool::Sccior:
-            return "TotalPut";
+            return GlobalManager::Sccior;
         case Tool::Freash:
-            return "TotalFreash";
+            return GlobalManager::Freash;
         case Tool::NextOne:
-            return "TotalNextOne";
+            return GlobalManager::NextOne;
         case Tool::None:
             break;
     }
     return "";
 }
 
-const char* ScciorKeyOf(int mode) { return InRange(mode) ? kScciorKeys[mode - 1] : ""; }
-const char* FreashKeyOf(int mode) { return InRange(mode) ? kFreashKeys[mode - 1] : ""; }
-const char* ModeIndexOf(int mode) { return InRange(mode) ? kModeIndex[mode - 1] : ""; }
+const char* ScciorKeyOf(int mode) { return InRange(mode) ? KeysOf(mode)->Sccior : ""; }
+const char* FreashKeyOf(int mode) { return InRange(mode) ? KeysOf(mode)->Freash : ""; }
+const char* ModeIndexOf(int mode) { return InRange(mode) ? KeysOf(mode)->Index : ""; }
 
 std::string ToolUseContent(Tool tool, int mode) {
     if (!InRange(mode)) return "";
