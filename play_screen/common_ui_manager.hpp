@@ -278,5 +278,9 @@ class CommonUIManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // The free panel for a tool with no stock left, showing its off picture.
+    void ShowFreePanel(const std::string& offSprite);
+    void CloseToolOrFreePanel(engine::GameObject* panel);
+
     std::unique_ptr<Pool> _poptipPool;
 };

@@ -59,31 +59,25 @@ int UseOne(int stock) { return std::max(0, stock - 1); }
 // The modes whose refresh steps are built (the others bring theirs with their screens).
 bool HasRefreshSteps(GlobalManager::Mode mode) { return mode == GlobalManager::Mode::PlusOne; }
 
+// The scissors and refresh buttons: the tool in hand, then its panel.
+void PressToolBtn(CommonUIManager& ui, Tool tool, const char* stockKey) {
+    GlobalManager& gm = GlobalManager::Instance();
+    if (!gm.CanPressUI) return;
+    BtnMusicManager::PlayBtn();
+    gm.SelectTool = tool;
+    if (const auto* keys = GlobalManager::KeysOf(gm.SelectMode)) {
+        ui.ClickToolBtn(stockKey, keys->Sccior, keys->Freash);
+    }
+    ui.SetManagerActiveOrInActive(false);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ buttons
 
-void CommonUIManager::PressScciorBtn() {
-    GlobalManager& gm = GlobalManager::Instance();
-    if (!gm.CanPressUI) return;
-    BtnMusicManager::PlayBtn();
-    gm.SelectTool = Tool::Sccior;
-    if (const auto* keys = GlobalManager::KeysOf(gm.SelectMode)) {
-        ClickToolBtn(GlobalManager::Sccior, keys->Sccior, keys->Freash);
-    }
-    SetManagerActiveOrInActive(false);
-}
+void CommonUIManager::PressScciorBtn() { PressToolBtn(*this, Tool::Sccior, GlobalManager::Sccior); }
 
-void CommonUIManager::PressFreashBtn() {
-    GlobalManager& gm = GlobalManager::Instance();
-    if (!gm.CanPressUI) return;
-    BtnMusicManager::PlayBtn();
-    gm.SelectTool = Tool::Freash;
-    if (const auto* keys = GlobalManager::KeysOf(gm.SelectMode)) {
-        ClickToolBtn(GlobalManager::Freash, keys->Sccior, keys->Freash);
-    }
-    SetManagerActiveOrInActive(false);
-}
+void CommonUIManager::PressFreashBtn() { PressToolBtn(*this, Tool::Freash, GlobalManager::Freash); }
 
 void CommonUIManager::PressNextOneBtn() {
     GlobalManager& gm = GlobalManager::Instance();
@@ -93,12 +87,7 @@ void CommonUIManager::PressNextOneBtn() {
     auto& prefs = engine().prefs();
     const int stock = prefs.GetInt(GlobalManager::NextOne);
     if (stock <= 0) {
-        SetActive(FreePanel, true);
-        ShowCrazyParticle(false);
-        Mode7HideNewChess();
-        for (engine::Image* image : FreePanelToolImage) {
-            if (image) image->sprite = _nextOneOffSprite;
-        }
+        ShowFreePanel(_nextOneOffSprite);
         SetManagerActiveOrInActive(false);
         return;
     }
@@ -108,23 +97,27 @@ void CommonUIManager::PressNextOneBtn() {
     gm.SelectTool = Tool::None;
 }
 
+void CommonUIManager::ShowFreePanel(const std::string& offSprite) {
+    SetActive(FreePanel, true);
+    ShowCrazyParticle(false);
+    Mode7HideNewChess();
+    for (engine::Image* image : FreePanelToolImage) {
+        if (image) image->sprite = offSprite;
+    }
+}
+
 void CommonUIManager::ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
                                    const std::string& modeFreashKey) {
     GlobalManager& gm = GlobalManager::Instance();
     if (!gm.CanPressUI) return;
-    ShowCrazyParticle(false);
     auto& prefs = engine().prefs();
     if (prefs.GetInt(key) <= 0) {
-        SetActive(FreePanel, true);
-        Mode7HideNewChess();
-        const std::string& off = gm.SelectTool == Tool::Freash    ? _freashOffSprite
-                                 : gm.SelectTool == Tool::NextOne ? _nextOneOffSprite
-                                                                  : _sccoirOffSprite;
-        for (engine::Image* image : FreePanelToolImage) {
-            if (image) image->sprite = off;
-        }
+        ShowFreePanel(gm.SelectTool == Tool::Freash    ? _freashOffSprite
+                      : gm.SelectTool == Tool::NextOne ? _nextOneOffSprite
+                                                       : _sccoirOffSprite);
         return;
     }
+    ShowCrazyParticle(false);
     SetActive(ToolPanel, true);
     Mode7HideNewChess();
     if (gm.SelectTool == Tool::Freash) {
@@ -170,18 +163,13 @@ void CommonUIManager::UseToolBtn() {
     }
 }
 
-void CommonUIManager::CloseToolPanel() {
-    BtnMusicManager::PlayBtn();
-    SetActive(ToolPanel, false);
-    SetManagerActiveOrInActive(true);
-    ShowCrazyParticle(true);
-    GlobalManager::Instance().SelectTool = Tool::None;
-    Mode7ShowNewChess();
-}
+void CommonUIManager::CloseToolPanel() { CloseToolOrFreePanel(ToolPanel); }
 
-void CommonUIManager::CloseFreePanel() {
+void CommonUIManager::CloseFreePanel() { CloseToolOrFreePanel(FreePanel); }
+
+void CommonUIManager::CloseToolOrFreePanel(engine::GameObject* panel) {
     BtnMusicManager::PlayBtn();
-    SetActive(FreePanel, false);
+    SetActive(panel, false);
     SetManagerActiveOrInActive(true);
     ShowCrazyParticle(true);
     GlobalManager::Instance().SelectTool = Tool::None;
