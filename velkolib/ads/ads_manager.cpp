@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/store/settings_store.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/ad_table.hpp"
 #include "velkolib/ads/ad_type_name.hpp"
 #include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -45,19 +46,9 @@ void AdsManager::ResetInstance() {
     bannerAutoShow = true;
 }
 
-std::array<VersionAd, AdsManager::kNetworks> AdsManager::DefaultTable(
-    const int (&weights)[kNetworks], const int (&groups)[kNetworks]) {
-    std::array<VersionAd, kNetworks> table;
-    for (int k = 0; k < kNetworks; ++k) {
-        table[static_cast<std::size_t>(k)] =
-            VersionAd{k, std::string(AD_NAME[static_cast<std::size_t>(k)]), weights[k], groups[k]};
-    }
-    return table;
-}
-
 AdsManager::AdsManager() {
-    banners_android = DefaultTable(kBannerWeights, kBannerGroups);
-    inters_android = DefaultTable(kInterWeights, kInterGroups);
+    banners_android = DefaultAdTable(kBannerWeights, kBannerGroups);
+    inters_android = DefaultAdTable(kInterWeights, kInterGroups);
     banners_cn = banners_en = banners_android;
     inters_cn = inters_en = inters_android;
     AdBridge::instance();
@@ -128,28 +119,12 @@ void AdsManager::SetAdValue(const std::vector<AdItem>& adData) {
     AdEnableInit();
 }
 
-bool AdsManager::SetTableValue(std::array<VersionAd, kNetworks>& table, int index,
-                               const std::string& adName, int value, int group, const char* what) {
-    if (!IsKnownNetwork(index)) {
-        // It would name no bridge; such an entry is dropped.
-        spdlog::warn("--{} entry '{}' names network {} outside 0..9, ignored", what, adName, index);
-        return false;
-    }
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        if (AD_NAME[k] == adName) {
-            table[k] = VersionAd{index, adName, value, group};
-            return true;
-        }
-    }
-    return false;
-}
-
 void AdsManager::SetBannerValue(int index, const std::string& adName, int value, int group) {
-    SetTableValue(banners_android, index, adName, value, group, "banner");
+    SetAdTableValue(banners_android, index, adName, value, group, "banner");
 }
 
 void AdsManager::SetInterValue(int index, const std::string& adName, int value, int group) {
-    SetTableValue(inters_android, index, adName, value, group, "inter");
+    SetAdTableValue(inters_android, index, adName, value, group, "inter");
 }
 
 void AdsManager::GenVersionAdGroup() {

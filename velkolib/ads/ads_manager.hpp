@@ -81,10 +81,6 @@ class AdsManager {
 
   private:
     AdsManager();
-    static std::array<VersionAd, kNetworks> DefaultTable(const int (&weights)[kNetworks],
-                                                         const int (&groups)[kNetworks]);
-    static bool SetTableValue(std::array<VersionAd, kNetworks>& table, int index,
-                              const std::string& adName, int value, int group, const char* what);
 };
 
 }  // namespace VelkoLib

@@ -1,10 +1,7 @@
 #include "velkolib/ads/video_amount.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include <memory>
 
-#include "velkolib/ads/ad_draw.hpp"
 #include "velkolib/config/ad_type.hpp"
 
 namespace VelkoLib {
@@ -26,21 +23,10 @@ VideoAmount& VideoAmount::instance() {
 
 void VideoAmount::ResetInstance() { Slot().reset(); }
 
-VideoAmount::VideoAmount() {
-    for (int k = 0; k < AD_NUM; ++k) {
-        ad_videos[static_cast<std::size_t>(k)] = VersionAd{
-            k, std::string(AD_NAME[static_cast<std::size_t>(k)]), kWeights[k], kGroups[k]};
-    }
-}
+VideoAmount::VideoAmount() : ad_videos(DefaultAdTable(kWeights, kGroups)) {}
 
 void VideoAmount::SetVideoValue(int index, const std::string& adName, int value, int group) {
-    if (!IsKnownNetwork(index)) {
-        spdlog::warn("--video entry '{}' names network {} outside 0..9, ignored", adName, index);
-        return;
-    }
-    for (std::size_t k = 0; k < ad_videos.size(); ++k) {
-        if (AD_NAME[k] == adName) ad_videos[k] = VersionAd{index, adName, value, group};
-    }
+    SetAdTableValue(ad_videos, index, adName, value, group, "video");
 }
 
 }  // namespace VelkoLib

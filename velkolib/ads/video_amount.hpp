@@ -1,9 +1,8 @@
 #pragma once
 // The rewarded-video distribution table.
-#include <array>
 #include <string>
 
-#include "velkolib/ads/version_ad.hpp"
+#include "velkolib/ads/ad_table.hpp"
 
 namespace VelkoLib {
 
@@ -12,7 +11,7 @@ class VideoAmount {
     static VideoAmount& instance();
     static void ResetInstance();
 
-    std::array<VersionAd, 10> ad_videos;
+    AdTable ad_videos;
 
     // Overwrites the entry of network adName; unknown names and network ids
     // outside 0..9 change nothing.
