@@ -1,6 +1,9 @@
 #include "modes/plus_one/plus_one_rules.hpp"
 
 #include <algorithm>
+#include <iterator>
+
+#include "core/global_manager.hpp"
 
 namespace plus_one {
 
@@ -149,11 +152,11 @@ const char* PraiseSound(Praise praise) {
 const char* PraiseBanner(Praise praise) {
     switch (praise) {
         case Praise::Good:
-            return "Sprites/English/good";
+            return GlobalManager::GoodPath;
         case Praise::Cool:
-            return "Sprites/English/cool";
+            return GlobalManager::CoolPath;
         case Praise::Wonderful:
-            return "Sprites/English/wonderful";
+            return GlobalManager::WonderfulPath;
         case Praise::None:
             break;
     }
@@ -161,23 +164,13 @@ const char* PraiseBanner(Praise praise) {
 }
 
 int GetDifferentOneNumber(int compareNumber, const Draw& draw) {
-    std::vector<int> values;
-    for (int v : kStartNumbers) {
-        if (v != compareNumber && std::find(values.begin(), values.end(), v) == values.end()) {
-            values.push_back(v);
-        }
-    }
-    return DrawFrom(values, draw);
+    return GetDifferentTwoNumber(compareNumber, compareNumber, draw);
 }
 
 int GetDifferentTwoNumber(int firstNumber, int secondNumber, const Draw& draw) {
     std::vector<int> values;
-    for (int v : kStartNumbers) {
-        if (v != firstNumber && v != secondNumber &&
-            std::find(values.begin(), values.end(), v) == values.end()) {
-            values.push_back(v);
-        }
-    }
+    std::copy_if(kStartNumbers.begin(), kStartNumbers.end(), std::back_inserter(values),
+                 [&](int v) { return v != firstNumber && v != secondNumber; });
     return DrawFrom(values, draw);
 }
 
