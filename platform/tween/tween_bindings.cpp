@@ -23,6 +23,21 @@ Tween AlphaOf(C& c, float alpha, float duration) {
     return c.engine().tweens().template To<float>(
         c.id(), [p] { return p->color.a; }, [p](const float& v) { p->color.a = v; }, alpha, duration);
 }
+
+// One axis of a position (world or local); the other axes are read at each
+// step, so another tween may move them meanwhile.
+template <Vec3 (GameObject::*Get)() const, void (GameObject::*Set)(Vec3)>
+Tween AxisTo(GameObject& o, float Vec3::*axis, float to, float duration) {
+    GameObject* p = &o;
+    return Manager(o).To<float>(
+        o.id(), [p, axis] { return (p->*Get)().*axis; },
+        [p, axis](const float& v) {
+            Vec3 pos = (p->*Get)();
+            pos.*axis = v;
+            (p->*Set)(pos);
+        },
+        to, duration);
+}
 }  // namespace
 
 Tween MoveTo(GameObject& o, Vec3 to, float duration) {
@@ -32,27 +47,11 @@ Tween MoveTo(GameObject& o, Vec3 to, float duration) {
 }
 
 Tween MoveXTo(GameObject& o, float x, float duration) {
-    GameObject* p = &o;
-    return Manager(o).To<float>(
-        o.id(), [p] { return p->position().x; },
-        [p](const float& v) {
-            Vec3 pos = p->position();
-            pos.x = v;
-            p->SetPosition(pos);
-        },
-        x, duration);
+    return AxisTo<&GameObject::position, &GameObject::SetPosition>(o, &Vec3::x, x, duration);
 }
 
 Tween MoveYTo(GameObject& o, float y, float duration) {
-    GameObject* p = &o;
-    return Manager(o).To<float>(
-        o.id(), [p] { return p->position().y; },
-        [p](const float& v) {
-            Vec3 pos = p->position();
-            pos.y = v;
-            p->SetPosition(pos);
-        },
-        y, duration);
+    return AxisTo<&GameObject::position, &GameObject::SetPosition>(o, &Vec3::y, y, duration);
 }
 
 Tween LocalMoveTo(GameObject& o, Vec3 to, float duration) {
@@ -63,27 +62,13 @@ Tween LocalMoveTo(GameObject& o, Vec3 to, float duration) {
 }
 
 Tween LocalMoveXTo(GameObject& o, float x, float duration) {
-    GameObject* p = &o;
-    return Manager(o).To<float>(
-        o.id(), [p] { return p->localPosition().x; },
-        [p](const float& v) {
-            Vec3 pos = p->localPosition();
-            pos.x = v;
-            p->SetLocalPosition(pos);
-        },
-        x, duration);
+    return AxisTo<&GameObject::localPosition, &GameObject::SetLocalPosition>(o, &Vec3::x, x,
+                                                                           duration);
 }
 
 Tween LocalMoveYTo(GameObject& o, float y, float duration) {
-    GameObject* p = &o;
-    return Manager(o).To<float>(
-        o.id(), [p] { return p->localPosition().y; },
-        [p](const float& v) {
-            Vec3 pos = p->localPosition();
-            pos.y = v;
-            p->SetLocalPosition(pos);
-        },
-        y, duration);
+    return AxisTo<&GameObject::localPosition, &GameObject::SetLocalPosition>(o, &Vec3::y, y,
+                                                                           duration);
 }
 
 Tween ScaleTo(GameObject& o, Vec3 to, float duration) {
