@@ -91,21 +91,6 @@ void GlobalManager::StatTimerReport(Mode mode, int seconds, bool isOver) {
     }
 }
 
-int GlobalManager::GetStatTimer(Mode mode) {
-    const int v = static_cast<int>(mode);
-    if (v < 0 || v > 6) return 0;
-    const char* key = CrazyTimeStatTimer[static_cast<std::size_t>(v)];
-    engine::SettingsStore& prefs = StoredSettings();
-    if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
-    return prefs.GetInt(key);
-}
-
-void GlobalManager::SaveStatTimer(Mode mode, int value) {
-    const int v = static_cast<int>(mode);
-    if (v < 0 || v > 6) return;
-    StoredSettings().SetInt(CrazyTimeStatTimer[static_cast<std::size_t>(v)], value);
-}
-
 bool GlobalManager::IsContinueBreak() {
     engine::GameObject* panel =
         VelkoLib::Common::instance().FindObject("VelkoUI", "Continue_panel");

@@ -1,6 +1,6 @@
 // Crazy Time accounting of GlobalManager: the per-mode round (limits, step
-// caps, stored values), the offer check and the state loaded or reset when a
-// play screen opens.
+// caps, stored values, seconds played), the offer check and the state loaded
+// or reset when a play screen opens.
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -100,6 +100,14 @@ int GlobalManager::GetCrazyTimeRoundNum(Mode mode) {
 
 void GlobalManager::SaveCrazyTimeRoundNum(Mode mode, int value) {
     Store(KeyOf(CrazyTimeRoundNum, mode), value);
+}
+
+int GlobalManager::GetStatTimer(Mode mode) {
+    return ReadStoringZero(KeyOf(CrazyTimeStatTimer, mode));
+}
+
+void GlobalManager::SaveStatTimer(Mode mode, int value) {
+    Store(KeyOf(CrazyTimeStatTimer, mode), value);
 }
 
 bool GlobalManager::CrazyTimeRoundAdd(Mode mode, int addValue) {
