@@ -98,6 +98,8 @@ private:
     void Goto(Entry& e, double position, bool silent);
     void GotoTween(Entry& e, double position, bool silent);
     void GotoSequence(Entry& e, double position, bool silent);
+    // After a step that moved E: reports the update, then completion on first reaching the end.
+    void ReportStep(Entry& e, bool finished, bool silent);
     void PlaySpan(Entry& e, const LoopPoint& from, const LoopPoint& to, bool fresh, bool silent);
     void Sweep(Entry& e, double from, double to, bool includeStart, bool silent);
     bool CaptureStart(Entry& e);

@@ -74,13 +74,7 @@ void TweenManager::GotoTween(Entry& e, double position, bool silent) {
     }
     const LoopPoint point = Locate(position - e.delay, e.duration, e.loops);
     if (!ApplyValue(e, Progress(e.ease, e.loopType, point))) return;
-    if (!silent) {
-        Fire(e, &Entry::onUpdate);
-        if (e.killed) return;
-    }
-    const bool reached = point.finished && !e.finished;
-    e.finished = point.finished;
-    if (reached && !silent) Fire(e, &Entry::onComplete);
+    ReportStep(e, point.finished, silent);
 }
 
 void TweenManager::GotoSequence(Entry& e, double position, bool silent) {
@@ -109,12 +103,16 @@ void TweenManager::GotoSequence(Entry& e, double position, bool silent) {
     const LoopPoint to = Locate(position - e.delay, e.duration, e.loops);
     PlaySpan(e, from, to, fresh, silent);
     if (e.killed) return;
+    ReportStep(e, to.finished, silent);
+}
+
+void TweenManager::ReportStep(Entry& e, bool finished, bool silent) {
     if (!silent) {
         Fire(e, &Entry::onUpdate);
         if (e.killed) return;
     }
-    const bool reached = to.finished && !e.finished;
-    e.finished = to.finished;
+    const bool reached = finished && !e.finished;
+    e.finished = finished;
     if (reached && !silent) Fire(e, &Entry::onComplete);
 }
 
