@@ -5,6 +5,7 @@
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
+#include "menus/menu_widgets.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
@@ -34,6 +35,7 @@ namespace scenes {
 namespace {
 
 using namespace engine;
+using menus::AddGroup;
 using OneUI::OneUIManager;
 
 constexpr Color kPanelShade = Color::Bytes(20, 28, 40, 200);
@@ -42,39 +44,32 @@ constexpr Color kButton = Color::Bytes(242, 140, 40);
 constexpr Color kButtonQuiet = Color::Bytes(124, 179, 186);
 constexpr Color kInk = Color::Bytes(60, 60, 70);
 
-GameObject& UiObject(Engine& e, const std::string& name, GameObject& parent, Vec2 at) {
-    GameObject& o = e.CreateObject(name, &parent);
-    o.SetLocalPosition({at.x, at.y, 0.0f});
-    return o;
-}
-
-Text& Label(Engine& e, const std::string& name, GameObject& parent, Vec2 at,
-            const std::string& text, int size, Vec2 box = {320.0f, 70.0f},
-            Color color = Color::White()) {
-    Text& t = UiObject(e, name, parent, at).AddComponent<Text>(text, size, box);
+Text& Label(const std::string& name, GameObject& parent, Vec2 at, const std::string& text, int size,
+            Vec2 box = {320.0f, 70.0f}, Color color = Color::White()) {
+    Text& t = AddGroup(parent, name, at).AddComponent<Text>(text, size, box);
     t.color = color;
     return t;
 }
 
 // A button named after the operation it calls, with an optional label.
-GameObject& MakeButton(Engine& e, const std::string& name, GameObject& parent, Vec2 at, Vec2 size,
-                       Color color, std::function<void()> onClick, const std::string& sprite = "") {
-    GameObject& o = UiObject(e, name, parent, at);
+GameObject& MakeButton(const std::string& name, GameObject& parent, Vec2 at, Vec2 size, Color color,
+                       std::function<void()> onClick, const std::string& sprite = "") {
+    GameObject& o = AddGroup(parent, name, at);
     o.AddComponent<Image>(sprite, size).color = color;
     o.AddComponent<Button>().AddListener(std::move(onClick));
     return o;
 }
 
 // A full-screen panel that catches every press beneath it, hidden.
-GameObject& MakePanel(Engine& e, const std::string& name, GameObject& canvas) {
-    GameObject& panel = UiObject(e, name, canvas, {0.0f, 0.0f});
+GameObject& MakePanel(const std::string& name, GameObject& canvas) {
+    GameObject& panel = AddGroup(canvas, name, {0.0f, 0.0f});
     panel.AddComponent<Image>("", Vec2{750.0f, 1334.0f}).color = kPanelShade;
     panel.SetActive(false);
     return panel;
 }
 
-GameObject& Card(Engine& e, GameObject& panel, Vec2 size) {
-    GameObject& card = UiObject(e, "Card", panel, {0.0f, 0.0f});
+GameObject& Card(GameObject& panel, Vec2 size) {
+    GameObject& card = AddGroup(panel, "Card", {0.0f, 0.0f});
     card.AddComponent<Image>("", size).color = kCard;
     return card;
 }
@@ -233,187 +228,184 @@ void BuildModel1Scene(Engine& e) {
     auto& ui = uiObject.AddComponent<OneUIManager>();
 
     // Titles per language.
-    ui.ModeCh = &Label(e, "ModeCh", canvasObject, {0.0f, 600.0f}, "加一", 56).gameObject();
-    ui.ModeEn = &Label(e, "ModeEn", canvasObject, {0.0f, 600.0f}, "Plus One", 52).gameObject();
+    ui.ModeCh = &Label("ModeCh", canvasObject, {0.0f, 600.0f}, "加一", 56).gameObject();
+    ui.ModeEn = &Label("ModeEn", canvasObject, {0.0f, 600.0f}, "Plus One", 52).gameObject();
 
     // Top corners: teaching and sound.
-    MakeButton(e, "OpenTeach", canvasObject, {-300.0f, 600.0f}, {90.0f, 90.0f}, kButtonQuiet,
+    MakeButton("OpenTeach", canvasObject, {-300.0f, 600.0f}, {90.0f, 90.0f}, kButtonQuiet,
                [&ui] { ui.OpenTeach(); });
-    Label(e, "Text", *canvasObject.Find("OpenTeach"), {0.0f, 0.0f}, "?", 54, {90.0f, 90.0f});
-    GameObject& sound = MakeButton(e, "PrssSoundBtn", canvasObject, {300.0f, 600.0f},
-                                   {90.0f, 90.0f}, Color::White(), [&ui] { ui.PrssSoundBtn(); });
+    Label("Text", *canvasObject.Find("OpenTeach"), {0.0f, 0.0f}, "?", 54, {90.0f, 90.0f});
+    GameObject& sound = MakeButton("PrssSoundBtn", canvasObject, {300.0f, 600.0f}, {90.0f, 90.0f},
+                                   Color::White(), [&ui] { ui.PrssSoundBtn(); });
     ui.SoundBtn = sound.GetComponent<Image>();
 
     // Score and best.
-    ui.ScoreLanguageTxt = &Label(e, "ScoreLanguageTxt", canvasObject, {-160.0f, 510.0f}, "", 34);
-    ui.ScoreTxt = &Label(e, "ScoreTxt", canvasObject, {-160.0f, 440.0f}, "0", 58);
+    ui.ScoreLanguageTxt = &Label("ScoreLanguageTxt", canvasObject, {-160.0f, 510.0f}, "", 34);
+    ui.ScoreTxt = &Label("ScoreTxt", canvasObject, {-160.0f, 440.0f}, "0", 58);
     ui.BestScoreLanguageTxt =
-        &Label(e, "BestScoreLanguageTxt", canvasObject, {160.0f, 510.0f}, "", 34);
-    ui.BestScoreTxt = &Label(e, "BestScoreTxt", canvasObject, {160.0f, 440.0f}, "0", 38);
+        &Label("BestScoreLanguageTxt", canvasObject, {160.0f, 510.0f}, "", 34);
+    ui.BestScoreTxt = &Label("BestScoreTxt", canvasObject, {160.0f, 440.0f}, "0", 38);
 
     // Health bar, just above the board.
-    GameObject& health = UiObject(e, "HealthBar", canvasObject, {0.0f, 372.0f});
+    GameObject& health = AddGroup(canvasObject, "HealthBar", {0.0f, 372.0f});
     for (int k = 0; k < 5; ++k) {
-        GameObject& seg = UiObject(e, "Health" + std::to_string(k + 1), health,
+        GameObject& seg = AddGroup(health, "Health" + std::to_string(k + 1),
                                    {-168.0f + 84.0f * static_cast<float>(k), 0.0f});
         ui.HealthArr[static_cast<std::size_t>(k)] =
             &seg.AddComponent<Image>("", Vec2{76.0f, 20.0f});
     }
 
     // Crazy Time bar, just below the board.
-    GameObject& progress = UiObject(e, "ProgressRoot", canvasObject, {0.0f, -376.0f});
+    GameObject& progress = AddGroup(canvasObject, "ProgressRoot", {0.0f, -376.0f});
     for (int k = 0; k < 10; ++k) {
-        GameObject& seg = UiObject(e, "Progress" + std::to_string(k), progress,
+        GameObject& seg = AddGroup(progress, "Progress" + std::to_string(k),
                                    {-243.0f + 54.0f * static_cast<float>(k), 0.0f});
         seg.AddComponent<Image>("", Vec2{48.0f, 18.0f}).color = ui.colorNormal;
         seg.AddComponent<ProgressFlash>();
     }
 
     // Bottom row: restart, scissors, refresh, return.
-    GameObject& restart = MakeButton(e, "ReStartBtn", canvasObject, {-270.0f, -520.0f},
+    GameObject& restart = MakeButton("ReStartBtn", canvasObject, {-270.0f, -520.0f},
                                      {170.0f, 96.0f}, kButton, [&ui] { ui.ReStartBtn(); });
-    ui.NewGameTxt = &Label(e, "NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
+    ui.NewGameTxt = &Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
     GameObject& scissors = MakeButton(
-        e, "PressScciorBtn", canvasObject, {-90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
+        "PressScciorBtn", canvasObject, {-90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressScciorBtn(); }, "Sprites/icon/OnSccior");
     ui.ScciorBtn = scissors.GetComponent<Button>();
-    ui.TotalScciorTxt =
-        &Label(e, "TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, Color::White());
+    ui.TotalScciorTxt = &Label("TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f},
+                               Color::White());
     GameObject& refresh = MakeButton(
-        e, "PressFreashBtn", canvasObject, {90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
+        "PressFreashBtn", canvasObject, {90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressFreashBtn(); }, "Sprites/icon/OnFreash");
     ui.FreashBtn = refresh.GetComponent<Button>();
     ui.TotalFreashTxt =
-        &Label(e, "TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, Color::White());
-    GameObject& back = MakeButton(e, "ReturnMainBtn", canvasObject, {270.0f, -520.0f},
-                                  {170.0f, 96.0f}, kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
-    ui.ReturnMainTxt = &Label(e, "ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
+        &Label("TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30, {60.0f, 40.0f}, Color::White());
+    GameObject& back = MakeButton("ReturnMainBtn", canvasObject, {270.0f, -520.0f}, {170.0f, 96.0f},
+                                  kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
+    ui.ReturnMainTxt = &Label("ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
 
     // Praise banner and the message pop-up.
-    GameObject& good = UiObject(e, "Good", canvasObject, {0.0f, 120.0f});
+    GameObject& good = AddGroup(canvasObject, "Good", {0.0f, 120.0f});
     good.AddComponent<PraiseBanner>();
-    UiObject(e, "Image", good, {0.0f, 0.0f})
+    AddGroup(good, "Image", {0.0f, 0.0f})
         .AddComponent<Image>("", Vec2{420.0f, 160.0f})
         .raycastTarget = false;
     good.SetActive(false);
     ui.Good = &good;
 
-    GameObject& popUpPanel = UiObject(e, "PopUp", canvasObject, {0.0f, -250.0f});
+    GameObject& popUpPanel = AddGroup(canvasObject, "PopUp", {0.0f, -250.0f});
     auto& popBack = popUpPanel.AddComponent<Image>("", Vec2{460.0f, 90.0f});
     popBack.color = Color::Bytes(20, 28, 40, 220);
     popBack.raycastTarget = false;
     popUpPanel.AddComponent<PopUpPanel>();
-    ui.popUp = &Label(e, "popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
+    ui.popUp = &Label("popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
     popUpPanel.SetActive(false);
 
-    Label(e, "CrazyTimeLog", canvasObject, {0.0f, -640.0f}, "", 20, {700.0f, 30.0f});
+    Label("CrazyTimeLog", canvasObject, {0.0f, -640.0f}, "", 20, {700.0f, 30.0f});
 
     // Restart confirmation.
-    GameObject& restartPanel = MakePanel(e, "Restart_panel", canvasObject);
-    GameObject& restartCard = Card(e, restartPanel, {560.0f, 360.0f});
+    GameObject& restartPanel = MakePanel("Restart_panel", canvasObject);
+    GameObject& restartCard = Card(restartPanel, {560.0f, 360.0f});
     ui.RestartPanelTxt =
-        &Label(e, "RestartPanelTxt", restartCard, {0.0f, 70.0f}, "", 36, {520.0f, 80.0f}, kInk);
-    MakeButton(e, "PressRestart", restartCard, {-120.0f, -80.0f}, {200.0f, 90.0f}, kButton,
+        &Label("RestartPanelTxt", restartCard, {0.0f, 70.0f}, "", 36, {520.0f, 80.0f}, kInk);
+    MakeButton("PressRestart", restartCard, {-120.0f, -80.0f}, {200.0f, 90.0f}, kButton,
                [&ui] { ui.PressRestart(); });
-    Label(e, "Text", *restartCard.Find("PressRestart"), {0.0f, 0.0f}, "✓", 44, {200.0f, 90.0f});
-    MakeButton(e, "Continue", restartCard, {120.0f, -80.0f}, {200.0f, 90.0f}, kButtonQuiet,
+    Label("Text", *restartCard.Find("PressRestart"), {0.0f, 0.0f}, "✓", 44, {200.0f, 90.0f});
+    MakeButton("Continue", restartCard, {120.0f, -80.0f}, {200.0f, 90.0f}, kButtonQuiet,
                [&ui] { ui.Continue(); });
-    Label(e, "Text", *restartCard.Find("Continue"), {0.0f, 0.0f}, "✕", 44, {200.0f, 90.0f});
+    Label("Text", *restartCard.Find("Continue"), {0.0f, 0.0f}, "✕", 44, {200.0f, 90.0f});
     ui.RestartPanel = &restartPanel;
 
     // Teaching panel: two pictures and a close button.
-    GameObject& teach = MakePanel(e, "Teach_Panel", canvasObject);
-    ui.TeachOnePic = &UiObject(e, "TeachOnePic", teach, {0.0f, 260.0f})
+    GameObject& teach = MakePanel("Teach_Panel", canvasObject);
+    ui.TeachOnePic = &AddGroup(teach, "TeachOnePic", {0.0f, 260.0f})
                           .AddComponent<Image>("", Vec2{600.0f, 420.0f});
-    ui.TeachTwoPic = &UiObject(e, "TeachTwoPic", teach, {0.0f, -200.0f})
+    ui.TeachTwoPic = &AddGroup(teach, "TeachTwoPic", {0.0f, -200.0f})
                           .AddComponent<Image>("", Vec2{600.0f, 420.0f});
     // The cards are drawn for a wider frame; keep their proportions.
     ui.TeachOnePic->preserveAspect = true;
     ui.TeachTwoPic->preserveAspect = true;
-    MakeButton(e, "CloseTeach", teach, {0.0f, -520.0f}, {240.0f, 96.0f}, kButton,
+    MakeButton("CloseTeach", teach, {0.0f, -520.0f}, {240.0f, 96.0f}, kButton,
                [&ui] { ui.CloseTeach(); });
-    Label(e, "Text", *teach.Find("CloseTeach"), {0.0f, 0.0f},
+    Label("Text", *teach.Find("CloseTeach"), {0.0f, 0.0f},
           GlobalManager::Instance().Language == 1 ? "知道了" : "OK", 40, {240.0f, 96.0f});
     ui.TeachPanel = &teach;
 
     // The revive offer.
-    GameObject& watch = MakePanel(e, "Watch_panel", canvasObject);
-    GameObject& watchCard = Card(e, watch, {580.0f, 520.0f});
-    GameObject& reviveCh = UiObject(e, "Revival_CH", watchCard, {0.0f, 150.0f});
-    Label(e, "Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {540.0f, 120.0f},
-          kInk);
-    GameObject& reviveEn = UiObject(e, "Revival_EN", watchCard, {0.0f, 150.0f});
-    Label(e, "Text", reviveEn, {0.0f, 0.0f}, "Out of health!\nWatch a video to revive?", 34,
+    GameObject& watch = MakePanel("Watch_panel", canvasObject);
+    GameObject& watchCard = Card(watch, {580.0f, 520.0f});
+    GameObject& reviveCh = AddGroup(watchCard, "Revival_CH", {0.0f, 150.0f});
+    Label("Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {540.0f, 120.0f}, kInk);
+    GameObject& reviveEn = AddGroup(watchCard, "Revival_EN", {0.0f, 150.0f});
+    Label("Text", reviveEn, {0.0f, 0.0f}, "Out of health!\nWatch a video to revive?", 34,
           {540.0f, 120.0f}, kInk);
     ui.RevivalTimeTxt =
-        &Label(e, "RevivalTimeTxt", watchCard, {0.0f, 20.0f},
-               std::to_string(kReviveCountdownSeconds), 80, {200.0f, 110.0f}, kButton);
-    MakeButton(e, "WatchVideoForRevival", watchCard, {0.0f, -110.0f}, {300.0f, 96.0f}, kButton,
+        &Label("RevivalTimeTxt", watchCard, {0.0f, 20.0f}, std::to_string(kReviveCountdownSeconds),
+               80, {200.0f, 110.0f}, kButton);
+    MakeButton("WatchVideoForRevival", watchCard, {0.0f, -110.0f}, {300.0f, 96.0f}, kButton,
                [&ui] { ui.WatchVideoForRevival(); });
-    Label(e, "Text", *watchCard.Find("WatchVideoForRevival"), {0.0f, 0.0f}, "▶", 44,
-          {300.0f, 96.0f});
-    MakeButton(e, "NotWatchVideoBtn", watchCard, {0.0f, -210.0f}, {220.0f, 70.0f}, kButtonQuiet,
+    Label("Text", *watchCard.Find("WatchVideoForRevival"), {0.0f, 0.0f}, "▶", 44, {300.0f, 96.0f});
+    MakeButton("NotWatchVideoBtn", watchCard, {0.0f, -210.0f}, {220.0f, 70.0f}, kButtonQuiet,
                [&ui] { ui.NotWatchVideoBtn(); });
-    Label(e, "Text", *watchCard.Find("NotWatchVideoBtn"), {0.0f, 0.0f}, "✕", 36, {220.0f, 70.0f});
+    Label("Text", *watchCard.Find("NotWatchVideoBtn"), {0.0f, 0.0f}, "✕", 36, {220.0f, 70.0f});
     ui.RevivalPanel = &watch;
     ui.Revival_CH = &reviveCh;
     ui.Revival_EN = &reviveEn;
 
     // Tool panel: use the chosen tool.
-    GameObject& toolPanel = MakePanel(e, "Tool_panel", canvasObject);
-    GameObject& toolCard = Card(e, toolPanel, {560.0f, 460.0f});
-    ui.ToolImage = &UiObject(e, "ToolImage", toolCard, {0.0f, 110.0f})
+    GameObject& toolPanel = MakePanel("Tool_panel", canvasObject);
+    GameObject& toolCard = Card(toolPanel, {560.0f, 460.0f});
+    ui.ToolImage = &AddGroup(toolCard, "ToolImage", {0.0f, 110.0f})
                         .AddComponent<Image>("", Vec2{140.0f, 140.0f});
     ui.ToolPanelTxt =
-        &Label(e, "ToolPanelTxt", toolCard, {0.0f, -10.0f}, "", 30, {520.0f, 70.0f}, kInk);
-    MakeButton(e, "UseToolBtn", toolCard, {0.0f, -120.0f}, {240.0f, 90.0f}, kButton,
+        &Label("ToolPanelTxt", toolCard, {0.0f, -10.0f}, "", 30, {520.0f, 70.0f}, kInk);
+    MakeButton("UseToolBtn", toolCard, {0.0f, -120.0f}, {240.0f, 90.0f}, kButton,
                [&ui] { ui.UseToolBtn(); });
-    Label(e, "Text", *toolCard.Find("UseToolBtn"), {0.0f, 0.0f}, "✓", 44, {240.0f, 90.0f});
-    MakeButton(e, "CloseToolPanel", toolCard, {230.0f, 180.0f}, {70.0f, 70.0f}, kButtonQuiet,
+    Label("Text", *toolCard.Find("UseToolBtn"), {0.0f, 0.0f}, "✓", 44, {240.0f, 90.0f});
+    MakeButton("CloseToolPanel", toolCard, {230.0f, 180.0f}, {70.0f, 70.0f}, kButtonQuiet,
                [&ui] { ui.CloseToolPanel(); });
-    Label(e, "Text", *toolCard.Find("CloseToolPanel"), {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    Label("Text", *toolCard.Find("CloseToolPanel"), {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
     ui.ToolPanel = &toolPanel;
 
     // Free panel: an empty stock, refilled by a video.
-    GameObject& freePanel = MakePanel(e, "Free_panel", canvasObject);
-    GameObject& freeCard = Card(e, freePanel, {560.0f, 480.0f});
+    GameObject& freePanel = MakePanel("Free_panel", canvasObject);
+    GameObject& freeCard = Card(freePanel, {560.0f, 480.0f});
     for (int k = 0; k < 2; ++k) {
-        ui.FreePanelToolImage.push_back(&UiObject(e, "FreePanelToolImage" + std::to_string(k),
-                                                  freeCard,
+        ui.FreePanelToolImage.push_back(&AddGroup(freeCard,
+                                                  "FreePanelToolImage" + std::to_string(k),
                                                   {-80.0f + 160.0f * static_cast<float>(k), 110.0f})
                                              .AddComponent<Image>("", Vec2{120.0f, 120.0f}));
     }
     ui.FreePanelTimeTxt =
-        &Label(e, "FreePanelTimeTxt", freeCard, {0.0f, -20.0f}, "00:00", 40, {300.0f, 70.0f}, kInk);
-    GameObject& watchTool = MakeButton(e, "GetPropByWatch", freeCard, {0.0f, -130.0f},
-                                       {260.0f, 90.0f}, kButton, [&ui] { ui.GetPropByWatch(); });
+        &Label("FreePanelTimeTxt", freeCard, {0.0f, -20.0f}, "00:00", 40, {300.0f, 70.0f}, kInk);
+    GameObject& watchTool = MakeButton("GetPropByWatch", freeCard, {0.0f, -130.0f}, {260.0f, 90.0f},
+                                       kButton, [&ui] { ui.GetPropByWatch(); });
     ui.WatchVideoBtn = watchTool.GetComponent<Button>();
-    GameObject& videoImage = UiObject(e, "VideoImage", watchTool, {0.0f, 0.0f});
-    Label(e, "Text", videoImage, {0.0f, 0.0f}, "▶", 44, {260.0f, 90.0f});
+    GameObject& videoImage = AddGroup(watchTool, "VideoImage", {0.0f, 0.0f});
+    Label("Text", videoImage, {0.0f, 0.0f}, "▶", 44, {260.0f, 90.0f});
     ui.VideoImage = &videoImage;
-    MakeButton(e, "CloseFreePanel", freeCard, {230.0f, 190.0f}, {70.0f, 70.0f}, kButtonQuiet,
+    MakeButton("CloseFreePanel", freeCard, {230.0f, 190.0f}, {70.0f, 70.0f}, kButtonQuiet,
                [&ui] { ui.CloseFreePanel(); });
-    Label(e, "Text", *freeCard.Find("CloseFreePanel"), {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    Label("Text", *freeCard.Find("CloseFreePanel"), {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
     ui.FreePanel = &freePanel;
 
     // Crazy Time offer.
-    GameObject& crazyPanel = MakePanel(e, "Crazy_panel", canvasObject);
-    GameObject& crazyBg = UiObject(e, "Crazy_bg", crazyPanel, {0.0f, 0.0f});
+    GameObject& crazyPanel = MakePanel("Crazy_panel", canvasObject);
+    GameObject& crazyBg = AddGroup(crazyPanel, "Crazy_bg", {0.0f, 0.0f});
     crazyBg.AddComponent<Image>("", Vec2{600.0f, 560.0f}).color = kCard;
     ui.crazyTimeContent =
-        &Label(e, "Crazy_txt", crazyBg, {0.0f, 40.0f}, "", 32, {560.0f, 160.0f}, kInk);
-    GameObject& crazyTitle = UiObject(e, "Crazy_title", crazyPanel, {0.0f, 230.0f});
-    ui.crazyTitle = &Label(e, "Text", crazyTitle, {0.0f, 0.0f}, "", 50, {500.0f, 90.0f}, kButton);
-    GameObject& crazyWatch =
-        MakeButton(e, "watch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f}, kButton,
-                   [&ui] { ui.WatchVideoForCrazyTime(); });
-    ui.crazyTimeWatch = &Label(e, "Text", crazyWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
-    GameObject& noWatch = MakeButton(e, "nowatch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f},
+        &Label("Crazy_txt", crazyBg, {0.0f, 40.0f}, "", 32, {560.0f, 160.0f}, kInk);
+    GameObject& crazyTitle = AddGroup(crazyPanel, "Crazy_title", {0.0f, 230.0f});
+    ui.crazyTitle = &Label("Text", crazyTitle, {0.0f, 0.0f}, "", 50, {500.0f, 90.0f}, kButton);
+    GameObject& crazyWatch = MakeButton("watch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f},
+                                        kButton, [&ui] { ui.WatchVideoForCrazyTime(); });
+    ui.crazyTimeWatch = &Label("Text", crazyWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
+    GameObject& noWatch = MakeButton("nowatch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f},
                                      kButton, [&ui] { ui.CrazyTimeNoAds(); });
-    Label(e, "Text", noWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
-    MakeButton(e, "cancel_Btn", crazyPanel, {250.0f, 250.0f}, {70.0f, 70.0f}, kButtonQuiet,
+    Label("Text", noWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
+    MakeButton("cancel_Btn", crazyPanel, {250.0f, 250.0f}, {70.0f, 70.0f}, kButtonQuiet,
                [&ui] { ui.CrazyTimeCancel(); });
-    Label(e, "Text", *crazyPanel.Find("cancel_Btn"), {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    Label("Text", *crazyPanel.Find("cancel_Btn"), {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
     ui.crazyTimePanel = &crazyPanel;
 
     // --- the rest of the play screen's fields ---
