@@ -5,24 +5,9 @@
 #include <algorithm>
 
 #include "platform/engine/engine.hpp"
+#include "velkolib/frame/velko_dont_destroy.hpp"
 
 namespace VelkoLib {
-
-namespace {
-constexpr const char* kLibraryRoot = "VelkoDontDestroy";
-
-engine::GameObject& LibraryRoot(engine::Engine& e) {
-    for (const auto& root : e.roots()) {
-        if (root->name() == kLibraryRoot && !root->isDestroyed() &&
-            root->scene() == engine::kPersistentScene) {
-            return *root;
-        }
-    }
-    engine::GameObject& root = e.CreateObject(kLibraryRoot);
-    e.DontDestroyOnLoad(root);
-    return root;
-}
-}  // namespace
 
 Timer& Timer::createTimer(const std::string& name) {
     engine::Engine& e = *engine::Engine::Current();
@@ -31,7 +16,7 @@ Timer& Timer::createTimer(const std::string& name) {
 
 Timer& Timer::createLibraryTimer(const std::string& name) {
     engine::Engine& e = *engine::Engine::Current();
-    return e.CreateObject(name, &LibraryRoot(e)).AddComponent<Timer>();
+    return e.CreateObject(name, &VelkoDontDestroy::FindOrMakeRoot(e)).AddComponent<Timer>();
 }
 
 float Timer::Time_() const {

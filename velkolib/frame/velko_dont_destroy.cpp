@@ -8,6 +8,19 @@ namespace VelkoLib {
 
 VelkoDontDestroy* VelkoDontDestroy::instance_ = nullptr;
 
+engine::GameObject& VelkoDontDestroy::FindOrMakeRoot(engine::Engine& e) {
+    constexpr const char* kRootName = "VelkoDontDestroy";
+    for (const auto& root : e.roots()) {
+        if (root->name() == kRootName && !root->isDestroyed() &&
+            root->scene() == engine::kPersistentScene) {
+            return *root;
+        }
+    }
+    engine::GameObject& root = e.CreateObject(kRootName);
+    e.DontDestroyOnLoad(root);
+    return root;
+}
+
 void VelkoDontDestroy::Awake() {
     if (instance_ && instance_ != this) {
         engine().Destroy(gameObject());

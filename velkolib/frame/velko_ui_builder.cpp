@@ -19,13 +19,13 @@
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/ads/video_amount.hpp"
+#include "velkolib/analytics/analytics_setup.hpp"
+#include "velkolib/cloud/gp_share.hpp"
 #include "velkolib/frame/application_monitor.hpp"
 #include "velkolib/frame/build_date.hpp"
 #include "velkolib/frame/common.hpp"
 #include "velkolib/frame/reset_ad.hpp"
 #include "velkolib/frame/velko_dont_destroy.hpp"
-#include "velkolib/analytics/analytics_setup.hpp"
-#include "velkolib/cloud/gp_share.hpp"
 
 namespace VelkoLib {
 
@@ -53,18 +53,6 @@ engine::Image& Panel(GameObject& o, Vec2 size, Color color) {
     auto& image = o.AddComponent<engine::Image>("", size);
     image.color = color;
     return image;
-}
-
-GameObject& FindOrMakeRoot(engine::Engine& e) {
-    for (const auto& root : e.roots()) {
-        if (root->name() == "VelkoDontDestroy" && !root->isDestroyed() &&
-            root->scene() == engine::kPersistentScene) {
-            return *root;
-        }
-    }
-    GameObject& root = e.CreateObject("VelkoDontDestroy");
-    e.DontDestroyOnLoad(root);
-    return root;
 }
 
 void BuildAdBreak(GameObject& ui, bool zh) {
@@ -103,7 +91,7 @@ GameObject& BuildLoading(GameObject& ui, bool zh) {
 }  // namespace
 
 GameObject& BuildVelkoUI(engine::Engine& e) {
-    GameObject& root = FindOrMakeRoot(e);
+    GameObject& root = VelkoDontDestroy::FindOrMakeRoot(e);
     if (GameObject* existing = root.Find("VelkoUI")) return *existing;
     if (!root.GetComponent<VelkoDontDestroy>()) root.AddComponent<VelkoDontDestroy>();
 
