@@ -91,11 +91,7 @@ InterstitialAd::~InterstitialAd() { unit_.Invalidate(); }
 
 void InterstitialAd::LoadAd(const AdRequest&) {
     unit_.Load([this](bool filled, const std::string& error) {
-        if (filled) {
-            Fire(OnAdLoaded);
-        } else {
-            Fire(OnAdFailedToLoad, error);
-        }
+        FireLoadResult(filled, error, OnAdLoaded, OnAdFailedToLoad);
     });
 }
 
@@ -125,11 +121,7 @@ RewardBasedVideoAd::RewardBasedVideoAd() : unit_(kNetwork, kTitle, AdKind::Rewar
 
 void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string&) {
     unit_.Load([this](bool filled, const std::string& error) {
-        if (filled) {
-            Fire(OnAdLoaded);
-        } else {
-            Fire(OnAdFailedToLoad, error);
-        }
+        FireLoadResult(filled, error, OnAdLoaded, OnAdFailedToLoad);
     });
 }
 
@@ -161,11 +153,7 @@ RewardedAd::RewardedAd(std::string unitId)
 
 void RewardedAd::LoadAd(const AdRequest&) {
     unit_.Load([this](bool filled, const std::string& error) {
-        if (filled) {
-            Fire(OnAdLoaded);
-        } else {
-            Fire(OnAdFailedToLoad, error);
-        }
+        FireLoadResult(filled, error, OnAdLoaded, OnAdFailedToLoad);
     });
 }
 

@@ -19,11 +19,7 @@ void InterstitialAd::Register(engine::GameObject&) {}
 
 void InterstitialAd::LoadAd() {
     unit_.Load([this](bool filled, const std::string& error) {
-        if (filled) {
-            Fire(InterstitialAdDidLoad);
-        } else {
-            Fire(InterstitialAdDidFailWithError, error);
-        }
+        FireLoadResult(filled, error, InterstitialAdDidLoad, InterstitialAdDidFailWithError);
     });
 }
 
@@ -45,11 +41,7 @@ void RewardedVideoAd::Register(engine::GameObject&) {}
 
 void RewardedVideoAd::LoadAd() {
     unit_.Load([this](bool filled, const std::string& error) {
-        if (filled) {
-            Fire(RewardedVideoAdDidLoad);
-        } else {
-            Fire(RewardedVideoAdDidFailWithError, error);
-        }
+        FireLoadResult(filled, error, RewardedVideoAdDidLoad, RewardedVideoAdDidFailWithError);
     });
 }
 
@@ -78,11 +70,7 @@ void AdView::Register(engine::GameObject&) {}
 void AdView::LoadAd() {
     unit_.Load([this](bool filled, const std::string& error) {
         hasAd_ = filled;
-        if (filled) {
-            Fire(AdViewDidLoad);
-        } else {
-            Fire(AdViewDidFailWithError, error);
-        }
+        FireLoadResult(filled, error, AdViewDidLoad, AdViewDidFailWithError);
     });
 }
 
