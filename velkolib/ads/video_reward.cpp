@@ -38,17 +38,8 @@ void VideoReward::RewardStart() {
         copy.SetActive(true);
         slot = copy.id();
     }
-    const engine::ObjectId self = id();
     Timer::createTimer("RewardFinisheddTimer")
-        .startTiming(
-            1.0f,
-            [self] {
-                engine::Engine* e = engine::Engine::Current();
-                if (auto* v = e ? dynamic_cast<VideoReward*>(e->FindComponent(self)) : nullptr) {
-                    v->RewardFinished();
-                }
-            },
-            nullptr);
+        .startTiming(1.0f, engine::WhileAlive(*this, [this] { RewardFinished(); }), nullptr);
 }
 
 void VideoReward::RewardFinished() {
@@ -57,17 +48,8 @@ void VideoReward::RewardFinished() {
     engine::GameObject* particle = Object(rewardParticle);
     if (!particle) return;
     particle->SetActive(true);
-    const engine::ObjectId self = id();
     Timer::createTimer("rewardParticleTimer")
-        .startTiming(
-            0.5f,
-            [self] {
-                engine::Engine* e = engine::Engine::Current();
-                if (auto* v = e ? dynamic_cast<VideoReward*>(e->FindComponent(self)) : nullptr) {
-                    v->RewardParticleReset();
-                }
-            },
-            nullptr);
+        .startTiming(0.5f, engine::WhileAlive(*this, [this] { RewardParticleReset(); }), nullptr);
 }
 
 void VideoReward::RewardParticleReset() {
