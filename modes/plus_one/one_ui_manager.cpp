@@ -79,8 +79,7 @@ void OneUIManager::Init() {
         SetManagerActiveOrInActive(false);
         prefs.SetInt(GM::ModeOneFirst, 1);
     }
-    if (TotalFreashTxt) TotalFreashTxt->text = std::to_string(prefs.GetInt(GM::Freash));
-    if (TotalScciorTxt) TotalScciorTxt->text = std::to_string(prefs.GetInt(GM::Sccior));
+    ShowToolStocks();
     if (BestScoreTxt) BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
     if (prefs.GetInt(GM::ModeOneInit) == 1) {
         if (ScoreTxt) ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
