@@ -21,6 +21,7 @@
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/optional_ui.hpp"
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
 #include "presentation/btn_music_manager.hpp"
@@ -33,6 +34,9 @@
 bool CommonUIManager::shakeTipStart = false;
 
 namespace {
+
+using play_screen::SetActive;
+using play_screen::SetText;
 
 struct LanguageTexts {
     const char* score;
@@ -65,14 +69,6 @@ constexpr LanguageTexts kEnglish{"Score",
                                  "Watch",
                                  "Crazy Time"};
 
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 // A stored score plus points, kept within the stored 32-bit range.
 std::int32_t AddClamped(std::int32_t value, std::int64_t add) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + add;
@@ -97,7 +93,9 @@ CommonUIManager::~CommonUIManager() = default;
 
 void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) { _poptipPool = std::move(pool); }
 
-void CommonUIManager::Awake() { GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None; }
+void CommonUIManager::Awake() {
+    GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None;
+}
 
 void CommonUIManager::OnDestroy() {
     // Hooks into this screen must not outlive it.

@@ -22,6 +22,7 @@
 #include "play_screen/crazy_time/crazy_offer_guard.hpp"
 #include "play_screen/crazy_time/crazy_time_rules.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
+#include "play_screen/optional_ui.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/crazy_time_manager.hpp"
 #include "presentation/music_manager.hpp"
@@ -34,14 +35,12 @@
 
 namespace {
 
+using play_screen::SetActive;
+
 using Mode = GlobalManager::Mode;
 
 constexpr int kNormalMusic = 0;
 constexpr float kStripeAlpha = 60.0f / 255.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 Mode CurrentMode() { return GlobalManager::Instance().SelectMode; }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/text.hpp"
 #include "play_screen/common_ui_manager.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
+#include "play_screen/optional_ui.hpp"
 #include "play_screen/tools/refresh_shuffle.hpp"
 #include "play_screen/tools/tool_rules.hpp"
 #include "presentation/btn_music_manager.hpp"
@@ -34,20 +35,15 @@
 
 namespace {
 
+using play_screen::SetActive;
+using play_screen::SetText;
+
 using Tool = GlobalManager::ToolSelect;
 
 constexpr float kShrinkTime = 0.2f;
 constexpr float kGrowTime = 0.2f;
 constexpr float kScanDelay = 0.3f;
 constexpr int kLastTile = 24;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 tools::Tool ToRules(Tool tool) { return static_cast<tools::Tool>(static_cast<int>(tool)); }
 
