@@ -2,9 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/desktop/art/tile_art.hpp"
 #include "platform/desktop/audio_mixer.hpp"
@@ -206,12 +204,9 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     }
     RendererPtr renderer = CreateWindowRenderer(window.get(), ParseRendererKind(choice));
     if (!renderer) return 1;
-    int status = 0;
-    {
-        WindowLoop loop(engine, window.get(), renderer.get());
-        status = loop.Run();
-    }
-    return status;
+    // Declared after the window and renderer, so the loop is gone before them.
+    WindowLoop loop(engine, window.get(), renderer.get());
+    return loop.Run();
 }
 
 }  // namespace desktop
