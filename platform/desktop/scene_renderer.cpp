@@ -13,7 +13,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 

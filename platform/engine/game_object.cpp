@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = kPi / 180.0f;
 
 Vec3 Rotate(Vec3 v, float degrees) {
     if (degrees == 0.0f) return v;

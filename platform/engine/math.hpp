@@ -1,8 +1,11 @@
 #pragma once
 // Small value types shared by the whole engine: vectors and colours.
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Vec2 {
     float x = 0.0f;

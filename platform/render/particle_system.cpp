@@ -37,7 +37,7 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
         p.position = origin + Vec3{(NextUnit() - 0.5f) * shapeSize.x, (NextUnit() - 0.5f) * shapeSize.y, 0};
-        const float angle = (direction + (NextUnit() - 0.5f) * spread) * 3.14159265f / 180.0f;
+        const float angle = (direction + (NextUnit() - 0.5f) * spread) * kPi / 180.0f;
         const float speed = startSpeed * (0.5f + NextUnit() * 0.5f);
         p.velocity = {-std::sin(angle) * speed, std::cos(angle) * speed, 0};
         p.lifetime = startLifetime * (0.7f + NextUnit() * 0.3f);

@@ -34,7 +34,7 @@ void OutlinedText(PixelCanvas& canvas, Fonts& fonts, const std::string& text, in
     canvas.Text(fonts, text, px, true, WithAlpha(Color::Black(), 0.25f),
                 centre + Vec2{0, w * 1.6f});
     for (int k = 0; k < 12; ++k) {
-        const float a = k * 3.14159265f / 6.0f;
+        const float a = k * engine::kPi / 6.0f;
         canvas.Text(fonts, text, px, true, outline,
                     centre + Vec2{std::cos(a) * w, std::sin(a) * w});
     }

@@ -7,7 +7,7 @@ namespace desktop::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 Color DiscColour(Icon icon) {
     switch (icon) {

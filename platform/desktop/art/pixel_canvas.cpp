@@ -11,7 +11,7 @@
 namespace desktop::art {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
