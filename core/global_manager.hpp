@@ -3,10 +3,13 @@
 // play, the input flag, the live Crazy Time values, and the vocabulary of
 // every stored-settings key of the game.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/component.hpp"
 
 class ActiveMode;
 
@@ -251,12 +254,10 @@ class GlobalManager {
     template <class Screen>
     bool CrazyTimeShowCheck(Mode mode, Screen& uiManager, float delayShowTime) {
         struct ShowPanel final : CrazyTimeOffer {
-            explicit ShowPanel(Screen& s) : screen(&s), id(s.id()) {}
-            void Show() override {
-                if (CrazyTimeScreenAlive(id)) screen->ShowCrazyTimerPanel();
-            }
-            Screen* screen;
-            unsigned long long id;
+            explicit ShowPanel(Screen& s)
+                : show(engine::WhileAlive(s, [&s] { s.ShowCrazyTimerPanel(); })) {}
+            void Show() override { show(); }
+            std::function<void()> show;
         };
         if (!CrazyTimeShowCheck(mode, delayShowTime, std::make_unique<ShowPanel>(uiManager))) {
             return false;
@@ -264,8 +265,6 @@ class GlobalManager {
         uiManager.OnCrazyTimeOfferScheduled();
         return true;
     }
-    // True while the component with this id exists.
-    static bool CrazyTimeScreenAlive(unsigned long long componentId);
 
     // The stored round score has reached the round limit.
     bool isCrazyTimeWillHappen(Mode mode) const;

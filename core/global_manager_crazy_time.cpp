@@ -146,13 +146,6 @@ bool GlobalManager::CrazyTimeShowCheck(Mode mode, float delayShowTime,
     return true;
 }
 
-bool GlobalManager::CrazyTimeScreenAlive(unsigned long long componentId) {
-    engine::Engine* e = engine::Engine::Current();
-    if (!e) return false;
-    const engine::Component* c = e->FindComponent(static_cast<engine::ObjectId>(componentId));
-    return c != nullptr && !c->isDestroyed();
-}
-
 bool GlobalManager::isCrazyTimeWillHappen(Mode mode) const {
     return GetCrazyTimeRoundScore(mode) >= GetCrazyTimeRoundLimit(mode);
 }

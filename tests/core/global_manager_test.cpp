@@ -249,5 +249,42 @@ TEST_F(GlobalManagerTest, ContinueBreakWhileTheWelcomeBackPanelShows) {
     EXPECT_TRUE(GlobalManager::IsContinueBreak());
 }
 
+// A play screen as the Crazy Time offer sees it; the counts outlive it.
+struct OfferScreen : engine::Component {
+    void ShowCrazyTimerPanel() { ++*shown; }
+    void OnCrazyTimeOfferScheduled() { ++*scheduled; }
+    int* shown = nullptr;
+    int* scheduled = nullptr;
+};
+
+TEST_F(GlobalManagerTest, CrazyTimeOfferReachesOnlyAScreenThatStillExists) {
+    GlobalManager& g = GlobalManager::Instance();
+    g.CrazyTimeReset(Mode::PlusOne);
+    GlobalManager::SaveCrazyTimeRoundScore(Mode::PlusOne,
+                                           GlobalManager::GetCrazyTimeRoundLimit(Mode::PlusOne));
+    int shown = 0;
+    int scheduled = 0;
+    auto screenOn = [&](engine::GameObject& object) -> OfferScreen& {
+        OfferScreen& screen = object.AddComponent<OfferScreen>();
+        screen.shown = &shown;
+        screen.scheduled = &scheduled;
+        return screen;
+    };
+
+    OfferScreen& kept = screenOn(e.CreateObject("Kept"));
+    EXPECT_TRUE(g.CrazyTimeShowCheck(Mode::PlusOne, kept, 0.1f));
+    EXPECT_EQ(scheduled, 1);
+    Step(0.2f);
+    EXPECT_EQ(shown, 1);
+
+    engine::GameObject& goneObject = e.CreateObject("Gone");
+    EXPECT_TRUE(g.CrazyTimeShowCheck(Mode::PlusOne, screenOn(goneObject), 0.1f));
+    EXPECT_EQ(scheduled, 2);
+    e.Destroy(goneObject);
+    Step(0.2f);
+    EXPECT_FALSE(g.crazyTimeOfferPending);
+    EXPECT_EQ(shown, 1);
+}
+
 }  // namespace
 }  // namespace core_test
