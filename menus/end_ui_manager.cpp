@@ -13,28 +13,20 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/optional_ui.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/analytics/track_event.hpp"
 #include "velkolib/frame/rate.hpp"
 
-namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-}  // namespace
+using presentation::SetActive;
+using presentation::SetText;
 
 void EndUIManager::Awake() {
     engine().time().targetFrameRate = 60;
     const bool chinese = GlobalManager::Instance().Language == 1;
-    Show(chinese ? MaxCh : MaxEn, true);
-    Show(chinese ? CountCn : CountEn, true);
+    SetActive(chinese ? MaxCh : MaxEn, true);
+    SetActive(chinese ? CountCn : CountEn, true);
     SetText(BestLanguageTxt, chinese ? "最佳" : "Best");
     SetText(OverTxt, chinese ? "游戏结束" : "Game Over");
     SetText(AgainTxt, chinese ? "重试" : "Again");
@@ -42,7 +34,7 @@ void EndUIManager::Awake() {
         New->sprite = chinese ? NewChPath : NewEnPath;
         New->gameObject().SetActive(false);
     }
-    Show(chinese ? CommentChTxt : CommentEnTxt, true);
+    SetActive(chinese ? CommentChTxt : CommentEnTxt, true);
 }
 
 void EndUIManager::Start() {
@@ -50,7 +42,7 @@ void EndUIManager::Start() {
     if (menus::ShouldAskForRating(prefs.HasKey(GlobalManager::Count),
                                   prefs.GetInt(GlobalManager::Count),
                                   prefs.HasKey(GlobalManager::ShowComment))) {
-        Show(CommentPanel, true);
+        SetActive(CommentPanel, true);
     }
 
     VelkoLib::AdBridge::UnlockAding();
@@ -150,4 +142,4 @@ void EndUIManager::PressNotComment() {
     CloseCommentPanel();
 }
 
-void EndUIManager::CloseCommentPanel() { Show(CommentPanel, false); }
+void EndUIManager::CloseCommentPanel() { SetActive(CommentPanel, false); }

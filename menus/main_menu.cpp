@@ -18,6 +18,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/optional_ui.hpp"
 #include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
@@ -28,9 +29,7 @@ Main* Main::Instance = nullptr;
 
 namespace {
 
-void SetText(engine::Text* text, std::string_view value) {
-    if (text) text->text = std::string(value);
-}
+using presentation::SetText;
 
 void ReportToLeaderboards(const engine::SettingsStore& prefs, bool zeros) {
     for (std::size_t slot = 0; slot < menus::kModes.size(); ++slot) {

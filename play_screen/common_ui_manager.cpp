@@ -21,11 +21,11 @@
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "play_screen/optional_ui.hpp"
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/music_manager.hpp"
+#include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
@@ -35,8 +35,8 @@ bool CommonUIManager::shakeTipStart = false;
 
 namespace {
 
-using play_screen::SetActive;
-using play_screen::SetText;
+using presentation::SetActive;
+using presentation::SetText;
 
 struct LanguageTexts {
     const char* score;

@@ -22,10 +22,10 @@
 #include "play_screen/crazy_time/crazy_offer_guard.hpp"
 #include "play_screen/crazy_time/crazy_time_rules.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
-#include "play_screen/optional_ui.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/crazy_time_manager.hpp"
 #include "presentation/music_manager.hpp"
+#include "presentation/optional_ui.hpp"
 #include "presentation/progress_flash.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -35,7 +35,7 @@
 
 namespace {
 
-using play_screen::SetActive;
+using presentation::SetActive;
 
 using Mode = GlobalManager::Mode;
 

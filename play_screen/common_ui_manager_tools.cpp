@@ -24,10 +24,10 @@
 #include "platform/ui/text.hpp"
 #include "play_screen/common_ui_manager.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
-#include "play_screen/optional_ui.hpp"
 #include "play_screen/tools/refresh_shuffle.hpp"
 #include "play_screen/tools/tool_rules.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/frame/application_monitor.hpp"
@@ -35,8 +35,8 @@
 
 namespace {
 
-using play_screen::SetActive;
-using play_screen::SetText;
+using presentation::SetActive;
+using presentation::SetText;
 
 using Tool = GlobalManager::ToolSelect;
 

@@ -1,19 +1,19 @@
 #pragma once
-// A mode's scene may lack some of the play screen's objects; these setters
+// A scene may lack some of the objects its screen refers to; these setters
 // skip a missing one.
-#include <string>
+#include <string_view>
 
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/text.hpp"
 
-namespace play_screen {
+namespace presentation {
 
 inline void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-inline void SetText(engine::Text* text, const std::string& value) {
+inline void SetText(engine::Text* text, std::string_view value) {
     if (text) text->text = value;
 }
 
-}  // namespace play_screen
+}  // namespace presentation
