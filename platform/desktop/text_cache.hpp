@@ -15,11 +15,7 @@ class Fonts;
 struct TextKey {
     std::string text;
     TextBlockStyle style;
-    bool operator==(const TextKey& o) const {
-        return text == o.text && style.px == o.style.px && style.bold == o.style.bold &&
-               style.hAlign == o.style.hAlign && style.lineSpacing == o.style.lineSpacing &&
-               style.wrapWidth == o.style.wrapWidth;
-    }
+    bool operator==(const TextKey&) const = default;
 };
 
 struct TextKeyHash {

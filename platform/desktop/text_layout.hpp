@@ -26,6 +26,7 @@ struct TextBlockStyle {
     int hAlign = 1;  // 0 left, 1 centre, 2 right
     float lineSpacing = 1.0f;
     int wrapWidth = 0;
+    bool operator==(const TextBlockStyle&) const = default;
 };
 
 // The text as a white ARGB picture; nullptr when there is nothing to draw or
