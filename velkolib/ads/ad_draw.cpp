@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.hpp"
 #include "velkolib/config/ad_type.hpp"
 
 namespace VelkoLib {
@@ -27,6 +28,11 @@ const DrawLogLines kVideoDrawLog{"--video group {0} size {1}",
                                  "--ready count = {0}",
                                  "--video rand ad = {0} val_add = {1}",
                                  "--video gen ad type = {0}"};
+
+int EngineDraw(int total) {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->random().Range(0, total) : 0;
+}
 
 bool IsKnownNetwork(int id) { return id >= 0 && id < AD_NUM; }
 

@@ -42,6 +42,10 @@ int GetAmountById(std::span<const VersionAd> list, int id);
 // none does. ready holds network ids in list order; weights[k] is ready[k]'s.
 int PickByRunningTotal(const std::vector<int>& ready, const std::vector<int>& weights, int r);
 
+// A uniform integer in [0, total) from the running engine's random source
+// (0 without an engine): the rand of the draws below.
+int EngineDraw(int total);
+
 // Draw inside one group. isReady answers per network; rand(total) gives a
 // uniform integer in [0, total) and is only called when total > 0.
 int DrawInGroup(const std::vector<VersionAd>& list, const std::function<bool(int)>& isReady,

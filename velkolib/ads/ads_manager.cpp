@@ -28,11 +28,6 @@ constexpr int kBannerWeights[AD_NUM] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int kBannerGroups[AD_NUM] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kInterWeights[AD_NUM] = {0, 100, 0, 0, 0, 0, 0, 100, 0, 0};
 constexpr int kInterGroups[AD_NUM] = {1, 2, 3, 3, 2, 3, 2, 1, 1, 1};
-
-int Draw(int total) {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->random().Range(0, total) : 0;
-}
 }  // namespace
 
 AdsManager& AdsManager::instance() {
@@ -212,25 +207,25 @@ bool AdsManager::IsInterGroupReady(const std::string& key) const {
 
 AdType AdsManager::GenBanner() {
     return static_cast<AdType>(DrawOverGroups(
-        bannerDict, [this](int id) { return IsBannerReady(static_cast<AdType>(id)); }, Draw,
+        bannerDict, [this](int id) { return IsBannerReady(static_cast<AdType>(id)); }, EngineDraw,
         kBannerDrawLog));
 }
 
 AdType AdsManager::GenInter() {
     return static_cast<AdType>(DrawOverGroups(
-        interDict, [this](int id) { return IsInterReady(static_cast<AdType>(id)); }, Draw,
+        interDict, [this](int id) { return IsInterReady(static_cast<AdType>(id)); }, EngineDraw,
         kInterDrawLog));
 }
 
 AdType AdsManager::GenBannerSub(const std::vector<VersionAd>& list) {
     return static_cast<AdType>(DrawInGroup(
-        list, [this](int id) { return IsBannerReady(static_cast<AdType>(id)); }, Draw,
+        list, [this](int id) { return IsBannerReady(static_cast<AdType>(id)); }, EngineDraw,
         kBannerDrawLog));
 }
 
 AdType AdsManager::GenInterSub(const std::vector<VersionAd>& list) {
     return static_cast<AdType>(DrawInGroup(
-        list, [this](int id) { return IsInterReady(static_cast<AdType>(id)); }, Draw,
+        list, [this](int id) { return IsInterReady(static_cast<AdType>(id)); }, EngineDraw,
         kInterDrawLog));
 }
 

@@ -21,11 +21,6 @@ VideoAD::VideoCallback VideoAD::rewardCallback, VideoAD::reliveCallback,
     VideoAD::failRewardCallback;
 
 namespace {
-int Draw(int total) {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->random().Range(0, total) : 0;
-}
-
 // Takes a callback out of its slot before running it: it may set new ones.
 void RunOnce(VideoAD::VideoCallback& slot) {
     VideoAD::VideoCallback fn = std::move(slot);
@@ -97,7 +92,7 @@ void VideoAD::GenVersionAdGroup() { videoDict = GroupByKey(VideoAmount::instance
 
 AdType VideoAD::GenVideoSub(const std::vector<VersionAd>& list) {
     return static_cast<AdType>(DrawInGroup(
-        list, [](int id) { return IsRewardVideoReady(static_cast<AdType>(id)); }, Draw,
+        list, [](int id) { return IsRewardVideoReady(static_cast<AdType>(id)); }, EngineDraw,
         kVideoDrawLog));
 }
 
@@ -107,7 +102,7 @@ AdType VideoAD::GenRewardVideo() {
         return static_cast<AdType>(preferred);
     }
     return static_cast<AdType>(DrawOverGroups(
-        videoDict, [](int id) { return IsRewardVideoReady(static_cast<AdType>(id)); }, Draw,
+        videoDict, [](int id) { return IsRewardVideoReady(static_cast<AdType>(id)); }, EngineDraw,
         kVideoDrawLog));
 }
 
