@@ -11,7 +11,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
-#include "presentation/music_manager.hpp"
+#include "presentation/sound_setting.hpp"
 
 namespace {
 
@@ -32,18 +32,15 @@ void Setting::Awake() {
     m_musicOffSprite = LoadSprite(engine().resources(), m_musicOffPath);
 }
 
-void Setting::Start() { ShowSwitch(engine().prefs().GetInt(GlobalManager::Music) == 1); }
+void Setting::Start() { ShowSwitch(presentation::SoundOn()); }
 
 void Setting::Update() {
     if (engine().input().GetKeyDown(engine::Key::Escape)) ReturnMain();
 }
 
 void Setting::PressSoundBtn() {
-    auto& prefs = engine().prefs();
-    const bool on = prefs.GetInt(GlobalManager::Music) != 1;
-    prefs.SetInt(GlobalManager::Music, on ? 1 : 0);
+    const bool on = presentation::ToggleSound(engine().prefs());
     BtnMusicManager::PlayBtn();
-    if (MusicManager::Instance) MusicManager::Instance->PlayMusic();
     ShowSwitch(on);
 }
 

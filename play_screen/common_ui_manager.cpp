@@ -24,7 +24,6 @@
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
 #include "presentation/btn_music_manager.hpp"
-#include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -189,11 +188,8 @@ void CommonUIManager::Continue() {
 
 void CommonUIManager::PressSound(const std::string& onSprite, const std::string& offSprite) {
     if (!GlobalManager::Instance().CanPressUI) return;
-    auto& prefs = engine().prefs();
-    const bool nowOn = prefs.GetInt(presentation::kSoundKey) != 1;
-    prefs.SetInt(presentation::kSoundKey, nowOn ? 1 : 0);
+    const bool nowOn = presentation::ToggleSound(engine().prefs());
     if (SoundBtn) SoundBtn->sprite = nowOn ? onSprite : offSprite;
-    if (MusicManager::Instance) MusicManager::Instance->PlayMusic();
     BtnMusicManager::PlayBtn();
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class SettingsStore;
+}  // namespace engine
 
 namespace presentation {
 
@@ -13,6 +14,10 @@ inline constexpr const char* kSoundKey = "Sound";
 
 // True when the stored switch is 1 (an absent key reads as off).
 bool SoundOn();
+
+// The sound button: flips the stored switch and restarts the music under the
+// new setting. True when sound is now on.
+bool ToggleSound(engine::SettingsStore& prefs);
 
 // Makes clip the source's clip and plays it, only when sound is on and
 // there is a source. An empty clip plays nothing.
