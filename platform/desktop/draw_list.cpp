@@ -115,29 +115,11 @@ class WorldPass {
         item.bold = t.bold;
         item.textScale = {std::fabs(scale.x), std::fabs(scale.y)};
         // A zero-size box: the anchor says which point of the text sits on
-        // the object's position.
-        switch (t.anchor) {
-            case engine::TextMeshAnchor::MiddleCenter:
-                item.hAlign = 1;
-                item.vAlign = 1;
-                break;
-            case engine::TextMeshAnchor::MiddleLeft:
-                item.hAlign = 0;
-                item.vAlign = 1;
-                break;
-            case engine::TextMeshAnchor::MiddleRight:
-                item.hAlign = 2;
-                item.vAlign = 1;
-                break;
-            case engine::TextMeshAnchor::UpperCenter:
-                item.hAlign = 1;
-                item.vAlign = 0;
-                break;
-            case engine::TextMeshAnchor::LowerCenter:
-                item.hAlign = 1;
-                item.vAlign = 2;
-                break;
-        }
+        // the object's position; {hAlign, vAlign} in the order of TextMeshAnchor.
+        static constexpr int kAlign[][2] = {{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}};
+        const auto& [h, v] = kAlign[static_cast<int>(t.anchor)];
+        item.hAlign = h;
+        item.vAlign = v;
         Push(t.sortingOrder, o.position().z, index, std::move(item));
     }
 

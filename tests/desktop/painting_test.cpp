@@ -284,6 +284,31 @@ TEST(DrawList, InterfaceElementsAreDrawnWhereTheyCatchClicks) {
     EXPECT_NEAR(drawn.size.y, b.y - a.y, 0.01f);
 }
 
+TEST(DrawList, WorldTextAnchorsPickTheAlignment) {
+    engine::Engine e(engine::EngineOptions{1, {90.0f, 160.0f}});
+    e.CreateObject("Main Camera").AddComponent<Camera>();
+    auto& t = e.CreateObject("Number").AddComponent<TextMesh>("8", 100);
+    struct Case {
+        TextMeshAnchor anchor;
+        int hAlign;
+        int vAlign;
+    };
+    for (const Case c : {Case{TextMeshAnchor::MiddleCenter, 1, 1},
+                         Case{TextMeshAnchor::MiddleLeft, 0, 1},
+                         Case{TextMeshAnchor::MiddleRight, 2, 1},
+                         Case{TextMeshAnchor::UpperCenter, 1, 0},
+                         Case{TextMeshAnchor::LowerCenter, 1, 2}}) {
+        t.anchor = c.anchor;
+        e.Step(1.0f / 60.0f);
+        const auto items = desktop::BuildDrawList(e);
+        ASSERT_FALSE(items.empty());
+        const desktop::DrawItem& text = items.back();
+        ASSERT_EQ(text.kind, desktop::DrawKind::Text);
+        EXPECT_EQ(text.hAlign, c.hAlign) << static_cast<int>(c.anchor);
+        EXPECT_EQ(text.vAlign, c.vAlign) << static_cast<int>(c.anchor);
+    }
+}
+
 TEST(DrawListDigest, ChangesExactlyWhenTheFrameWould) {
     engine::Engine e(engine::EngineOptions{1, {90.0f, 160.0f}});
     GameObject& cam = e.CreateObject("Main Camera");
