@@ -1,5 +1,6 @@
 #include "menus/menu_widgets.hpp"
 
+#include "menus/localized_text.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/button.hpp"
@@ -48,6 +49,14 @@ engine::Text& AddText(GameObject& parent, std::string name, Vec2 pos, std::strin
     auto& label = object.AddComponent<engine::Text>(std::move(text), fontSize, size);
     label.color = color;
     return label;
+}
+
+engine::Text& AddLocalizedText(GameObject& parent, std::string name, Vec2 pos,
+                               const std::string& english, const std::string& chinese, int fontSize,
+                               Vec2 size, Color color) {
+    engine::Text& text = AddText(parent, std::move(name), pos, english, fontSize, size, color);
+    text.gameObject().AddComponent<LocalizedText>(english, chinese);
+    return text;
 }
 
 engine::Button& AddButton(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color,

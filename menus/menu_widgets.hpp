@@ -42,6 +42,11 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
 engine::Text& AddText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                       std::string text, int fontSize, engine::Vec2 size,
                       engine::Color color = palette::kInk);
+// A text in both languages: it shows english until the scene starts, then
+// the interface language's wording.
+engine::Text& AddLocalizedText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                               const std::string& english, const std::string& chinese, int fontSize,
+                               engine::Vec2 size, engine::Color color = palette::kInk);
 // A button object: picture, button and click handler.
 engine::Button& AddButton(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                           engine::Vec2 size, engine::Color color, std::function<void()> onClick,

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "menus/end_ui_manager.hpp"
-#include "menus/localized_text.hpp"
 #include "menus/menu_widgets.hpp"
 #include "menus/sound_players.hpp"
 #include "platform/engine/engine.hpp"
@@ -20,6 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using menus::AddButton;
 using menus::AddImage;
+using menus::AddLocalizedText;
 using menus::AddText;
 namespace palette = menus::palette;
 
@@ -27,14 +27,6 @@ namespace palette = menus::palette;
 constexpr float kBestX = -160;
 constexpr float kMaxX = 75;
 constexpr float kCountX = 240;
-
-engine::Text& AddLocalized(GameObject& parent, const char* name, engine::Vec2 pos,
-                           const char* english, const char* chinese, int fontSize,
-                           engine::Vec2 size, Color color) {
-    auto& text = AddText(parent, name, pos, english, fontSize, size, color);
-    text.gameObject().AddComponent<LocalizedText>(english, chinese);
-    return text;
-}
 
 // A caption shown for one language only (EndUIManager shows the right one).
 GameObject& AddCaption(GameObject& parent, const char* name, float x, const char* text) {
@@ -58,12 +50,12 @@ void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
 
     auto& rate = AddButton(panel, "PressComment", {0, -50}, {400, 96}, palette::kAccent,
                            [&end] { end.PressComment(); });
-    AddLocalized(rate.gameObject(), "label", {0, 0}, "Rate now", "去评分", 40, {380, 80},
-                 Color::White());
+    AddLocalizedText(rate.gameObject(), "label", {0, 0}, "Rate now", "去评分", 40, {380, 80},
+                     Color::White());
     auto& later = AddButton(panel, "PressNotComment", {0, -170}, {400, 96}, palette::kUnselected,
                             [&end] { end.PressNotComment(); });
-    AddLocalized(later.gameObject(), "label", {0, 0}, "Not now", "以后再说", 40, {380, 80},
-                 palette::kInk);
+    AddLocalizedText(later.gameObject(), "label", {0, 0}, "Not now", "以后再说", 40, {380, 80},
+                     palette::kInk);
     panel.SetActive(false);
     end.CommentPanel = &panel;
 }
@@ -115,8 +107,8 @@ void BuildEndScene(engine::Engine& engine) {
     end.AgainTxt->bold = true;
     auto& home = AddButton(canvas, "PressHome", {0, -410}, {440, 100}, palette::kCard,
                            [&end] { end.PressHome(); });
-    AddLocalized(home.gameObject(), "HomeTxt", {0, 0}, "Home", "主页", 44, {420, 90},
-                 palette::kInk);
+    AddLocalizedText(home.gameObject(), "HomeTxt", {0, 0}, "Home", "主页", 44, {420, 90},
+                     palette::kInk);
 
     BuildCommentPanel(canvas, end);
 }

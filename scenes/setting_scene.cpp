@@ -1,6 +1,5 @@
 #include "scenes/setting_scene.hpp"
 
-#include "menus/localized_text.hpp"
 #include "menus/menu_widgets.hpp"
 #include "menus/setting.hpp"
 #include "menus/sound_players.hpp"
@@ -53,9 +52,8 @@ void BuildSettingScene(engine::Engine& engine) {
 
     auto& back = AddButton(canvas, "ReturnMain", {0, -420}, {420, 100}, palette::kAccent,
                            [&setting] { setting.ReturnMain(); });
-    auto& label =
-        AddText(back.gameObject(), "label", {0, 0}, "Back", 48, {400, 90}, Color::White());
-    label.gameObject().AddComponent<LocalizedText>("Back", "返回");
+    menus::AddLocalizedText(back.gameObject(), "label", {0, 0}, "Back", "返回", 48, {400, 90},
+                            Color::White());
 }
 
 }  // namespace scenes

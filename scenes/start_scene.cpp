@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "menus/localized_text.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/main_v2.hpp"
 #include "menus/menu_widgets.hpp"
@@ -44,10 +43,6 @@ constexpr std::array<Color, 6> kModeColors = {
     Color::Bytes(255, 179, 71),  Color::Bytes(119, 198, 230), Color::Bytes(144, 205, 132),
     Color::Bytes(186, 140, 220), Color::Bytes(240, 128, 128), Color::Bytes(100, 160, 230),
 };
-
-void Localize(engine::Text& text, std::string english, std::string chinese) {
-    text.gameObject().AddComponent<LocalizedText>(std::move(english), std::move(chinese));
-}
 
 // A logo in one language: a banner with the game's title.
 GameObject& AddLogo(GameObject& parent, std::string name, std::string title) {
@@ -145,9 +140,8 @@ void BuildPlayButton(GameObject& canvas, Main& main) {
     main.PlayTxt = &AddText(main.PlayBtn->gameObject(), "PlayTxt", {0, 0}, "Play", 48, {400, 90},
                             Color::White());
     main.PlayTxt->bold = true;
-    auto& soon =
-        AddText(canvas, "ComingSoon", {0, kPlayY - 72}, "", 26, {420, 40}, palette::kMutedInk);
-    Localize(soon, "Coming soon", "即将推出");
+    auto& soon = menus::AddLocalizedText(canvas, "ComingSoon", {0, kPlayY - 72}, "Coming soon",
+                                         "即将推出", 26, {420, 40}, palette::kMutedInk);
     soon.gameObject().SetActive(false);
     main.ComingSoon = &soon.gameObject();
 }
@@ -170,9 +164,8 @@ void BuildBottomRow(GameObject& canvas, Main& main, MainV2& grid) {
     auto addBottom = [&](const char* name, float x, Color color, std::function<void()> fn,
                          const char* english, const char* chinese) -> GameObject& {
         auto& button = AddButton(row, name, {x, -407}, kBottomButtonSize, color, std::move(fn));
-        auto& label =
-            AddText(button.gameObject(), "label", {0, 0}, english, 24, {108, 40}, Color::White());
-        Localize(label, english, chinese);
+        menus::AddLocalizedText(button.gameObject(), "label", {0, 0}, english, chinese, 24,
+                                {108, 40}, Color::White());
         return button.gameObject();
     };
     const Color c = palette::kInk;
