@@ -8,8 +8,6 @@ void InitManager::SetBuilder(GlobalManager::Mode mode, ModeBuilder builder) {
     builders_[mode] = std::move(builder);
 }
 
-void InitManager::Awake() { CommonInitManager::Awake(); }
-
 void InitManager::Start() {
     if (dispatched_) return;
     dispatched_ = true;

@@ -31,7 +31,6 @@ class InitManager : public CommonInitManager {
     // Registers the builder of a mode (Make Ten and 2N register theirs).
     void SetBuilder(GlobalManager::Mode mode, ModeBuilder builder);
 
-    void Awake() override;
     void Start() override;
 
   private:
