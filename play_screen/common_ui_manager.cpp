@@ -343,16 +343,15 @@ void CommonUIManager::OverAnimation(const ChessGrid& chessArray) {
             if (tile) distinct.insert(TileNumberForEnd(*tile));
         }
     }
+    // A tile's delay step is its number's rank among the distinct numbers.
     const std::vector<int> sorted(distinct.begin(), distinct.end());
     for (const auto& column : chessArray) {
         for (engine::GameObject* tile : column) {
             if (!tile) continue;
-            const int number = TileNumberForEnd(*tile);
-            for (std::size_t index = 0; index < sorted.size(); ++index) {
-                if (sorted[index] != number) continue;
-                ++gameOverPoptipNum;
-                Poptips(*tile, static_cast<int>(index));
-            }
+            const auto rank =
+                std::lower_bound(sorted.begin(), sorted.end(), TileNumberForEnd(*tile));
+            ++gameOverPoptipNum;
+            Poptips(*tile, static_cast<int>(rank - sorted.begin()));
         }
     }
     // Without a single tile nothing would ever land: go on to the end screen.
