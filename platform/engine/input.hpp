@@ -46,8 +46,6 @@ public:
     // per finger per frame, so a down and up between two frames still give
     // a Began frame and an Ended frame).
     void BeginFrame();
-    // True when events wait to be applied on a later frame.
-    bool HasPendingEvents() const { return !queue_.empty(); }
 
 private:
     struct Event {

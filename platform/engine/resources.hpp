@@ -53,7 +53,6 @@ public:
 
     // Templates ("prefabs") built in code.
     void RegisterTemplate(const std::string& path, TemplateBuilder builder);
-    bool HasTemplate(const std::string& path) const { return templates_.count(path) != 0; }
     const TemplateBuilder* FindTemplate(const std::string& path) const;
 
 private:

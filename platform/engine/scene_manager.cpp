@@ -70,7 +70,6 @@ void SceneManager::Activate(const std::string& name) {
     e.buildingScene_ = false;
     e.ActivateSceneRoots(e.activeScene_);
     spdlog::debug("scene '{}' active", name);
-    for (auto& fn : loadedListeners_) fn(name);
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -38,10 +37,6 @@ public:
     const std::string& activeScene() const { return activeName_; }
     // True while a load waits for the end of the frame or an async load runs.
     bool loadPending() const { return !pendingName_.empty() || async_ != nullptr; }
-    // Listener called after every scene became active.
-    void AddLoadedListener(std::function<void(const std::string&)> fn) {
-        loadedListeners_.push_back(std::move(fn));
-    }
 
 private:
     friend class Engine;
@@ -55,7 +50,6 @@ private:
     std::string pendingName_;
     std::string asyncName_;
     std::shared_ptr<AsyncOperation> async_;
-    std::vector<std::function<void(const std::string&)>> loadedListeners_;
 };
 
 }  // namespace engine
