@@ -13,6 +13,7 @@
 #include "core/ui_utility.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
@@ -247,6 +248,11 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
 void CommonUIManager::SetManagerActiveOrInActive(bool active) {
     SetActive(InitManager, active);
     SetActive(CtrlManager, active);
+}
+
+void CommonUIManager::SetBoardTouchEnabled(bool enabled) {
+    if (!CtrlManager) return;
+    if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(enabled);
 }
 
 void CommonUIManager::SaveScore(const std::string& scoreKey, const std::string& bestKey,

@@ -281,6 +281,8 @@ class CommonUIManager : public engine::Component {
     // The free panel for a tool with no stock left, showing its off picture.
     void ShowFreePanel(const std::string& offSprite);
     void CloseToolOrFreePanel(engine::GameObject* panel);
+    // Switches the controller's touch area (the board's input) on or off.
+    void SetBoardTouchEnabled(bool enabled);
 
     std::unique_ptr<Pool> _poptipPool;
 };

@@ -10,7 +10,6 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/store/settings_store.hpp"
@@ -182,9 +181,7 @@ void CommonUIManager::OnCrazyTimeOfferScheduled() {
 
 void CommonUIManager::CrazyTimePanelClosed() {
     GlobalManager::Instance().CanPressUI = true;
-    if (CtrlManager) {
-        if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(true);
-    }
+    SetBoardTouchEnabled(true);
 }
 
 void CommonUIManager::ShowCrazyTimerPanel() {

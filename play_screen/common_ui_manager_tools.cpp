@@ -14,7 +14,6 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/touch_area.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/store/settings_store.hpp"
@@ -214,9 +213,7 @@ void CommonUIManager::SetDataChange(const std::string& saveKey) {
     prefs.SetInt(saveKey, charge.count);
     if (charge.disableButton && FreashBtn) FreashBtn->interactable = false;
     GlobalManager::Instance().CanPressUI = false;
-    if (CtrlManager) {
-        if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(false);
-    }
+    SetBoardTouchEnabled(false);
 }
 
 void CommonUIManager::Freash() {
@@ -281,9 +278,7 @@ void CommonUIManager::ScaleComplete() {
     // No scan registered: at least give the board back.
     spdlog::warn("--refresh finished without a cascade scan");
     GlobalManager::Instance().CanPressUI = true;
-    if (CtrlManager) {
-        if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(true);
-    }
+    SetBoardTouchEnabled(true);
 }
 
 void CommonUIManager::CopyRowData(std::vector<engine::GameObject*>& rowList,
