@@ -11,8 +11,6 @@ Random::Random(std::optional<std::uint64_t> seed) {
     }
 }
 
-void Random::Seed(std::uint64_t seed) { gen_.seed(seed); }
-
 int Random::Range(int a, int b) {
     if (b <= a) return a;
     std::uniform_int_distribution<int> dist(a, b - 1);

@@ -10,8 +10,6 @@ class Random {
 public:
     // Unseeded (from the system) unless a seed is given.
     explicit Random(std::optional<std::uint64_t> seed = std::nullopt);
-    // Re-seeds the source; the same seed gives the same sequence.
-    void Seed(std::uint64_t seed);
     // Uniform integer in [a, b); returns a when b <= a.
     int Range(int a, int b);
     // Uniform float in [a, b].

@@ -49,12 +49,6 @@ const Samples* Resources::ClipSamples(const std::string& path) {
     return it->second.samples.get();
 }
 
-std::vector<std::string> Resources::ClipPaths() const {
-    std::vector<std::string> out;
-    for (const auto& [path, entry] : clips_) out.push_back(path);
-    return out;
-}
-
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
     templates_[path] = std::move(builder);
 }

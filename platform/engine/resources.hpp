@@ -49,7 +49,6 @@ public:
     bool HasClip(const std::string& path) const { return clips_.count(path) != 0; }
     float ClipLength(const std::string& path) const;
     const Samples* ClipSamples(const std::string& path);
-    std::vector<std::string> ClipPaths() const;
 
     // Templates ("prefabs") built in code.
     void RegisterTemplate(const std::string& path, TemplateBuilder builder);
