@@ -58,9 +58,7 @@ engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
 void SandboxAdCard::Update() {
     if (closed_) return;
     elapsed_ += engine().time().unscaledDeltaTime;
-    const float duration =
-        kind_ == AdKind::RewardedVideo ? settings_.videoDuration : settings_.interDuration;
-    if (!finished_ && elapsed_ >= duration) {
+    if (!finished_ && elapsed_ >= Duration()) {
         finished_ = true;
         if (callbacks_.completed) callbacks_.completed();
         if (closed_) return;  // the listener may have closed the card
@@ -73,9 +71,7 @@ void SandboxAdCard::Update() {
 }
 
 void SandboxAdCard::Refresh() {
-    const float duration =
-        kind_ == AdKind::RewardedVideo ? settings_.videoDuration : settings_.interDuration;
-    const int left = static_cast<int>(std::ceil(std::max(0.0f, duration - elapsed_)));
+    const int left = static_cast<int>(std::ceil(std::max(0.0f, Duration() - elapsed_)));
     if (engine::GameObject* o = gameObject().Find("AdCountdown")) {
         if (auto* text = o->GetComponent<engine::Text>()) {
             if (finished_) {

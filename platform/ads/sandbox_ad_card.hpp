@@ -29,6 +29,10 @@ class SandboxAdCard : public engine::Component {
 
   private:
     void Refresh();
+    // How long this kind of ad plays.
+    float Duration() const {
+        return kind_ == AdKind::RewardedVideo ? settings_.videoDuration : settings_.interDuration;
+    }
 
     AdKind kind_;
     ShowSettings settings_;
