@@ -1,7 +1,6 @@
 #include "velkolib/frame/common.hpp"
 
-#include <cstdlib>
-
+#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace VelkoLib {
@@ -20,15 +19,8 @@ engine::GameObject* Common::FindObject(std::string_view parentName, std::string_
 }
 
 bool Common::SystemLocaleIsChinese() {
-    // The first variable that is set and not empty decides, as for messages.
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (value && *value) {
-            const std::string_view v(value);
-            return v.substr(0, 2) == "zh";
-        }
-    }
-    return false;
+    // The device language comes through the platform bridge, as on a phone.
+    return engine::DeviceBridge::Get().DisplayLanguage() == "Chinese";
 }
 
 int Common::isChineseLanguge() const {
