@@ -1,9 +1,26 @@
 #include "modes/match_two/match_two_scoring.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace match_two {
+
+namespace {
+
+struct PraiseLook {
+    const char* sound;
+    const char* banner;
+};
+// By Praise: None, Good, Cool, Wonderful.
+constexpr std::array<PraiseLook, 4> kPraiseLooks{{
+    {"", ""},
+    {"Audio/good", "Sprites/English/good"},
+    {"Audio/nice", "Sprites/English/cool"},
+    {"Audio/excellent", "Sprites/English/wonderful"},
+}};
+
+}  // namespace
 
 int MergePoints(int merged, bool crazyTime) {
     const long long points = static_cast<long long>(merged) * ScoreFactor(crazyTime);
@@ -18,31 +35,11 @@ Praise PraiseForPoints(int points) {
 }
 
 const char* PraiseSound(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Audio/good";
-        case Praise::Cool:
-            return "Audio/nice";
-        case Praise::Wonderful:
-            return "Audio/excellent";
-        case Praise::None:
-            break;
-    }
-    return "";
+    return kPraiseLooks[static_cast<std::size_t>(praise)].sound;
 }
 
 const char* PraiseBanner(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Sprites/English/good";
-        case Praise::Cool:
-            return "Sprites/English/cool";
-        case Praise::Wonderful:
-            return "Sprites/English/wonderful";
-        case Praise::None:
-            break;
-    }
-    return "";
+    return kPraiseLooks[static_cast<std::size_t>(praise)].banner;
 }
 
 Closing ClosingAnimation(const Numbers& board) {
