@@ -13,9 +13,15 @@ struct HintTimer {
     float time = 0.0f;
 
     // (Re)starts the count from 0.
-    void Start() { running = true, time = 0.0f; }
+    void Start() {
+        running = true;
+        time = 0.0f;
+    }
     // Stops counting (every touch does).
-    void Stop() { running = false, time = 0.0f; }
+    void Stop() {
+        running = false;
+        time = 0.0f;
+    }
     // Advances by one frame; true on the frame the hint starts, after which
     // the timer is stopped.
     bool Advance(float dt) {

@@ -20,6 +20,17 @@ constexpr int kSecondRefillLimit = 65;  // r in 33..65: a 4, else an 8
 
 int DrawIndex(const Draw& draw) { return std::clamp(draw(0, kSize), 0, kSize - 1); }
 
+// Sound and banner picture by Praise value.
+struct PraiseFiles {
+    const char* sound;
+    const char* banner;
+};
+constexpr std::array<PraiseFiles, 4> kPraiseFiles{
+    {{"", ""},
+     {"Audio/good", "Sprites/English/good"},
+     {"Audio/nice", "Sprites/English/cool"},
+     {"Audio/excellent", "Sprites/English/wonderful"}}};
+
 }  // namespace
 
 bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
@@ -147,32 +158,8 @@ Praise PraiseForChain(int count) {
     return Praise::None;
 }
 
-const char* PraiseSound(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Audio/good";
-        case Praise::Cool:
-            return "Audio/nice";
-        case Praise::Wonderful:
-            return "Audio/excellent";
-        case Praise::None:
-            break;
-    }
-    return "";
-}
+const char* PraiseSound(Praise praise) { return kPraiseFiles[static_cast<int>(praise)].sound; }
 
-const char* PraiseBanner(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Sprites/English/good";
-        case Praise::Cool:
-            return "Sprites/English/cool";
-        case Praise::Wonderful:
-            return "Sprites/English/wonderful";
-        case Praise::None:
-            break;
-    }
-    return "";
-}
+const char* PraiseBanner(Praise praise) { return kPraiseFiles[static_cast<int>(praise)].banner; }
 
 }  // namespace two_n
