@@ -40,7 +40,8 @@ Numbers ApplyRefreshGuarantee(const Numbers& shuffled);
 
 // Every legal move of a full board: each doubling (the first cell joins the
 // second) and one path per distinct outcome of making ten (the set of cells
-// and the last cell), as the finger would draw it.
+// and the last cell), as the finger would draw it. The search stops after a
+// hundred thousand states (boards crowded with 1s), listing what it found.
 std::vector<std::vector<Cell>> LegalMoves(const Numbers& board);
 
 }  // namespace make_ten

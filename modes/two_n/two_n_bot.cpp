@@ -12,12 +12,16 @@ namespace {
 
 int Index(Cell c) { return c.i * kSize + c.j; }
 
+// Boards of huge equal regions (only from a damaged file) would have more
+// states than a bot can wait for; the moves found within this many are listed.
+constexpr std::size_t kMaxSearchStates = 100'000;
+
 // Depth-first growth of chains; each (cells, last cell) state is explored
 // once, so a set reached in several orders yields one move.
 void GrowChains(const Numbers& board, std::vector<Cell>& chain, std::uint32_t mask,
                 std::unordered_set<std::uint64_t>& seen, std::vector<std::vector<Cell>>& out) {
     const std::uint64_t state = (static_cast<std::uint64_t>(mask) << 5) | Index(chain.back());
-    if (!seen.insert(state).second) return;
+    if (seen.size() >= kMaxSearchStates || !seen.insert(state).second) return;
     if (chain.size() >= 2) out.push_back(chain);
     for (Cell n : FourNeighbors(chain.back())) {
         const std::uint32_t bit = 1u << Index(n);

@@ -10,7 +10,9 @@
 namespace two_n {
 
 // Every chain that collapses, one per distinct outcome (the set of cells and
-// the last cell), as the finger would draw it.
+// the last cell), as the finger would draw it. The search stops after a
+// hundred thousand states (boards of huge equal regions), listing what it
+// found.
 std::vector<std::vector<Cell>> LegalMoves(const Numbers& board);
 // Points of a chain (without Crazy Time); 0 when it is no chain.
 int PointsOf(const Numbers& board, const std::vector<Cell>& chain);

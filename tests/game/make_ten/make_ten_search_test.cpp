@@ -195,4 +195,14 @@ TEST(MakeTenMoves, OnePathPerOutcomeAndEveryPathResolves) {
     EXPECT_NE(std::find(lasts.begin(), lasts.end(), Cell{0, 1}), lasts.end());
 }
 
+TEST(MakeTenMoves, ABoardOfOnesStillGivesMoves) {
+    // Only a damaged file holds this; the list stops growing but every
+    // listed path is a legal ten.
+    Numbers board{};
+    for (auto& column : board) column.fill(1);
+    const auto moves = LegalMoves(board);
+    ASSERT_FALSE(moves.empty());
+    for (const auto& m : moves) ASSERT_EQ(KindOf(board, m), MoveKind::MakeTen);
+}
+
 }  // namespace

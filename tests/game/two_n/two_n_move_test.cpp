@@ -230,4 +230,18 @@ TEST(TwoNBots, LegalMovesGreedyAndRandom) {
     EXPECT_FALSE(RandomMove(NoPairBoard(), draw).has_value());
 }
 
+TEST(TwoNBots, ABoardOfOneNumberStillGivesMoves) {
+    // Only a damaged file holds this; the list stops growing but every
+    // listed chain is legal and the greedy one is a long chain.
+    Numbers board{};
+    for (auto& column : board) column.fill(2);
+    const auto moves = LegalMoves(board);
+    ASSERT_FALSE(moves.empty());
+    for (const auto& m : moves) ASSERT_TRUE(IsChain(board, m));
+    SeededDraw seeded(8);
+    const auto greedy = GreedyMove(board, std::ref(seeded));
+    ASSERT_TRUE(greedy.has_value());
+    EXPECT_GE(PointsOf(board, *greedy), 32);
+}
+
 }  // namespace
