@@ -29,7 +29,7 @@ struct Merge {
     std::vector<Cell> group;  // discovery order, the root first
     std::vector<int> steps;   // layer of each group cell
     int layers = 0;
-    std::vector<Slide> slides;  // delays from `start`
+    std::vector<Slide> slides;  // delays counted from `start`
     bool linear = true;         // linear slides; a pair's merges keep the tween's default ease
     int number = 0;             // the group's number
     Numbers emptied{};          // as the slides start: every group cell but the root is empty

@@ -130,8 +130,7 @@ std::vector<Slide> PlanSlides(const std::vector<Cell>& group, const std::vector<
         bool emptied = false;  // the first copy takes the look; the cell is blank after it
         for (std::size_t u = 0; u < group.size(); ++u) {
             if (u == c || !Adjacent(group[c], group[u]) || steps[c] != steps[u] + 1) continue;
-            slides.push_back({group[c], group[u], emptied ? 0 : number,
-                              static_cast<float>(layers - steps[c]) * kWave});
+            slides.push_back({group[c], group[u], emptied ? 0 : number, layers - steps[c]});
             emptied = true;
         }
     }

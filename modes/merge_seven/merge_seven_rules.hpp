@@ -74,13 +74,14 @@ inline constexpr float kBlastClear = 0.4f;        // from a seven merge to the c
 inline constexpr float kBlastTimer = 0.7f;        // from a seven merge to input and the next offer
 inline constexpr float kRescanAfterBlast = 0.2f;  // from the clear to the next rescan step
 
-// One moving copy of a merge: it leaves `from` after `delay` and reaches `to`
-// kWave later.
+// One moving copy of a merge: it leaves `from` after `waves` × kWave and
+// reaches `to` kWave later.
 struct Slide {
     Cell from;
     Cell to;
     int shows = 0;  // number the copy carries; 0 for the blank second copy of a cell
-    float delay = 0.0f;
+    int waves = 0;  // layers - the cell's step: the outermost layer waits one wave
+    float Delay() const { return static_cast<float>(waves) * kWave; }
     constexpr bool operator==(const Slide&) const = default;
 };
 // The slides of a group's merge in the order they start: every cell but the
