@@ -211,6 +211,34 @@ TEST(MergeSevenMove, PairResolvesTheSmallerNumberFirst) {
     }
 }
 
+TEST(MergeSevenMove, PairKeepsMergingTheSmallerCellUntilItMeetsTheOther) {
+    // 1 (child 0) on [1, 1] above two 1s, 3 (child 1) on [2, 1]: the 1s make
+    // a 2, which meets the 2s to its left and makes a 3; that 3 and the
+    // pair's 3 with the 3 beyond make a 4 in the pair's 3 cell.
+    const Numbers board = FromRows(
+        {{{2, 0, 0, 0, 0}, {2, 0, 0, 3, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}});
+    const Move m = Resolve(board, Pair(1, 3), At({1, 1}, {2, 1}));
+    struct Step {
+        Cell root;
+        int risesTo;
+        int points;
+    };
+    const Step steps[] = {{{1, 1}, 2, 3}, {{1, 1}, 3, 6}, {{2, 1}, 4, 9}};
+    ASSERT_EQ(m.merges.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.merges[k].group.front(), steps[k].root);
+        EXPECT_EQ(m.merges[k].risesTo, steps[k].risesTo);
+        EXPECT_EQ(m.merges[k].points, steps[k].points);
+        EXPECT_FALSE(m.merges[k].linear);
+        EXPECT_EQ(m.merges[k].clip, 2 + static_cast<int>(k));
+    }
+    EXPECT_EQ(m.praise, Praise::Cool);
+    Numbers expected{};
+    expected[2][1] = 4;
+    EXPECT_EQ(m.board, expected);
+}
+
 TEST(MergeSevenMove, PairWhoseSmallerNumberMakesNoGroupResolvesTheOther) {
     const Numbers board = FromRows(
         {{{0, 0, 4, 4, 0}, {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}});
@@ -382,6 +410,19 @@ TEST(MergeSevenRescan, MergesTheFirstGroupUntilCalmAndKeepsTheOffer) {
     Numbers expected{};
     expected[0][0] = 2, expected[3][0] = 5;
     EXPECT_EQ(r.board, expected);
+}
+
+TEST(MergeSevenRescan, MergeSoundsStartOverAfterABlast) {
+    // 1s rise in column 0, 7s blast in column 2, 3s rise in column 4 (outside the blast).
+    const Numbers board = FromRows(
+        {{{1, 0, 7, 0, 0}, {1, 0, 7, 0, 0}, {1, 0, 7, 0, 3}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 3}}});
+    ScriptedDraw draw({});
+    const Rescan r = ResolveRescan(board, Single(1), false, draw.Fn());
+    ASSERT_EQ(r.merges.size(), 3u);
+    EXPECT_EQ(r.merges[0].clip, 2);
+    EXPECT_TRUE(r.merges[1].blast);
+    EXPECT_EQ(r.merges[2].group.front(), (Cell{4, 2}));
+    EXPECT_EQ(r.merges[2].clip, 2);
 }
 
 TEST(MergeSevenRescan, WaitingPieceShowsAgainOnlyWhenItStillFits) {
