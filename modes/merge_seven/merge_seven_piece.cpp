@@ -65,6 +65,15 @@ std::optional<Drop> LandPair(const Numbers& board, Point copy, PairPose pose) {
     return Drop{*first, *second};
 }
 
+Point FingerPointFor(Cell first, Form form, PairPose pose) {
+    Point copy = CellCentre(first);
+    if (form == Form::Two) {
+        const Point offset = TileOffset(pose, 0);
+        copy = {copy.x - offset.x, copy.y - offset.y};
+    }
+    return {copy.x, copy.y - kFingerDelta};
+}
+
 std::vector<Drop> LegalDrops(const Numbers& board, Form form, std::vector<PairPose>* poses) {
     std::vector<Drop> drops;
     if (poses) poses->clear();

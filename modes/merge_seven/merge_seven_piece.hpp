@@ -65,6 +65,8 @@ struct PairPose {
     int first = 0;  // index into kRotPos; 0 = lying with child 0 on the left
     constexpr bool operator==(const PairPose&) const = default;
 };
+// The pose of every new pair, and of the holder again after a pair has landed.
+inline constexpr PairPose kLying{0};
 // The place index of child 0 or 1.
 inline int PlaceOf(PairPose pose, int child) { return (pose.first + 2 * child) % 4; }
 // Local offset of child 0 or 1 inside the holder.
@@ -91,6 +93,11 @@ std::optional<Drop> LandSingle(const Numbers& board, Point tile);
 // A pair released with its copy at `copy` in `pose`: both tiles must be over
 // empty cells; otherwise nothing, and the pair goes back unturned.
 std::optional<Drop> LandPair(const Numbers& board, Point copy, PairPose pose);
+
+// Where a held piece's finger must let go for child 0 to land on `first`
+// (the copy having caught up with the finger): the point the copy needs,
+// less the finger offset.
+Point FingerPointFor(Cell first, Form form, PairPose pose = kLying);
 
 // Every drop of the waiting piece, columns outer, rows inner, and for a pair
 // each pose in turn order. `poses` receives the pose of every pair drop.

@@ -104,7 +104,7 @@ TEST(MergeSevenPair, EachTapTurnsAQuarterClockwise) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taps);
-        PairPose pose{};
+        PairPose pose = kLying;
         for (int t = 0; t < c.taps; ++t) pose = Turned(pose);
         EXPECT_EQ(TileOffset(pose, 0), c.a);
         EXPECT_EQ(TileOffset(pose, 1), c.b);
@@ -165,6 +165,11 @@ TEST(MergeSevenDrops, EveryLegalDropIsTakenByTheResolver) {
                 EXPECT_EQ(SecondCell(d.first, poses[k]), d.second);
                 // The pair copy placed for that pose over the cells lands there.
                 EXPECT_EQ(LandPair(c.board, Mid(d.first, *d.second), poses[k]), d);
+                EXPECT_EQ(LandPair(c.board, HeldPoint(FingerPointFor(d.first, c.form, poses[k])),
+                                   poses[k]),
+                          d);
+            } else {
+                EXPECT_EQ(LandSingle(c.board, HeldPoint(FingerPointFor(d.first, c.form))), d);
             }
             const int second = d.second ? d.second->i * 5 + d.second->j : -1;
             distinct.insert({d.first.i * 5 + d.first.j, second});
