@@ -20,7 +20,8 @@ class Cascade {
     const Numbers& Board() const { return board_; }
     float Clock() const { return clock_; }
     int Merges() const { return rises_; }
-    std::vector<Merge>& Steps() { return merges_; }
+    // The merges so far, handed over once the cascade is done.
+    std::vector<Merge> TakeMerges() { return std::move(merges_); }
     const Merge* LastBlast() const {
         for (auto it = merges_.rbegin(); it != merges_.rend(); ++it) {
             if (it->blast) return &*it;
@@ -166,7 +167,7 @@ std::optional<Move> ResolveLanding(const Numbers& board, const Offer& piece, con
     Cascade cascade(move.landed, crazyTime);
     const bool blasted = drop.second ? cascade.ChooseOneStartScan(drop.first, *drop.second)
                                      : cascade.ScanWithNoFreash(drop.first);
-    move.merges = std::move(cascade.Steps());
+    move.merges = cascade.TakeMerges();
     move.points = Awarded(move.merges);
     move.board = cascade.Board();
     move.nextOfferMax = GetMaxNumber(move.board);
@@ -209,7 +210,7 @@ Rescan ResolveRescan(const Numbers& board, const Offer& waiting, bool crazyTime,
     if (const Merge* blast = cascade.LastBlast()) {
         rescan.inputAt = std::max(rescan.inputAt, blast->Arrival() + kBlastTimer);
     }
-    rescan.merges = std::move(cascade.Steps());
+    rescan.merges = cascade.TakeMerges();
     rescan.points = Awarded(rescan.merges);
     rescan.board = cascade.Board();
     rescan.keepsOffer = waiting.form == Form::One ||
