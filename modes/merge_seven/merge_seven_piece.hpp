@@ -31,6 +31,7 @@ inline constexpr float kNearShare = 0.4f;
 inline constexpr float kFingerDelta = 2.0f;       // a held piece floats this far above the finger
 inline constexpr float kMoveDelta = 1.0f;         // a pair becomes a drag this far from the press
 inline constexpr Point kDragLayer{0.0f, -6.45f};  // origin of the layer the copies move in
+inline constexpr float kRotateDegreesPerFrame = 2.0f;  // the turn indicator, clockwise
 
 // Timings of piece handling, in seconds.
 inline constexpr float kSinglePickUp = 0.1f;  // the single copy jumping above the finger

@@ -120,7 +120,8 @@ std::string_view PraiseSound(Praise praise);
 
 // Picture of a number: the atlas picture named by 1..6; sevens have their own.
 inline constexpr std::string_view kSevenPicture = "Sprites/BG/y";
-inline constexpr int kFontSize = 120;
+inline constexpr int kFontSize = 120;        // numbers on cells and offer tiles
+inline constexpr int kPoptipFontSize = 108;  // floating points: 0.9 × kFontSize, rounded down
 // The tile's SpriteNumber copy: the number below 7, else 0.
 inline int SpriteNumberOf(int number) { return number < kTopNumber ? number : 0; }
 
