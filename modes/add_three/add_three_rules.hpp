@@ -6,7 +6,6 @@
 // moments of its animation.
 #include <array>
 #include <functional>
-#include <optional>
 #include <string_view>
 
 namespace add_three {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "tests/game/add_three/add_three_fixture.hpp"
 
@@ -33,14 +32,7 @@ TEST(AddThreeBot, GreedyTakesTheMostPointsAndDrawsAmongEquals) {
     const Case cases[] = {
         {"first of the best", board, {0}, MoveDir::Up},
         {"second of the best", board, {1}, MoveDir::Down},
-        {"nothing moves",
-         FromRows({{{1, 3, 1, 3, 1},
-                    {6, 12, 6, 12, 6},
-                    {1, 3, 1, 3, 1},
-                    {6, 12, 6, 12, 6},
-                    {2, 24, 2, 24, 2}}}),
-         {},
-         std::nullopt},
+        {"nothing moves", add_three_test::Stuck(), {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,13 +45,7 @@ TEST(AddThreeBot, GreedyTakesTheMostPointsAndDrawsAmongEquals) {
 
 TEST(AddThreeBot, RandomPlaysOnlyMovesThatMove) {
     // Only Down and Left move this board.
-    const Numbers board = FromRows({{
-        {3, 6, 0, 0, 0},
-        {1, 1, 0, 0, 0},
-        {0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0},
-    }});
+    const Numbers board = add_three_test::CornerBlock();
     const std::pair<int, MoveDir> cases[] = {{0, MoveDir::Down}, {1, MoveDir::Left}};
     for (auto [draw, move] : cases) {
         ScriptedDraw d({draw});
@@ -71,10 +57,7 @@ TEST(AddThreeBot, RandomPlaysOnlyMovesThatMove) {
 // Plays a seeded game to its end; the board stays a valid Add Three board
 // and the points add up to the merges seen.
 void PlayOut(bool greedy, unsigned seed) {
-    std::mt19937 gen(seed);
-    const add_three::Draw draw = [&](int a, int b) {
-        return std::uniform_int_distribution<int>(a, b - 1)(gen);
-    };
+    const add_three::Draw draw = add_three_test::SeededDraw(seed);
     Numbers board = add_three::FreshBoard(draw);
     int next = add_three::NextNumber(board, draw);
     long long score = 0;

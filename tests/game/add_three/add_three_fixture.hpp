@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,29 @@ inline Numbers RowBoard(int row, const std::array<int, 5>& value) {
     return n;
 }
 
+// A full board on which no row or column neighbours fit, though it holds
+// equal 3s and 1s with 2s apart.
+inline Numbers Stuck() {
+    return FromRows({{
+        {1, 3, 1, 3, 1},
+        {6, 12, 6, 12, 6},
+        {1, 3, 1, 3, 1},
+        {6, 12, 6, 12, 6},
+        {2, 24, 2, 24, 2},
+    }});
+}
+
+// Four tiles in the top left corner that only a swipe down or right moves.
+inline Numbers CornerBlock() {
+    return FromRows({{
+        {3, 6, 0, 0, 0},
+        {1, 1, 0, 0, 0},
+        {0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0},
+    }});
+}
+
 // Hands out scripted values and records every range asked for; an unscripted
 // draw fails the test and returns the range's start.
 class ScriptedDraw {
@@ -52,5 +77,11 @@ class ScriptedDraw {
   private:
     std::deque<int> values_;
 };
+
+// A seeded uniform draw, standing in for the program's random source.
+inline add_three::Draw SeededDraw(unsigned seed) {
+    auto gen = std::make_shared<std::mt19937>(seed);
+    return [gen](int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(*gen); };
+}
 
 }  // namespace add_three_test

@@ -168,13 +168,7 @@ TEST(AddThreeMove, AMergeAtTheTargetMovesOnlyTheSecondTile) {
 }
 
 TEST(AddThreeMove, ASwipeThatMovesNothingAddsNoTileAndDrawsNothing) {
-    const Numbers board = FromRows({{
-        {3, 6, 0, 0, 0},
-        {1, 1, 0, 0, 0},
-        {0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0},
-    }});
+    const Numbers board = add_three_test::CornerBlock();
     ScriptedDraw d({});
     for (MoveDir dir : {MoveDir::Up, MoveDir::Right}) {
         const add_three::Move move = add_three::ResolveMove(board, dir, 3, false, d.draw());

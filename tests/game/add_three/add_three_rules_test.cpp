@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 
 #include "tests/game/add_three/add_three_fixture.hpp"
@@ -81,10 +80,7 @@ TEST(AddThreeRules, FreshBoardDealsThreeCellsInDrawOrder) {
 }
 
 TEST(AddThreeRules, FreshBoardsAlwaysHoldThreeSmallNumbers) {
-    std::mt19937 gen(11);
-    const add_three::Draw draw = [&](int a, int b) {
-        return std::uniform_int_distribution<int>(a, b - 1)(gen);
-    };
+    const add_three::Draw draw = add_three_test::SeededDraw(11);
     for (int run = 0; run < 200; ++run) {
         const Numbers board = add_three::FreshBoard(draw);
         EXPECT_EQ(add_three::NumberedCount(board), 3);
@@ -147,10 +143,7 @@ TEST(AddThreeRules, NextNumberShares) {
         {9, 0, 0.0, 0.67, 0.33},
     };
     for (const Case& c : cases) {
-        std::mt19937 gen(5);
-        const add_three::Draw draw = [&](int a, int b) {
-            return std::uniform_int_distribution<int>(a, b - 1)(gen);
-        };
+        const add_three::Draw draw = add_three_test::SeededDraw(5);
         const Numbers board = WithCounts(c.ones, c.twos);
         std::array<int, 4> seen{};
         const int n = 20000;
@@ -173,13 +166,7 @@ TEST(AddThreeRules, FirstPlayGivesOneTwoOrThreeEvenly) {
 
 TEST(AddThreeRules, GameOverOnlyOnAFullBoardWithoutAFittingPair) {
     // Neighbours never merge: 1 and 1, 2 and 2, 3 and 6 alternate.
-    const Numbers stuck = FromRows({{
-        {1, 3, 1, 3, 1},
-        {6, 12, 6, 12, 6},
-        {1, 3, 1, 3, 1},
-        {6, 12, 6, 12, 6},
-        {2, 24, 2, 24, 2},
-    }});
+    const Numbers stuck = add_three_test::Stuck();
     struct Case {
         const char* name;
         Numbers board;

@@ -16,6 +16,7 @@ using add_three::Cell;
 using add_three::Collected;
 using add_three::Numbers;
 using add_three_test::FromRows;
+using add_three_test::Stuck;
 
 using Permutation = std::array<int, 25>;
 
@@ -29,17 +30,6 @@ Permutation Reversed() {
     Permutation p = Identity();
     std::reverse(p.begin(), p.end());
     return p;
-}
-
-// A full board on which nothing fits.
-Numbers Stuck() {
-    return FromRows({{
-        {1, 3, 1, 3, 1},
-        {6, 12, 6, 12, 6},
-        {1, 3, 1, 3, 1},
-        {6, 12, 6, 12, 6},
-        {2, 24, 2, 24, 2},
-    }});
 }
 
 std::vector<int> Sorted(const Numbers& board) {
