@@ -88,7 +88,7 @@ Slid SlideBoard(const Numbers& board, MoveDir dir, bool crazyTime) {
                 step.result = step.firstNumber + step.secondNumber;
                 step.points = MergePoints(step.result, crazyTime);
                 if (Scores(step.result)) out.scoreList.push_back(step.points);
-                out.points += step.points;
+                out.points = AddPoints(out.points, step.points);
             } else {
                 step.result = step.firstNumber;
             }

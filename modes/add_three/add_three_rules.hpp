@@ -6,6 +6,7 @@
 // moments of its animation.
 #include <array>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace add_three {
@@ -46,9 +47,12 @@ using Draw = std::function<int(int a, int b)>;
 // True for a cell inside the board.
 constexpr bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
 
-// Whether two numbers merge: 1 with 2, or two equal numbers of 3 and more.
+inline constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+// Whether two numbers merge: 1 with 2, or two equal numbers of 3 and more
+// (never into a sum beyond the number range).
 constexpr bool CanAdd(int a, int b) {
-    if (a <= 0 || b <= 0) return false;
+    if (a <= 0 || b <= 0 || a > kMaxInt - b) return false;
     if (a == b) return a != 1 && a != 2;
     return (a == 1 && b == 2) || (a == 2 && b == 1);
 }
@@ -57,8 +61,12 @@ constexpr bool CanAdd(int a, int b) {
 constexpr bool Scores(int sum) { return sum > 5; }
 // Points of a merge into `sum` (doubled during Crazy Time); 0 for 1 + 2.
 constexpr int MergePoints(int sum, bool crazyTime) {
-    return Scores(sum) ? sum * (crazyTime ? 2 : 1) : 0;
+    if (!Scores(sum)) return 0;
+    if (!crazyTime) return sum;
+    return sum > kMaxInt / 2 ? kMaxInt : sum * 2;
 }
+// a + b for points, held at the largest int.
+constexpr int AddPoints(int a, int b) { return a > kMaxInt - b ? kMaxInt : a + b; }
 
 // Number of cells that hold a number.
 int NumberedCount(const Numbers& board);

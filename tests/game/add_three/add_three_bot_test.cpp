@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "tests/game/add_three/add_three_fixture.hpp"
 
 namespace {

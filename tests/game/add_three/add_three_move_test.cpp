@@ -208,6 +208,18 @@ TEST(AddThreeMove, CrazyTimeDoublesEveryScoringMerge) {
     EXPECT_EQ(move.bestMerge, 24);
 }
 
+TEST(AddThreeMove, HugeNumbersNeitherOverflowNorMergePastTheRange) {
+    const int big = 805306368;  // 3 × 2^28: its double still fits an int
+    const Numbers pairs = RowBoard(0, {big, big, big, big, 0});
+    const add_three::Slid slid = add_three::SlideBoard(pairs, MoveDir::Right, true);
+    EXPECT_EQ(slid.scoreList, (std::vector<int>{add_three::kMaxInt, add_three::kMaxInt}));
+    EXPECT_EQ(slid.points, add_three::kMaxInt);
+    const Numbers top = RowBoard(0, {2 * big, 2 * big, 0, 0, 0});
+    EXPECT_FALSE(add_three::Moves(top, MoveDir::Right));
+    EXPECT_EQ(add_three::SlideBoard(top, MoveDir::Left, false).board,
+              RowBoard(0, {0, 0, 0, 2 * big, 2 * big}));
+}
+
 TEST(AddThreeMove, StepsRunInLineOrderAndEachTargetOnce) {
     // Swipe left (`Right`): rows from the bottom up, column 0 at the front.
     const Numbers board = FromRows({{
