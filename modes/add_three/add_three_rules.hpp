@@ -11,8 +11,8 @@
 
 namespace add_three {
 
-inline constexpr int kSize = 5;
-inline constexpr int kCells = kSize * kSize;
+inline constexpr int kSize = 5;               // columns and rows
+inline constexpr int kCells = kSize * kSize;  // cells of the board
 
 // Timings, in seconds.
 inline constexpr float kSlide = 0.15f;           // one slide or merge of a swipe
@@ -25,7 +25,7 @@ inline constexpr float kFreshGrow = 0.15f;       // a fresh board's cells growin
 inline constexpr float kButtonsDelay = 0.4f;     // from the scene's start to working buttons
 inline constexpr float kCrazyOfferDelay = 0.4f;  // from a full round to its offer
 inline constexpr float kNextPulse = 0.1f;        // the next-number picture growing
-inline constexpr float kNextPulseScale = 1.1f;
+inline constexpr float kNextPulseScale = 1.1f;   // how far it grows before snapping back
 
 // Crazy Time: round base (before the configured rate) and the most one merge
 // adds to the round.
@@ -47,6 +47,7 @@ using Draw = std::function<int(int a, int b)>;
 // True for a cell inside the board.
 constexpr bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
 
+// The largest number a tile or a sum of points can hold.
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // Whether two numbers merge: 1 with 2, or two equal numbers of 3 and more
