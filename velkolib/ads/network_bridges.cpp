@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
+
 #include "platform/ads/applovin_client.hpp"
 #include "platform/ads/unity_ads_client.hpp"
 #include "platform/engine/engine.hpp"
@@ -36,7 +38,7 @@ bool AdmobBridge::BannerReady() const {
     auto* s = AdmobSetup::Instance();
     return s && s->IsBannerReady();
 }
-void AdmobBridge::BannerShow(int yOffset, float) {
+void AdmobBridge::BannerShow(int yOffset) {
     if (auto* s = AdmobSetup::Instance()) s->ShowBanner(yOffset);
 }
 void AdmobBridge::RemoveBanner() {
@@ -87,7 +89,7 @@ bool FBAudienceBridge::BannerReady() const {
     auto* s = FacebookSetup::Instance();
     return s && !s->Disable() && s->BannerReady();
 }
-void FBAudienceBridge::BannerShow() {
+void FBAudienceBridge::BannerShow(int) {
     if (auto* s = FacebookSetup::Instance(); s && !s->Disable()) s->ShowBanner();
 }
 void FBAudienceBridge::RemoveBanner() {
@@ -144,7 +146,7 @@ bool ApplovinBridge::BannerReady() const {
     auto* s = AppLovinSetup::Instance();
     return s && s->bannerReady;
 }
-void ApplovinBridge::BannerShow() {
+void ApplovinBridge::BannerShow(int) {
     if (Disable()) return;
     engine::Engine* e = engine::Engine::Current();
     AL().SetAdWidth(e ? static_cast<int>(e->screenSize().x) : 0);
@@ -258,6 +260,27 @@ UPLTVBridge& UPLTVBridge::instance() {
 VungleBridge& VungleBridge::instance() {
     static VungleBridge bridge;
     return bridge;
+}
+
+// --- by network id ---
+
+AdNetwork& AdNetworkOf(int type) {
+    // gdt and bytedance have no implementation on this platform.
+    static AdNetwork inert;
+    static const std::array<AdNetwork*, AD_NUM> networks = {
+        &inert,                         // AD_GDT
+        &AdmobBridge::instance(),       // AD_ADMOB
+        &ChartboostBridge::instance(),  // AD_CHARTBOOST
+        &ApplovinBridge::instance(),    // AD_APPLOVIN
+        &IronsrcBridge::instance(),     // AD_IRONSRC
+        &VungleBridge::instance(),      // AD_VUNGLE
+        &UnityAdsBridge::instance(),    // AD_UNITY
+        &FBAudienceBridge::instance(),  // AD_FACEBOOK
+        &inert,                         // AD_BYTEDANCE
+        &UPLTVBridge::instance(),       // AD_UPLTV
+    };
+    if (type < 0 || type >= AD_NUM) return inert;
+    return *networks[static_cast<std::size_t>(type)];
 }
 
 }  // namespace VelkoLib

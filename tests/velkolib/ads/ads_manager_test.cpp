@@ -5,7 +5,9 @@
 #include "ads_fixture.hpp"
 #include "platform/store/settings_store.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/ad_network.hpp"
 #include "velkolib/ads/applovin_setup.hpp"
+#include "velkolib/ads/video_ad.hpp"
 
 namespace {
 
@@ -89,6 +91,41 @@ TEST_F(AdsManagerTest, TheAdsSwitchStopsBannersAndInterstitialsButNotReadiness) 
     EXPECT_TRUE(ads.IsInterReady());
     ads.ShowADInter();
     EXPECT_EQ(adsdk::SandboxAds::Instance()->CurrentCard(), nullptr);
+}
+
+TEST_F(AdsManagerTest, EachNetworkIdReachesItsOwnBridge) {
+    Build();
+    AdsManager& ads = AdsManager::instance();
+    AdItem item;
+    item.inters = {{3, "applovin", 10, 3}, {6, "unity", 10, 2}};
+    item.videos = {{3, "applovin", 10, 3}, {6, "unity", 10, 2}};
+    ads.SetAdValue({item});
+    VelkoLib::VideoAD::PreLoadVideo(VelkoLib::AD_ADMOB);
+    ads.PreLoadInter(VelkoLib::AD_APPLOVIN);
+    Seconds(1.2f);
+    struct Case {
+        int id;
+        bool inter, video;
+    };
+    const Case cases[] = {
+        {VelkoLib::AD_GDT, false, false},        {VelkoLib::AD_ADMOB, true, true},
+        {VelkoLib::AD_CHARTBOOST, false, false}, {VelkoLib::AD_APPLOVIN, true, true},
+        {VelkoLib::AD_IRONSRC, false, false},    {VelkoLib::AD_VUNGLE, false, false},
+        {VelkoLib::AD_UNITY, true, true},        {VelkoLib::AD_FACEBOOK, true, true},
+        {VelkoLib::AD_BYTEDANCE, false, false},  {VelkoLib::AD_UPLTV, false, false},
+        {VelkoLib::AD_NONE, false, false},       {VelkoLib::AD_NUM, false, false},
+    };
+    for (const Case& c : cases) {
+        VelkoLib::AdNetwork& network = VelkoLib::AdNetworkOf(c.id);
+        EXPECT_EQ(network.InterReady(), c.inter) << c.id;
+        EXPECT_EQ(network.VideoReady(), c.video) << c.id;
+        EXPECT_EQ(ads.IsInterReady(c.id), c.inter) << c.id;
+        if (c.inter) continue;
+        // A network that cannot serve shows nothing when asked.
+        network.ShowInter();
+        network.ShowVideo();
+        EXPECT_EQ(adsdk::SandboxAds::Instance()->CurrentCard(), nullptr) << c.id;
+    }
 }
 
 }  // namespace
