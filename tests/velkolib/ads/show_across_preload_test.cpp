@@ -1,0 +1,146 @@
+// Full-screen ads shown while the preload cycle runs a round: whichever
+// network serves, a watched video pays once, an interstitial closes once,
+// and the ad-showing flag is released afterwards.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads_fixture.hpp"
+#include "platform/ads/sandbox_ad_card.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
+#include "velkolib/ads/ading.hpp"
+#include "velkolib/ads/ads_manager.hpp"
+#include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/ads/video_ad.hpp"
+
+namespace {
+
+using VelkoLib::VersionAd;
+using VelkoLib::VideoAD;
+
+// Takes every other network's weight away so that one network serves.
+std::vector<VersionAd> Only(int network, const char* name) {
+    return {{7, "facebook", 0, 1}, {1, "admob", 0, 2}, {network, name, 100, 1}};
+}
+
+struct Network {
+    const char* name;
+    // Settings stored before the networks start.
+    std::vector<std::pair<std::string, int>> settings;
+    // Distribution for interstitials and videos; empty keeps the built-in one.
+    std::vector<VersionAd> table;
+    // The title the ad card shows.
+    const char* servedBy;
+};
+
+const Network kNetworks[] = {
+    {"Audience Network slot", {}, {}, "Audience Network"},
+    // Audience Network fills nothing: its AdMob backup slots serve.
+    {"AdMob backup slot", {{"sandbox.facebook.failLoad", 1}}, {}, "AdMob"},
+    {"AdMob", {}, {{7, "facebook", 0, 1}}, "AdMob"},
+    {"AppLovin", {}, Only(3, "applovin"), "AppLovin"},
+    {"Unity Ads", {}, Only(6, "unity"), "Unity Ads"},
+};
+
+class ShowAcrossPreload : public adstest::AdsFixture {
+  protected:
+    // Builds the library with one network serving; every ad waits for its
+    // close button, so a preload round can fall between its end and its close.
+    void Start(const Network& n) {
+        TearDown();
+        SetUp();
+        for (const auto& [key, value] : n.settings) e->prefs().SetInt(key, value);
+        Build();
+        adsdk::SandboxAds::Instance()->showDefaults.autoClose = false;
+        e->Step(adstest::kFrame);
+        if (!n.table.empty()) {
+            VelkoLib::AdItem item;
+            item.inters = item.videos = n.table;
+            VelkoLib::AdsManager::instance().SetAdValue({item});
+        }
+        VelkoLib::AdsManager::instance().PreLoadInter();
+        VideoAD::PreLoadVideo();
+    }
+    // Seconds since Start, counted in frames.
+    void Until(float t) {
+        while (frames_ < static_cast<int>(t * 60 + 0.5f)) {
+            e->Step(adstest::kFrame);
+            ++frames_;
+        }
+    }
+    std::string CardTitle() const {
+        engine::GameObject* card = adsdk::SandboxAds::Instance()->CurrentCard();
+        if (!card) return "";
+        return card->Find("AdNetwork")->GetComponent<engine::Text>()->text;
+    }
+    void CloseCard() {
+        engine::GameObject* card = adsdk::SandboxAds::Instance()->CurrentCard();
+        ASSERT_NE(card, nullptr);
+        card->GetComponent<adsdk::SandboxAdCard>()->Close();
+    }
+    void TearDown() override {
+        frames_ = 0;
+        AdsFixture::TearDown();
+    }
+
+    int frames_ = 0;
+};
+
+// The first preload round comes 30 s after start. A 15 s video from 14 s
+// ends at 29 s and is closed at 31 s; a 5 s interstitial from 27 s is closed
+// at 33 s.
+TEST_F(ShowAcrossPreload, VideoPaysOnceWhicheverNetworkServes) {
+    for (const Network& n : kNetworks) {
+        SCOPED_TRACE(n.name);
+        Start(n);
+        Until(14.0f);
+        int rewards = 0, fails = 0;
+        VideoAD::SetRewardCallback([&] { ++rewards; });
+        VideoAD::SetFailCallback([&] { ++fails; });
+        VideoAD::ShowADVideo("RewardedRelive");
+        Until(14.2f);
+        EXPECT_EQ(CardTitle().rfind(n.servedBy, 0), 0u) << CardTitle();
+        Until(31.0f);
+        CloseCard();
+        Until(33.0f);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(fails, 0);
+        EXPECT_FALSE(VelkoLib::Ading::instance().ading);
+        // The next video is a skipped one: it must not pay.
+        VideoAD::PreLoadVideo();
+        Until(40.0f);
+        ASSERT_TRUE(VideoAD::VideoReady());
+        int skippedRewards = 0;
+        VideoAD::SetRewardCallback([&] { ++skippedRewards; });
+        VideoAD::ShowADVideo("RewardedTips");
+        Until(45.0f);
+        CloseCard();
+        Until(47.0f);
+        EXPECT_EQ(skippedRewards, 0);
+    }
+}
+
+TEST_F(ShowAcrossPreload, InterstitialClosesOnceWhicheverNetworkServes) {
+    for (const Network& n : kNetworks) {
+        SCOPED_TRACE(n.name);
+        Start(n);
+        int closes = 0;
+        VelkoLib::InterTiming::SetAdBreakAfter([&] { ++closes; });
+        Until(27.0f);
+        // The show step without its one-second overlay: only the network's
+        // close event ends the break.
+        VelkoLib::Ading::instance().Lock();
+        VelkoLib::AdsManager::instance().ShowADInter();
+        Until(27.2f);
+        EXPECT_EQ(CardTitle().rfind(n.servedBy, 0), 0u) << CardTitle();
+        Until(33.0f);
+        CloseCard();
+        Until(35.0f);
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(VelkoLib::Ading::instance().ading);
+        VelkoLib::InterTiming::SetAdBreakAfter({});
+    }
+}
+
+}  // namespace
