@@ -55,6 +55,7 @@ bool Advertisement::IsReady(const std::string& placementId) const {
 
 void Advertisement::Show(const std::string& placementId, ShowOptions options) {
     auto result = std::move(options.resultCallback);
+    auto started = std::move(options.startCallback);
     if (!initialized_) {
         Fire(result, ShowResult::Failed);
         return;
@@ -65,7 +66,11 @@ void Advertisement::Show(const std::string& placementId, ShowOptions options) {
         Fire(result, completed ? ShowResult::Finished : ShowResult::Skipped);
         Fill(placementId);
     };
-    if (!unit.Show(std::move(callbacks))) Fire(result, ShowResult::Failed);
+    if (unit.Show(std::move(callbacks))) {
+        Fire(started);
+    } else {
+        Fire(result, ShowResult::Failed);
+    }
 }
 
 }  // namespace adsdk::unity

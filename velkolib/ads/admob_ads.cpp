@@ -84,6 +84,7 @@ void AdmobAds::InterRequest() {
         spdlog::info("--Admob Interstitial opening {}", Tail());
         interShowing = true;
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     };
     ad.OnAdClosed = [this] {
         spdlog::info("--Admob Inter OnClosed event received.{}", Tail());
@@ -131,6 +132,7 @@ void AdmobAds::VideoRequest() {
         spdlog::info("--Admob HandleRewardBasedVideoOpened{}", Tail());
         videoShowing = true;
         Ading::instance().Lock();
+        VideoAD::VideoOpened();
     };
     ad.OnUserEarnedReward = [this](const admob::Reward& reward) {
         spdlog::info("--Admob User rewarded with: {} {}{}", reward.Amount, reward.Type, Tail());

@@ -135,6 +135,7 @@ void AdmobSetup::InterRequest() {
         spdlog::info("--Admob Interstitial opening ");
         interShowing = true;
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     };
     ad.OnAdClosed = [this] {
         spdlog::info("--Admob Inter OnClosed event received.");
@@ -224,6 +225,7 @@ void AdmobSetup::HandleRewardBasedVideoOpened() {
     admobShowFinished = false;
     admobClosed = false;
     Ading::instance().Lock();
+    VideoAD::VideoOpened();
 }
 
 void AdmobSetup::HandleRewardBasedVideoClosed() {

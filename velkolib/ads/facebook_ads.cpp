@@ -41,6 +41,7 @@ void FacebookAds::InitInter() {
     ad.InterstitialAdWillLogImpression = [this] {
         spdlog::info("--facebook Interstitial ad logged impression.{}", adName);
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     };
     ad.InterstitialAdDidClick = [this] {
         spdlog::info("--facebook Interstitial ad clicked.{}", adName);
@@ -72,6 +73,7 @@ void FacebookAds::InitVideo() {
     ad.RewardedVideoAdWillLogImpression = [this] {
         spdlog::info("--facebook RewardedVideo ad logged impression.{}", adName);
         Ading::instance().Lock();
+        VideoAD::VideoOpened();
     };
     ad.RewardedVideoAdDidClick = [this] {
         spdlog::info("--facebook RewardedVideo ad clicked.{}", adName);

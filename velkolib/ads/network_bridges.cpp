@@ -192,23 +192,25 @@ bool UnityAdsBridge::InterReady() const { return !Disable() && UA().IsReady("vid
 void UnityAdsBridge::ShowInter() {
     if (Disable()) return;
     Ading::instance().Lock();
-    UA().Show("video", {[](adsdk::unity::ShowResult result) {
-                  using adsdk::unity::ShowResult;
-                  switch (result) {
-                      case ShowResult::Failed:
-                          spdlog::info("--unity inter fail");
-                          break;
-                      case ShowResult::Skipped:
-                          spdlog::info("--unity The ad was skipped before reaching the end.");
-                          break;
-                      case ShowResult::Finished:
-                          if (InterTiming* timing = InterTiming::Instance())
-                              timing->OnInterClosed();
-                          Ading::instance().Unlock();
-                          spdlog::info("--unity inter finished");
-                          break;
-                  }
-              }});
+    UA().Show("video",
+              {[](adsdk::unity::ShowResult result) {
+                   using adsdk::unity::ShowResult;
+                   switch (result) {
+                       case ShowResult::Failed:
+                           spdlog::info("--unity inter fail");
+                           break;
+                       case ShowResult::Skipped:
+                           spdlog::info("--unity The ad was skipped before reaching the end.");
+                           break;
+                       case ShowResult::Finished:
+                           if (InterTiming* timing = InterTiming::Instance())
+                               timing->OnInterClosed();
+                           Ading::instance().Unlock();
+                           spdlog::info("--unity inter finished");
+                           break;
+                   }
+               },
+               [] { InterTiming::InterOpened(); }});
 }
 bool UnityAdsBridge::VideoReady() const {
     return !Disable() && UA().isInitialized() && UA().IsReady("rewardedVideo");
@@ -216,25 +218,28 @@ bool UnityAdsBridge::VideoReady() const {
 void UnityAdsBridge::ShowVideo() {
     if (Disable()) return;
     Ading::instance().Lock();
-    UA().Show("rewardedVideo", {[](adsdk::unity::ShowResult result) {
-                  using adsdk::unity::ShowResult;
-                  VideoAD::HideLoading();
-                  switch (result) {
-                      case ShowResult::Failed:
-                          spdlog::error("--unity video The ad failed to be shown.");
-                          VideoAD::RewardVideoFail();
-                          break;
-                      case ShowResult::Skipped:
-                          spdlog::info("--unity video The ad was skipped before reaching the end.");
-                          VideoAD::RewardVideoFail();
-                          break;
-                      case ShowResult::Finished:
-                          spdlog::info("--unity video finished");
-                          VideoAD::RewardedVideoCallback();
-                          Ading::instance().Unlock();
-                          break;
-                  }
-              }});
+    UA().Show(
+        "rewardedVideo",
+        {[](adsdk::unity::ShowResult result) {
+             using adsdk::unity::ShowResult;
+             VideoAD::HideLoading();
+             switch (result) {
+                 case ShowResult::Failed:
+                     spdlog::error("--unity video The ad failed to be shown.");
+                     VideoAD::RewardVideoFail();
+                     break;
+                 case ShowResult::Skipped:
+                     spdlog::info("--unity video The ad was skipped before reaching the end.");
+                     VideoAD::RewardVideoFail();
+                     break;
+                 case ShowResult::Finished:
+                     spdlog::info("--unity video finished");
+                     VideoAD::RewardedVideoCallback();
+                     Ading::instance().Unlock();
+                     break;
+             }
+         },
+         [] { VideoAD::VideoOpened(); }});
 }
 
 // --- inert networks ---

@@ -181,13 +181,25 @@ void VideoAD::CheckAD(const std::string& position) {
     TrackEvent::TrackVideoShow(videoIndex);
     if (InterTiming* timing = InterTiming::Instance()) timing->ResetSaveTime();
     TrackEvent::Track("RewardedAdsPos", "Position", position);
+    // Armed first: a network may open the video within its show call.
+    openWatch_.Arm("VideoOpenTimer", [] {
+        spdlog::warn("--video did not open within {} s, counted as failed",
+                     OpenWatch::kOpenSeconds);
+        HideLoading();
+        RewardVideoFail();
+    });
     spdlog::info("{}", showLog);
     AdNetworkOf(chosen).ShowVideo();
+}
+
+void VideoAD::VideoOpened() {
+    if (videoInstance) videoInstance->openWatch_.Opened();
 }
 
 void VideoAD::RewardedVideoCallback() {
     spdlog::info("The ad was successfully shown.");
     VideoAD* self = videoInstance;
+    if (self) self->openWatch_.Stop();
     if (self && self->callbackType == CallbackType::ReliveCallBack) {
         if (!reliveCallback) {
             spdlog::info("--rewardlive callback null ");
@@ -211,6 +223,7 @@ void VideoAD::RewardedVideoCallback() {
 
 void VideoAD::RewardVideoFail() {
     if (videoInstance) {
+        videoInstance->openWatch_.Stop();
         videoInstance->RunFail();
     } else {
         reliveCallback = rewardCallback = nullptr;

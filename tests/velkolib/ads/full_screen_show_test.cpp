@@ -1,6 +1,7 @@
-// Full-screen ads shown while the preload cycle runs a round: whichever
-// network serves, a watched video pays once, an interstitial closes once,
-// and the ad-showing flag is released afterwards.
+// Full-screen ads of every network. Shown while the preload cycle runs a
+// round, a watched video pays once, an interstitial closes once, and the
+// ad-showing flag is released afterwards. A show that the network never
+// opens counts as failed after a few seconds.
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "velkolib/ads/ading.hpp"
 #include "velkolib/ads/ads_manager.hpp"
 #include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/ads/open_watch.hpp"
 #include "velkolib/ads/video_ad.hpp"
 
 namespace {
@@ -32,25 +34,28 @@ struct Network {
     std::vector<VersionAd> table;
     // The title the ad card shows.
     const char* servedBy;
+    // The sandbox network that plays the ad.
+    const char* sandbox;
 };
 
 const Network kNetworks[] = {
-    {"Audience Network slot", {}, {}, "Audience Network"},
+    {"Audience Network slot", {}, {}, "Audience Network", "facebook"},
     // Audience Network fills nothing: its AdMob backup slots serve.
-    {"AdMob backup slot", {{"sandbox.facebook.failLoad", 1}}, {}, "AdMob"},
-    {"AdMob", {}, {{7, "facebook", 0, 1}}, "AdMob"},
-    {"AppLovin", {}, Only(3, "applovin"), "AppLovin"},
-    {"Unity Ads", {}, Only(6, "unity"), "Unity Ads"},
+    {"AdMob backup slot", {{"sandbox.facebook.failLoad", 1}}, {}, "AdMob", "admob"},
+    {"AdMob", {}, {{7, "facebook", 0, 1}}, "AdMob", "admob"},
+    {"AppLovin", {}, Only(3, "applovin"), "AppLovin", "applovin"},
+    {"Unity Ads", {}, Only(6, "unity"), "Unity Ads", "unity"},
 };
 
-class ShowAcrossPreload : public adstest::AdsFixture {
+class FullScreenShow : public adstest::AdsFixture {
   protected:
     // Builds the library with one network serving; every ad waits for its
     // close button, so a preload round can fall between its end and its close.
-    void Start(const Network& n) {
+    void Start(const Network& n, bool failShows = false) {
         TearDown();
         SetUp();
         for (const auto& [key, value] : n.settings) e->prefs().SetInt(key, value);
+        if (failShows) e->prefs().SetInt(std::string("sandbox.") + n.sandbox + ".failShow", 1);
         Build();
         adsdk::SandboxAds::Instance()->showDefaults.autoClose = false;
         e->Step(adstest::kFrame);
@@ -90,7 +95,7 @@ class ShowAcrossPreload : public adstest::AdsFixture {
 // The first preload round comes 30 s after start. A 15 s video from 14 s
 // ends at 29 s and is closed at 31 s; a 5 s interstitial from 27 s is closed
 // at 33 s.
-TEST_F(ShowAcrossPreload, VideoPaysOnceWhicheverNetworkServes) {
+TEST_F(FullScreenShow, VideoPaysOnceWhicheverNetworkServes) {
     for (const Network& n : kNetworks) {
         SCOPED_TRACE(n.name);
         Start(n);
@@ -121,7 +126,7 @@ TEST_F(ShowAcrossPreload, VideoPaysOnceWhicheverNetworkServes) {
     }
 }
 
-TEST_F(ShowAcrossPreload, InterstitialClosesOnceWhicheverNetworkServes) {
+TEST_F(FullScreenShow, InterstitialClosesOnceWhicheverNetworkServes) {
     for (const Network& n : kNetworks) {
         SCOPED_TRACE(n.name);
         Start(n);
@@ -140,6 +145,42 @@ TEST_F(ShowAcrossPreload, InterstitialClosesOnceWhicheverNetworkServes) {
         EXPECT_EQ(closes, 1);
         EXPECT_FALSE(VelkoLib::Ading::instance().ading);
         VelkoLib::InterTiming::SetAdBreakAfter({});
+    }
+}
+
+// The network takes the show request but never opens the ad.
+TEST_F(FullScreenShow, VideoThatNeverOpensFailsOnce) {
+    const float late = VelkoLib::OpenWatch::kOpenSeconds + 0.2f;
+    for (const Network& n : kNetworks) {
+        SCOPED_TRACE(n.name);
+        Start(n, true);
+        Until(2.0f);
+        ASSERT_TRUE(VideoAD::VideoReady());
+        int rewards = 0, fails = 0;
+        VideoAD::SetRewardCallback([&] { ++rewards; });
+        VideoAD::SetFailCallback([&] { ++fails; });
+        VideoAD::ShowADVideo("RewardedRelive");
+        Until(2.0f + late);
+        EXPECT_EQ(fails, 1);
+        EXPECT_FALSE(VideoAD::instance()->LoadingShown());
+        Until(30.0f);
+        EXPECT_EQ(fails, 1);
+        EXPECT_EQ(rewards, 0);
+    }
+}
+
+TEST_F(FullScreenShow, InterstitialThatNeverOpensReleasesTheAdShowingFlag) {
+    // The lock is released 0.5 s after the watch gives up.
+    const float late = VelkoLib::OpenWatch::kOpenSeconds + 0.7f;
+    for (const Network& n : kNetworks) {
+        SCOPED_TRACE(n.name);
+        Start(n, true);
+        Until(2.0f);
+        ASSERT_TRUE(VelkoLib::AdsManager::instance().IsInterReady());
+        VelkoLib::InterTiming::Instance()->InterShow();
+        EXPECT_TRUE(VelkoLib::Ading::instance().ading);
+        Until(2.0f + late);
+        EXPECT_FALSE(VelkoLib::Ading::instance().ading);
     }
 }
 
