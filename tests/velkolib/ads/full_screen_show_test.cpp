@@ -15,6 +15,7 @@
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/open_watch.hpp"
 #include "velkolib/ads/video_ad.hpp"
+#include "velkolib/frame/common.hpp"
 
 namespace {
 
@@ -181,6 +182,24 @@ TEST_F(FullScreenShow, InterstitialThatNeverOpensReleasesTheAdShowingFlag) {
         EXPECT_TRUE(VelkoLib::Ading::instance().ading);
         Until(2.0f + late);
         EXPECT_FALSE(VelkoLib::Ading::instance().ading);
+    }
+}
+
+TEST_F(FullScreenShow, CardsSpeakTheLanguageOfTheInterface) {
+    const std::pair<const char*, const char*> cases[] = {{"en", "Advertisement"}, {"zh", "广告"}};
+    for (const auto& [language, title] : cases) {
+        SCOPED_TRACE(language);
+        TearDown();
+        SetUp();
+        VelkoLib::Common::instance().SetLanguageOverride(language);
+        Build();
+        VelkoLib::Common::instance().SetLanguageOverride("");
+        Until(2.0f);
+        VideoAD::ShowADVideo("TestVideo");
+        Until(2.2f);
+        engine::GameObject* card = adsdk::SandboxAds::Instance()->CurrentCard();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Find("AdTitle")->GetComponent<engine::Text>()->text, title);
     }
 }
 
