@@ -105,6 +105,8 @@ class SandboxAds : public engine::Component {
                   ShowCallbacks callbacks);
     // The card on screen, if any.
     engine::GameObject* CurrentCard() const;
+    // True while an interstitial or a rewarded video is on screen.
+    static bool FullScreenAdShowing() { return instance_ && instance_->CurrentCard(); }
 
     // The banner strip of a network at the bottom of the screen.
     void ShowBanner(std::string_view network, const std::string& networkTitle);

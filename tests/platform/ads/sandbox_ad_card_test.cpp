@@ -1,5 +1,7 @@
-// The texts of the substitute ad card and banner follow the interface
-// language set on the sandbox runtime.
+// The substitute ad card: its texts and the banner's follow the interface
+// language set on the sandbox runtime; it tells when a full-screen ad shows.
+#include "platform/ads/sandbox_ad_card.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,9 +36,9 @@ const Texts kTexts[] = {
      "已获得奖励", "关闭", "测试广告 · AdMob 横幅"},
 };
 
-class SandboxAdTexts : public ::testing::Test {
+class SandboxAdCard : public ::testing::Test {
   protected:
-    SandboxAdTexts() {
+    SandboxAdCard() {
         ads_ = &adsdk::SandboxAds::Attach(e_.CreateObject("Host"));
         ads_->networkDefaults["admob"] = adsdk::NetworkBehaviour{0.0f, 0.0f, 100, false, false};
         ads_->showDefaults.autoClose = false;
@@ -62,7 +64,7 @@ class SandboxAdTexts : public ::testing::Test {
     adsdk::SandboxAds* ads_ = nullptr;
 };
 
-TEST_F(SandboxAdTexts, CardAndBannerSpeakTheInterfaceLanguage) {
+TEST_F(SandboxAdCard, CardAndBannerSpeakTheInterfaceLanguage) {
     for (const Texts& t : kTexts) {
         SCOPED_TRACE(t.title);
         ads_->SetLanguage(t.language);
@@ -90,6 +92,21 @@ TEST_F(SandboxAdTexts, CardAndBannerSpeakTheInterfaceLanguage) {
         ads_->HideBanner("admob");
         Frames(1);
     }
+}
+
+TEST_F(SandboxAdCard, FullScreenAdShowsFromItsShowToItsClose) {
+    adsdk::SandboxUnit video("admob", "AdMob", AdKind::RewardedVideo);
+    bool closed = false;
+    video.Load(nullptr);
+    Frames(2);
+    EXPECT_FALSE(adsdk::SandboxAds::FullScreenAdShowing());
+    ASSERT_TRUE(video.Show({nullptr, [&](bool) { closed = true; }}));
+    EXPECT_TRUE(adsdk::SandboxAds::FullScreenAdShowing());
+    Frames(16 * 60);
+    EXPECT_TRUE(adsdk::SandboxAds::FullScreenAdShowing());  // waits for its close button
+    ads_->CurrentCard()->GetComponent<adsdk::SandboxAdCard>()->Close();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(adsdk::SandboxAds::FullScreenAdShowing());
 }
 
 }  // namespace
