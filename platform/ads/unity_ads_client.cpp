@@ -1,5 +1,7 @@
 #include "platform/ads/unity_ads_client.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include "platform/ads/fire.hpp"
 
 namespace adsdk::unity {
@@ -43,6 +45,11 @@ void Advertisement::Fill(const std::string& placementId) {
 
 void Advertisement::Initialize(const std::string&, bool) {
     if (initialized_) return;
+    // Without the runtime nothing could ever fill: stay uninitialised so that a later call works.
+    if (!SandboxAds::Get()) {
+        spdlog::warn("sandbox unity: no engine yet, not initialised");
+        return;
+    }
     initialized_ = true;
     Fill("video");
     Fill("rewardedVideo");
