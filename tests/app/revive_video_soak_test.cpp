@@ -24,6 +24,7 @@
 #include "core/global_manager.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/store/settings_store.hpp"
+#include "unmergeable_board.hpp"
 #include "velkolib/ads/ads_manager.hpp"
 #include "velkolib/frame/common.hpp"
 #include "velkolib/frame/velko_ui_builder.hpp"
@@ -32,18 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using VelkoLib::VersionAd;
-
-// Odd numbers whose four neighbours always differ: a tap never merges, so
-// each tap with one health point left runs the health out.
-std::string UnmergeableBoard() {
-    nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    for (int k = 0; k < 25; ++k) {
-        const int column = k / 5, row = k % 5;
-        const int n = 1 + 2 * ((column + 2 * row) % 5);
-        items.push_back({{"ChessNumber", std::to_string(n)}, {"chessSpriteNum", n % 10}});
-    }
-    return nlohmann::ordered_json{{"Items", items}}.dump();
-}
 
 struct Network {
     const char* name;
@@ -67,14 +56,19 @@ const Network kNetworks[] = {
     {"unity", {}, Only(6, "unity"), "AD_UNITY"},
 };
 
+// From the first start to the prepared Plus One game, one health point left
+// and its revive not used yet.
+constexpr const char* kEnterPreparedGame =
+    "settle\nwait 0.1\nclick LeftToChooseMode\n"
+    "pref set SaveModel1Panel 1\npref set Model1Health 1\npref set RealEnd 0\n"
+    "pref set FirstEnterModel1 1\nclick SkipPlayingScene\nsettle\nwait 0.1\n";
+
 // One game: resume the prepared board, run the health out at about
 // firstTap and secondTap seconds of play, watch the offered video each
 // time, then run out once more with the revive used: the end screen.
 std::string GameScript(float firstTap, float secondTap) {
     std::ostringstream s;
-    s << "settle\nwait 0.1\nclick LeftToChooseMode\n"
-         "pref set SaveModel1Panel 1\npref set Model1Health 1\npref set RealEnd 0\n"
-         "pref set FirstEnterModel1 1\nclick SkipPlayingScene\nsettle\nwait 0.1\n";
+    s << kEnterPreparedGame;
     s << "wait " << firstTap << "\ncell 2 2\nwait 0.2\nclick WatchVideoForRevival\nwait 17\n"
       << "pref get Model1Health\n";
     // A second revive in the same game.
@@ -201,9 +195,7 @@ TEST_F(ReviveVideoSoak, EveryWatchedVideoPays) {
 // goes on as if declined and the game ends, instead of waiting forever.
 TEST_F(ReviveVideoSoak, VideoThatNeverOpensEndsTheGame) {
     const std::string script =
-        "settle\nwait 0.1\nclick LeftToChooseMode\n"
-        "pref set SaveModel1Panel 1\npref set Model1Health 1\npref set RealEnd 0\n"
-        "pref set FirstEnterModel1 1\nclick SkipPlayingScene\nsettle\nwait 0.1\n"
+        std::string(kEnterPreparedGame) +
         "wait 3\ncell 2 2\nwait 0.2\nclick WatchVideoForRevival\nwait 8\nsettle\nwait 0.1\n"
         "pref get Model1Health\npref get StayRevive\ndump\nquit\n";
     int game = 0;
