@@ -128,4 +128,34 @@ TEST_F(AdsManagerTest, EachNetworkIdReachesItsOwnBridge) {
     }
 }
 
+TEST_F(AdsManagerTest, ChosenBannerNetworkShowsAfterTheOthersAreHidden) {
+    Build();
+    AdsManager& ads = AdsManager::instance();
+    e->Step(adstest::kFrame);  // the networks start
+    AdItem item;
+    item.inters = {{3, "applovin", 10, 3}};  // enables AppLovin, whose banner loads at start
+    ads.SetAdValue({item});
+    ads.PreLoadBanner(VelkoLib::AD_ADMOB);
+    Seconds(1.2f);
+    auto* sandbox = adsdk::SandboxAds::Instance();
+    struct Case {
+        std::vector<VersionAd> banners;
+        VelkoLib::AdType chosen;
+        bool admobShown, applovinShown;
+    };
+    const Case cases[] = {
+        {{{1, "admob", 100, 1}, {3, "applovin", 0, 1}}, VelkoLib::AD_ADMOB, true, false},
+        {{{1, "admob", 0, 1}, {3, "applovin", 100, 1}}, VelkoLib::AD_APPLOVIN, false, true},
+        {{{1, "admob", 100, 1}, {3, "applovin", 0, 1}}, VelkoLib::AD_ADMOB, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const VersionAd& b : c.banners) ads.SetBannerValue(b.i, b.n, b.a, b.g);
+        ads.GenVersionAdGroup();
+        ads.ShowADBanner();
+        EXPECT_EQ(ads.currBanner, c.chosen);
+        EXPECT_EQ(sandbox->BannerShown("admob"), c.admobShown) << c.chosen;
+        EXPECT_EQ(sandbox->BannerShown("applovin"), c.applovinShown) << c.chosen;
+    }
+}
+
 }  // namespace
