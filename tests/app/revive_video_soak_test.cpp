@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -90,8 +91,10 @@ struct Result {
 class ReviveVideoSoak : public ::testing::Test {
   protected:
     ReviveVideoSoak() {
+        // Test processes run side by side: each has a folder of its own.
         root_ = fs::temp_directory_path() /
-                ("numbloom-revive-soak-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                ("numbloom-revive-soak-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         // The program's log lines would fill the test output: they go nowhere.
         previousLogger_ = spdlog::default_logger();
