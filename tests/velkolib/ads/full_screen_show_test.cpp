@@ -149,6 +149,30 @@ TEST_F(FullScreenShow, InterstitialClosesOnceWhicheverNetworkServes) {
     }
 }
 
+// The welcome-back check skips its panel while an ad shows; once the
+// interstitial has closed, leaving the game brings the panel again.
+TEST_F(FullScreenShow, WelcomeBackReturnsAfterAnInterstitialAcrossAPreloadRound) {
+    for (const Network& n : kNetworks) {
+        SCOPED_TRACE(n.name);
+        Start(n);
+        e->scenes().Register("Model1", [](engine::Engine&) {});
+        e->scenes().LoadScene("Model1");
+        Until(27.0f);
+        VelkoLib::InterTiming::Instance()->InterShow();
+        Until(33.0f);
+        CloseCard();
+        Until(35.0f);
+        e->SetApplicationPaused(true);
+        e->Step(adstest::kFrame);
+        engine::GameObject* panel =
+            VelkoLib::Common::instance().FindObject("VelkoUI", "Continue_panel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->activeSelf());
+        e->SetApplicationPaused(false);
+        e->Step(adstest::kFrame);
+    }
+}
+
 // The network takes the show request but never opens the ad.
 TEST_F(FullScreenShow, VideoThatNeverOpensFailsOnce) {
     const float late = VelkoLib::OpenWatch::kOpenSeconds + 0.2f;
