@@ -44,6 +44,9 @@ public:
 
     // The live engine of this process, or nullptr.
     static Engine* Current();
+    // Number of this engine among the engines of the process (never reused,
+    // unlike its address).
+    std::uint64_t epoch() const { return epoch_; }
 
     // --- objects ---
     // Creates an active object under parent (nullptr: a root of the active scene).
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<DataFolder> dataFolder_;
     std::filesystem::path scratchFolder_;  // removed with the engine
     Vec2 screenSize_;
+    std::uint64_t epoch_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unordered_map<ObjectId, GameObject*> objects_;

@@ -36,6 +36,11 @@ void Timer::startTiming(float time, CompleteEvent completed, UpdateEvent update,
     offsetTime = 0.0f;
     isEnd = false;
     isTimer = true;
+    // Ticks until the timer's object goes (the engine cancels a dead owner's calls).
+    if (!ticks_.IsPending()) {
+        ticks_ =
+            engine().scheduler().EveryFrame([this] { Tick(); }, {.owner = id(), .name = "Timer"});
+    }
 }
 
 float Timer::GetLeftTime() const { return std::clamp(timeTarget - now, 0.0f, timeTarget); }
@@ -70,6 +75,7 @@ void Timer::reStartTimer() {
 void Timer::destory() {
     isTimer = false;
     isEnd = true;
+    ticks_.Cancel();
     if (isDestory) engine().Destroy(gameObject());
 }
 
@@ -83,8 +89,8 @@ void Timer::OnResumeGame() {
     connitueTimer();
 }
 
-void Timer::Update() {
-    if (!isTimer) return;
+void Timer::Tick() {
+    if (!isTimer || !isActiveAndEnabled()) return;
     timeNow = Time_() - offsetTime;
     now = timeNow - timeStart;
     if (updateEvent) updateEvent(timeTarget > 0 ? std::clamp(now / timeTarget, 0.0f, 1.0f) : 1.0f);
