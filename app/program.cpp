@@ -95,12 +95,7 @@ int RunProgram(const Options& options) {
         if (options.script == "-") {
             status = driver.Run(std::cin);
         } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::cerr << "cannot read script '" << options.script << "'\n";
-                return 2;
-            }
-            status = driver.Run(in);
+            status = driver.RunFile(options.script);
         }
     }
     if (status == 0 && !options.screenshot.empty()) {

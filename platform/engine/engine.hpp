@@ -126,6 +126,10 @@ public:
     bool applicationPaused() const { return paused_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Tells whether a full-screen ad covers the game (the ads layer sets it;
+    // empty: never). The headless driver waits for it to close.
+    void SetFullScreenAdProbe(std::function<bool()> probe) { fullScreenAdProbe_ = std::move(probe); }
+    bool fullScreenAdShowing() const { return fullScreenAdProbe_ && fullScreenAdProbe_(); }
     // Delayed calls pending for components of live objects.
     std::size_t pendingCalls() const { return scheduler_.size(); }
     // True when components were enabled since the last start pass and start next frame.
@@ -170,6 +174,7 @@ private:
     std::filesystem::path scratchFolder_;  // removed with the engine
     Vec2 screenSize_;
     std::uint64_t epoch_ = 0;
+    std::function<bool()> fullScreenAdProbe_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unordered_map<ObjectId, GameObject*> objects_;

@@ -65,6 +65,7 @@ ScheduledCall Scheduler::Every(float delay, float rate, std::function<void()> fn
 ScheduledCall Scheduler::EveryFrame(std::function<void()> fn, CallOptions options) {
     Entry e;
     e.everyFrame = true;
+    e.finite = options.finite;
     e.owner = options.owner;
     e.name = std::move(options.name);
     e.tag = options.tag;
@@ -102,6 +103,7 @@ ScheduledCall Scheduler::Add(Entry entry, double delay) {
     if (owner != kNoObject) byOwner_[owner].push_back(slot);
     ++pending_;
     if (once) ++oneShots_;
+    if (entries_[slot].finite) ++finiteFrameCalls_;
     Queue(slot);
     return ScheduledCall(self_, slot, entries_[slot].generation);
 }
@@ -137,6 +139,8 @@ void Scheduler::Remove(std::uint32_t slot) {
     ++e.generation;  // queued places and handles of this call go stale
     --pending_;
     if (!e.everyFrame && e.rate <= 0.0) --oneShots_;
+    if (e.finite) --finiteFrameCalls_;
+    e.finite = false;
     if (e.owner != kNoObject) {
         if (auto it = byOwner_.find(e.owner); it != byOwner_.end()) {
             std::erase(it->second, slot);

@@ -59,6 +59,9 @@ struct CallOptions {
     std::string name;            // found by IsScheduled / Cancel under the owner
     int tag = kNoCallTag;        // cancelled together with CancelTag
     SchedulerClock clock = SchedulerClock::Scaled;
+    // A per-frame call that its owner ends by itself (a running timer):
+    // counted by FiniteCount like a call that runs once.
+    bool finite = false;
 };
 
 class Scheduler {
@@ -103,6 +106,8 @@ public:
     std::size_t size() const { return pending_; }
     // Pending calls that run once (repeating ones never run out).
     std::size_t OneShotCount() const { return oneShots_; }
+    // Pending calls that will run out: the one-shots and the finite per-frame calls.
+    std::size_t FiniteCount() const { return oneShots_ + finiteFrameCalls_; }
 
 private:
     friend class ScheduledCall;
@@ -111,6 +116,7 @@ private:
         std::uint32_t generation = 0;
         bool live = false;
         bool everyFrame = false;
+        bool finite = false;  // a per-frame call that ends by itself
         ObjectId owner = kNoObject;
         int tag = kNoCallTag;
         SchedulerClock clock = SchedulerClock::Scaled;
@@ -155,6 +161,7 @@ private:
     std::uint64_t nextSeq_ = 0;
     std::size_t pending_ = 0;
     std::size_t oneShots_ = 0;
+    std::size_t finiteFrameCalls_ = 0;
     bool running_ = false;
 };
 

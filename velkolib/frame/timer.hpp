@@ -51,6 +51,8 @@ public:
 private:
     // One frame of a running timer.
     void Tick();
+    // Starts or stops the per-frame ticks on the engine's scheduler.
+    void Ticking(bool on);
 
     engine::ScheduledCall ticks_;
 };
