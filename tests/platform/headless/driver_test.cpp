@@ -313,6 +313,22 @@ TEST_F(DriverFixture, SettleWaitsUntilNoFullScreenAdShows) {
     e.SetFullScreenAdProbe({});
 }
 
+// A running one-shot timer is work pending, like a delayed call; an endless
+// per-frame call is not.
+TEST_F(DriverFixture, SettleWaitsForFiniteFrameCallsOnly) {
+    int frames = 0;
+    ScheduledCall timer;
+    timer = e.scheduler().EveryFrame(
+        [&] {
+            if (++frames == 90) timer.Cancel();
+        },
+        {.finite = true});
+    e.scheduler().EveryFrame([] {});  // a ticker that never ends
+    ASSERT_EQ(Run("settle\n"), 0) << err.str();
+    EXPECT_EQ(frames, 90);
+    EXPECT_NEAR(e.time().time, 1.5, 0.05);
+}
+
 // A stream whose second line fails to read, as a disk error would.
 class FailingBuffer : public std::streambuf {
 protected:

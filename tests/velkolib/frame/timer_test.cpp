@@ -111,6 +111,31 @@ TEST(Timer, ListenersMayStartAndStopTimers) {
     EXPECT_EQ(e.pendingCalls(), 0u);  // every timer that ended let go of the scheduler
 }
 
+// A running one-shot timer counts as work that will end (the driver's settle
+// waits for it); a repeating, paused or ended one does not.
+TEST(Timer, OnlyRunningOneShotTimersCountAsFinite) {
+    Engine e;
+    auto finite = [&] { return e.scheduler().FiniteCount(); };
+    Timer& once = Timer::createTimer("Once");
+    once.startTiming(0.5f, nullptr, nullptr, true, false, false);
+    Timer& repeat = Timer::createTimer("Repeat");
+    repeat.startTiming(0.5f, nullptr, nullptr, true, true, false);
+    EXPECT_EQ(finite(), 1u);
+    once.pauseTimer();
+    EXPECT_EQ(finite(), 0u);
+    once.connitueTimer();
+    EXPECT_EQ(finite(), 1u);
+    Seconds(e, 0.6f);
+    EXPECT_TRUE(once.isEnd);
+    EXPECT_EQ(finite(), 0u);
+    once.startTiming(0.5f, nullptr, nullptr, true, false, false);  // started again
+    EXPECT_EQ(finite(), 1u);
+    e.Destroy(once.gameObject());
+    EXPECT_EQ(finite(), 0u);
+    repeat.destory();
+    EXPECT_EQ(e.pendingCalls(), 0u);
+}
+
 TEST(Common, FindObjectLooksUnderShownParentOnly) {
     Engine e;
     engine::GameObject& ui = e.CreateObject("VelkoUI");
