@@ -51,36 +51,33 @@ ScheduledCall Scheduler::After(float delay, std::function<void()> fn, CallOption
 
 ScheduledCall Scheduler::Every(float delay, float rate, std::function<void()> fn,
                                CallOptions options) {
-    Entry e;
-    e.owner = options.owner;
-    e.name = std::move(options.name);
-    e.tag = options.tag;
-    e.clock = options.clock;
+    Entry e = EntryFor(std::move(fn), std::move(options));
     e.rate = SanitizeSeconds(rate);
-    e.fn = std::move(fn);
     e.due = NowOf(e.clock) + SanitizeSeconds(delay);
     return Add(std::move(e), 0.0);
 }
 
 ScheduledCall Scheduler::EveryFrame(std::function<void()> fn, CallOptions options) {
-    Entry e;
+    Entry e = EntryFor(std::move(fn), std::move(options));
     e.everyFrame = true;
-    e.finite = options.finite;
+    return Add(std::move(e), 0.0);
+}
+
+Scheduler::Entry Scheduler::EntryFor(std::function<void()> fn, CallOptions options) {
+    Entry e;
     e.owner = options.owner;
     e.name = std::move(options.name);
     e.tag = options.tag;
     e.clock = options.clock;
+    e.finite = options.finite;
     e.fn = std::move(fn);
-    return Add(std::move(e), 0.0);
+    return e;
 }
 
 ScheduledCall Scheduler::Schedule(ObjectId owner, std::string name, double now, float delay,
                                   float rate, std::function<void()> fn) {
-    Entry e;
-    e.owner = owner;
-    e.name = std::move(name);
+    Entry e = EntryFor(std::move(fn), {.owner = owner, .name = std::move(name)});
     e.rate = SanitizeSeconds(rate);
-    e.fn = std::move(fn);
     e.due = now;
     return Add(std::move(e), SanitizeSeconds(delay));
 }
@@ -98,6 +95,7 @@ ScheduledCall Scheduler::Add(Entry entry, double delay) {
     entry.live = true;
     entry.due += delay;
     const bool once = !entry.everyFrame && entry.rate <= 0.0;
+    if (once) entry.finite = false;  // counted as a one-shot already
     const ObjectId owner = entry.owner;
     entries_[slot] = std::move(entry);
     if (owner != kNoObject) byOwner_[owner].push_back(slot);

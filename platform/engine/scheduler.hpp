@@ -59,8 +59,8 @@ struct CallOptions {
     std::string name;            // found by IsScheduled / Cancel under the owner
     int tag = kNoCallTag;        // cancelled together with CancelTag
     SchedulerClock clock = SchedulerClock::Scaled;
-    // A per-frame call that its owner ends by itself (a running timer):
-    // counted by FiniteCount like a call that runs once.
+    // A per-frame or repeating call that its owner ends by itself (a running
+    // timer): counted by FiniteCount like a call that runs once.
     bool finite = false;
 };
 
@@ -106,7 +106,7 @@ public:
     std::size_t size() const { return pending_; }
     // Pending calls that run once (repeating ones never run out).
     std::size_t OneShotCount() const { return oneShots_; }
-    // Pending calls that will run out: the one-shots and the finite per-frame calls.
+    // Pending calls that will run out: the one-shots and the finite repeating ones.
     std::size_t FiniteCount() const { return oneShots_ + finiteFrameCalls_; }
 
 private:
@@ -116,7 +116,7 @@ private:
         std::uint32_t generation = 0;
         bool live = false;
         bool everyFrame = false;
-        bool finite = false;  // a per-frame call that ends by itself
+        bool finite = false;  // a repeating call that ends by itself
         ObjectId owner = kNoObject;
         int tag = kNoCallTag;
         SchedulerClock clock = SchedulerClock::Scaled;
@@ -138,6 +138,7 @@ private:
         }
     };
 
+    static Entry EntryFor(std::function<void()> fn, CallOptions options);
     ScheduledCall Add(Entry entry, double delay);
     Entry* Find(std::uint32_t slot, std::uint32_t generation);
     const Entry* Find(std::uint32_t slot, std::uint32_t generation) const;
