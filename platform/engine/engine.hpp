@@ -130,7 +130,7 @@ public:
     // empty: never). The headless driver waits for it to close.
     void SetFullScreenAdProbe(std::function<bool()> probe) { fullScreenAdProbe_ = std::move(probe); }
     bool fullScreenAdShowing() const { return fullScreenAdProbe_ && fullScreenAdProbe_(); }
-    // Delayed calls pending for components of live objects.
+    // Calls pending on the scheduler (delayed, repeating and per-frame).
     std::size_t pendingCalls() const { return scheduler_.size(); }
     // True when components were enabled since the last start pass and start next frame.
     bool startsPending() const { return !pendingStarts_.empty(); }

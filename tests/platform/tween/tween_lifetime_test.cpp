@@ -82,7 +82,8 @@ TEST(TweenLifetime, TimeScaleZeroHaltsScaledTweensButNotUnscaledOnes) {
 // A component whose Update starts a tween and, on its completion, destroys
 // the tween's own target while another tween of that target still runs.
 struct Chain : engine::Component {
-    int completes = 0;
+    explicit Chain(int& completes) : completes(completes) {}
+    int& completes;  // outlives the component
     bool started = false;
     void Update() override {
         if (started) return;
@@ -97,9 +98,10 @@ struct Chain : engine::Component {
 
 TEST(TweenLifetime, CompletionThatDestroysItsTarget) {
     Engine e;
-    auto& chain = e.CreateObject("Chain").AddComponent<Chain>();
+    int completes = 0;
+    e.CreateObject("Chain").AddComponent<Chain>(completes);
     Frames(e, 20);
-    EXPECT_EQ(chain.completes, 1);
+    EXPECT_EQ(completes, 1);
     EXPECT_EQ(e.Find("Chain"), nullptr);
     EXPECT_EQ(e.tweens().ActiveCount(), 0);
     Frames(e, 200);  // the scale tween never touches the freed object
