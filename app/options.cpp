@@ -2,13 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
+#include "platform/engine/random.hpp"
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App cli{"Numbloom: a number-merge puzzle game"};
     cli.add_flag("--headless", options.headless, "run without a window");
     cli.add_option("--data-dir", options.dataDir, "folder for settings, boards and logs");
-    std::uint64_t seed = 0;
+    std::string seed;  // checked below: CLI11 would wrap "-1" round
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--lang", options.lang, "interface language")->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--script", options.script, "headless command script ('-' reads standard input)");
@@ -24,7 +28,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (*seedOpt) options.seed = seed;
+    if (*seedOpt) {
+        options.seed = engine::ParseSeed(seed);
+        if (!options.seed) {
+            std::cerr << "--seed takes a whole number from 0 to 18446744073709551615, not '" << seed
+                      << "'\n";
+            return 2;
+        }
+    }
     if (options.headless && options.script.empty() && options.screenshot.empty()) {
         options.script = "-";
     }

@@ -3,7 +3,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "app/game_hooks.hpp"
@@ -95,12 +94,7 @@ int RunProgram(const Options& options) {
         if (options.script == "-") {
             status = driver.Run(std::cin);
         } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::cerr << "cannot read script '" << options.script << "'\n";
-                return 2;
-            }
-            status = driver.Run(in);
+            status = driver.RunFile(options.script);
         }
     }
     if (status == 0 && !options.screenshot.empty()) {
