@@ -91,7 +91,9 @@ void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& vi
     SDL_RenderClear(renderer_);
     const SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
+    ClipTo(nullptr);
     for (const DrawItem& item : items) {
+        ClipTo(item.clipped ? &item : nullptr);
         switch (item.kind) {
             case DrawKind::Clear: {
                 const SDL_Color c = ToSdl(item.tint);
@@ -110,8 +112,26 @@ void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& vi
                 break;
         }
     }
+    ClipTo(nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     texts_.EndFrame();
+}
+
+void SceneRenderer::ClipTo(const DrawItem* item) {
+    if (!item) {
+        if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipping_ = false;
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(item->clipMin.x));
+    const int y0 = static_cast<int>(std::floor(item->clipMin.y));
+    const int x1 = static_cast<int>(std::ceil(item->clipMax.x));
+    const int y1 = static_cast<int>(std::ceil(item->clipMax.y));
+    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipping_ && SDL_RectEquals(&rect, &clip_)) return;
+    SDL_RenderSetClipRect(renderer_, &rect);
+    clip_ = rect;
+    clipping_ = true;
 }
 
 void SceneRenderer::PaintQuad(const DrawItem& item) {

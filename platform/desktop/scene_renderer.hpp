@@ -43,6 +43,8 @@ class SceneRenderer {
     void PaintQuad(const DrawItem& item);
     void PaintText(const DrawItem& item);
     void PaintGeometry(const DrawItem& item, SDL_Texture* texture, engine::Vec2 size);
+    // Limits painting to the item's clip rectangle; nullptr paints everywhere.
+    void ClipTo(const DrawItem* item);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
@@ -50,6 +52,8 @@ class SceneRenderer {
     std::map<std::string, Picture> sprites_;
     std::set<std::string> missing_;
     Viewport viewport_{};
+    bool clipping_ = false;
+    SDL_Rect clip_{};
 };
 
 }  // namespace desktop
