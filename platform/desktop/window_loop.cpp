@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/desktop/art/tile_art.hpp"
@@ -10,23 +11,18 @@
 #include "platform/desktop/draw_list.hpp"
 #include "platform/desktop/fonts.hpp"
 #include "platform/desktop/letterbox.hpp"
+#include "platform/desktop/loop_pacing.hpp"
 #include "platform/desktop/renderer_choice.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/window_events.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/next_due.hpp"
 #include "platform/tween/tween_manager.hpp"
 
 namespace desktop {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// In the background the loop only keeps the window alive.
-constexpr double kBackgroundFrameSeconds = 0.1;
-// After half a second without any change on screen the loop steps the game
-// more slowly; any input or change brings back the full rate at once.
-constexpr int kStillFramesBeforeIdle = 30;
-constexpr double kIdleFrameSeconds = 1.0 / 20.0;
 // How often the verbose log tells the loop's pace.
 constexpr double kReportSeconds = 10.0;
 
@@ -50,15 +46,13 @@ class WindowLoop {
 
     int Run() {
         UpdateLayout();
-        double last = Now();
-        reportedAt_ = last;
-        double next = last;
+        last_ = Now();
+        reportedAt_ = last_;
+        double next = last_;
         while (!quit_) {
-            WaitAndHandleEvents(next, last);
+            WaitAndHandleEvents(next);
             if (quit_) break;
-            const double now = Now();
-            engine_.Step(static_cast<float>(now - last));
-            last = now;
+            StepTo(Now());
             if (engine_.quitRequested()) break;
             // A running animation keeps the full rate from its first frame.
             if (engine_.tweens().FiniteCount() > 0) stillFrames_ = 0;
@@ -68,20 +62,14 @@ class WindowLoop {
             } else if (repaint_) {
                 Present();
             }
-            double period = kFrameSeconds;
-            if (engine_.applicationPaused()) {
-                period = kBackgroundFrameSeconds;
-            } else if (stillFrames_ > kStillFramesBeforeIdle) {
-                period = kIdleFrameSeconds;
-            }
-            next += period;
-            if (next < now) next = now + period;  // fell behind: do not try to catch up
+            next = NextWake(last_);
             ++steps_;
-            if (now - reportedAt_ >= kReportSeconds) {
-                spdlog::debug("window loop: {} steps and {} paints in {:.0f} s", steps_,
-                              frames_ - framesReported_, now - reportedAt_);
-                reportedAt_ = now;
+            if (last_ - reportedAt_ >= kReportSeconds) {
+                spdlog::debug("window loop: {} wake-ups, {} steps and {} paints in {:.0f} s",
+                              steps_, engineSteps_, frames_ - framesReported_, last_ - reportedAt_);
+                reportedAt_ = last_;
                 steps_ = 0;
+                engineSteps_ = 0;
                 framesReported_ = frames_;
             }
         }
@@ -98,25 +86,48 @@ class WindowLoop {
                static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
-    // Handles events until the deadline; input while the loop idles pulls
-    // the deadline in to the full frame rate, so a click is never late.
-    void WaitAndHandleEvents(double& deadline, double lastStep) {
+    // When the loop wakes next after a step at `now`; infinity: at the next event.
+    double NextWake(double now) const {
+        return now + SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_,
+                                                   idleFor_, engine::SecondsUntilDue(engine_)});
+    }
+
+    // Advances the game to `now`, making up a sleep in several steps.
+    void StepTo(double now) {
+        if (stillFrames_ > kStillFramesBeforeIdle) idleFor_ += now - last_;
+        for (const float step : CatchUpSteps(now - last_, engine_.time().maximumDeltaTime,
+                                             engine_.applicationPaused())) {
+            engine_.Step(step);
+            ++engineSteps_;
+        }
+        last_ = now;
+    }
+
+    // Handles events until the deadline. The first event after a sleep
+    // brings the game up to date before it is handled, and the loop steps at
+    // once, so a click is never late and never lands in a made-up frame.
+    void WaitAndHandleEvents(double& deadline) {
         SDL_Event e;
         while (true) {
             const double left = deadline - Now();
             if (left <= 0) break;
-            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000.0)))) {
-                Handle(e);
-                if (quit_) return;
-                if (stillFrames_ == 0) deadline = std::min(deadline, lastStep + kFrameSeconds);
-            }
+            const int ms = std::isinf(left) ? -1 : std::max(1, static_cast<int>(left * 1000.0));
+            const bool got = ms < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, ms) != 0;
+            if (!got) continue;
+            if (Now() - last_ > kFrameSeconds) StepTo(Now());
+            Handle(e);
+            if (quit_) return;
+            if (stillFrames_ == 0) deadline = std::min(deadline, last_ + kFrameSeconds);
         }
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
     void Handle(const SDL_Event& e) {
         const WindowEvents::Outcome out = events_.Handle(e);
-        if (out.input || out.relayout || out.repaint || out.backgroundChanged) stillFrames_ = 0;
+        if (out.input || out.relayout || out.repaint || out.backgroundChanged) {
+            stillFrames_ = 0;
+            idleFor_ = 0;
+        }
         if (out.quit) quit_ = true;
         if (out.relayout) UpdateLayout();
         if (out.repaint) repaint_ = true;
@@ -144,6 +155,7 @@ class WindowLoop {
             return;
         }
         stillFrames_ = 0;
+        idleFor_ = 0;
         painter_.Paint(items, events_.viewport());
         SDL_RenderPresent(renderer_);
         if (frames_++ == 0) spdlog::debug("first frame painted");
@@ -162,8 +174,11 @@ class WindowLoop {
     long frames_ = 0;
     long framesReported_ = 0;
     long steps_ = 0;
+    long engineSteps_ = 0;
     double reportedAt_ = 0;
+    double last_ = 0;  // when the game was last stepped
     int stillFrames_ = 0;
+    double idleFor_ = 0;  // seconds asleep since the screen went still
     DrawListBuilder builder_;
     bool repaint_ = true;
     bool quit_ = false;

@@ -35,6 +35,19 @@ std::size_t Scheduler::OneShotCount() const {
     }));
 }
 
+std::optional<double> Scheduler::EarliestDue() const {
+    std::optional<double> due;
+    for (const Entry& e : entries_) {
+        if (!e.cancelled && (!due || e.due < *due)) due = e.due;
+    }
+    return due;
+}
+
+bool Scheduler::HasRepeating() const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return !e.cancelled && e.rate > 0.0f; });
+}
+
 void Scheduler::Run(double now) {
     if (running_) return;
     running_ = true;

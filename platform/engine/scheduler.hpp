@@ -2,6 +2,7 @@
 // Delayed and repeating calls by name, owned by a component and run in scaled
 // game time. Destroying the owner cancels its calls.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     std::size_t size() const;
     // Pending calls that run once (repeating ones never run out).
     std::size_t OneShotCount() const;
+    // Game time of the earliest pending call, repeating ones at their next
+    // run; none when nothing is pending.
+    std::optional<double> EarliestDue() const;
+    // True while a repeating call is pending.
+    bool HasRepeating() const;
 
 private:
     struct Entry {
