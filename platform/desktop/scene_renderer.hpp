@@ -8,6 +8,7 @@
 
 #include "platform/desktop/draw_list.hpp"
 #include "platform/desktop/letterbox.hpp"
+#include "platform/desktop/scaled_pictures.hpp"
 #include "platform/desktop/sdl_handles.hpp"
 #include "platform/desktop/text_cache.hpp"
 
@@ -30,6 +31,7 @@ class SceneRenderer {
     void Paint(const std::vector<DrawItem>& items, const Viewport& viewport);
 
     TextCache& texts() { return texts_; }
+    const ScaledPictures& scaledPictures() const { return scaled_; }
     // Pictures turned into textures so far.
     std::size_t spriteTextures() const { return sprites_.size(); }
 
@@ -49,6 +51,7 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
     TextCache texts_;
+    ScaledPictures scaled_;
     std::map<std::string, Picture> sprites_;
     std::set<std::string> missing_;
     Viewport viewport_{};
