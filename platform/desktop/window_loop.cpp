@@ -203,22 +203,30 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         spdlog::error("cannot open a window: {}", SDL_GetError());
         return 1;
     }
+    std::string choice = options.renderer;
+    if (choice.empty()) {
+        if (const char* env = std::getenv("NUMBLOOM_RENDERER")) choice = env;
+    }
+    const RendererKind kind = ParseRendererKind(choice);
+    const char* driverHint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    // Made hidden with the flags its renderer needs, and shown once the
+    // renderer exists: one window is mapped, once.
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+        RendererWindowFlags(kind, kind == RendererKind::Software ? false : HasGpuDevice(),
+                            driverHint ? driverHint : "");
     WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                      std::max(1, options.height),
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      std::max(1, options.height), flags));
     if (!window) {
         spdlog::error("cannot open a window: {}", SDL_GetError());
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
     SetWindowIcon(window.get());
-    std::string choice = options.renderer;
-    if (choice.empty()) {
-        if (const char* env = std::getenv("NUMBLOOM_RENDERER")) choice = env;
-    }
-    RendererPtr renderer = CreateWindowRenderer(window.get(), ParseRendererKind(choice));
+    RendererPtr renderer = CreateWindowRenderer(window.get(), kind);
     if (!renderer) return 1;
+    SDL_ShowWindow(window.get());
     // Declared after the window and renderer, so the loop is gone before them.
     WindowLoop loop(engine, window.get(), renderer.get());
     return loop.Run();
