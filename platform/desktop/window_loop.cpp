@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/desktop/art/tile_art.hpp"
 #include "platform/desktop/audio_mixer.hpp"
@@ -15,8 +16,10 @@
 #include "platform/desktop/renderer_choice.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/window_events.hpp"
+#include "platform/desktop/window_geometry.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/next_due.hpp"
+#include "platform/store/settings_store.hpp"
 #include "platform/tween/tween_manager.hpp"
 
 namespace desktop {
@@ -45,6 +48,7 @@ class WindowLoop {
           mixer_(engine.resources()) {}
 
     int Run() {
+        TrackNormalGeometry();
         UpdateLayout();
         last_ = Now();
         reportedAt_ = last_;
@@ -73,6 +77,7 @@ class WindowLoop {
                 framesReported_ = frames_;
             }
         }
+        SaveWindowGeometry(engine_.prefs(), {normal_, IsMaximized()});
         // Leaving works like going to the background, where the game keeps
         // its progress; then the last frame's destroys finish.
         engine_.SetApplicationPaused(true);
@@ -122,7 +127,22 @@ class WindowLoop {
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
+    bool IsMaximized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+
+    // Remembers the window's normal place, which a maximised window keeps
+    // for when it is restored.
+    void TrackNormalGeometry() {
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+        SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+        SDL_GetWindowSize(window_, &normal_.w, &normal_.h);
+    }
+
     void Handle(const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            TrackNormalGeometry();
+        }
         const WindowEvents::Outcome out = events_.Handle(e);
         if (out.input || out.relayout || out.repaint || out.backgroundChanged) {
             stillFrames_ = 0;
@@ -179,10 +199,24 @@ class WindowLoop {
     double last_ = 0;  // when the game was last stepped
     int stillFrames_ = 0;
     double idleFor_ = 0;  // seconds asleep since the screen went still
+    WindowRect normal_;
     DrawListBuilder builder_;
     bool repaint_ = true;
     bool quit_ = false;
 };
+
+constexpr int kMinWidth = 180;
+constexpr int kMinHeight = 320;
+
+// The usable area of every screen connected now.
+std::vector<WindowRect> UsableScreens() {
+    std::vector<WindowRect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.w, r.h});
+    }
+    return screens;
+}
 
 void SetWindowIcon(SDL_Window* window) {
     engine::Bitmap icon = art::AppIconPicture();
@@ -215,18 +249,23 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
         RendererWindowFlags(kind, kind == RendererKind::Software ? false : HasGpuDevice(),
                             driverHint ? driverHint : "");
-    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                      std::max(1, options.height), flags));
+    const WindowPlacement place =
+        PlaceWindow(options.sizeGiven ? std::nullopt : LoadWindowGeometry(engine.prefs()),
+                    std::max(1, options.width), std::max(1, options.height), kMinWidth, kMinHeight,
+                    UsableScreens());
+    WindowPtr window(
+        SDL_CreateWindow(options.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
+                         place.y.value_or(SDL_WINDOWPOS_CENTERED), place.w, place.h, flags));
     if (!window) {
         spdlog::error("cannot open a window: {}", SDL_GetError());
         return 1;
     }
-    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
     SetWindowIcon(window.get());
     RendererPtr renderer = CreateWindowRenderer(window.get(), kind);
     if (!renderer) return 1;
     SDL_ShowWindow(window.get());
+    if (place.maximized) SDL_MaximizeWindow(window.get());
     // Declared after the window and renderer, so the loop is gone before them.
     WindowLoop loop(engine, window.get(), renderer.get());
     return loop.Run();
