@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/desktop/desktop.hpp"
+#include "platform/desktop/draw_list.hpp"
+#include "platform/desktop/fonts.hpp"
+#include "platform/desktop/scene_renderer.hpp"
+#include "platform/engine/resources.hpp"
 
 namespace {
 
@@ -135,6 +144,57 @@ TEST_F(ScaledPicturesTest, MissingPixelsAreNotRetriedEveryPaint) {
         cache.EndPaint();
     }
     EXPECT_EQ(pixelsAsked, 1);
+}
+
+// A tile at a kept size is copied pixel for pixel from its scaled copy, at
+// the rounded place of the size asked for.
+TEST(ScaledPicturePainting, TheSecondPaintCopiesTheScaledPicture) {
+    engine::Resources resources;
+    desktop::RegisterGeneratedAssets(resources);
+    desktop::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, SDL_PIXELFORMAT_ARGB8888));
+    desktop::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    desktop::Fonts fonts;
+    desktop::SceneRenderer painter(renderer.get(), resources, fonts);
+    const engine::Color background = engine::Color::Bytes(40, 60, 90);
+    desktop::DrawItem clear;
+    clear.kind = desktop::DrawKind::Clear;
+    clear.tint = background;
+    desktop::DrawItem tile;
+    tile.sprite = "Sprites/MyAtlas/Chessatlas/5";
+    tile.center = {60.3f, 59.7f};
+    tile.size = {46.2f, 46.2f};
+    const auto paint = [&] {
+        painter.Paint({clear, tile}, desktop::Viewport{0, 0, 120, 120});
+        SDL_RenderFlush(renderer.get());
+    };
+    paint();
+    EXPECT_EQ(painter.scaledPictures().made(), 0)
+        << "a size seen once paints from the full picture";
+    paint();
+    ASSERT_EQ(painter.scaledPictures().made(), 1);
+
+    // 46 × 46 from (37, 37): the expected picture over the background.
+    const engine::Bitmap expected =
+        desktop::ScaleBitmap(*resources.SpritePixels(tile.sprite), 46, 46);
+    int worst = 0;
+    for (int y = 0; y < 46; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + (37 + y) * surface->pitch);
+        for (int x = 0; x < 46; ++x) {
+            const std::uint8_t* e = expected.rgba.data() + (y * 46 + x) * 4;
+            const float a = e[3] / 255.0f;
+            const float under[3] = {background.r * 255, background.g * 255, background.b * 255};
+            const std::uint32_t v = row[37 + x];
+            const int got[3] = {static_cast<int>((v >> 16) & 0xFF),
+                                static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+            for (int c = 0; c < 3; ++c) {
+                const int want = static_cast<int>(std::lround(e[c] * a + under[c] * (1 - a)));
+                worst = std::max(worst, std::abs(got[c] - want));
+            }
+        }
+    }
+    EXPECT_LE(worst, 3) << "the tile is not the scaled picture copied at its place";
 }
 
 }  // namespace
