@@ -40,10 +40,13 @@ struct SdlVideo {
 
 class WindowLoop {
   public:
-    WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
+    // normal: the window's place as made, before any maximising.
+    WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
+               WindowRect normal)
         : engine_(engine),
           window_(window),
           renderer_(renderer),
+          normal_(normal),
           painter_(renderer, engine.resources(), fonts_),
           mixer_(engine.resources()) {}
 
@@ -186,6 +189,7 @@ class WindowLoop {
     engine::Engine& engine_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    WindowRect normal_;
     Fonts fonts_;
     SceneRenderer painter_;
     AudioMixer mixer_;
@@ -199,7 +203,6 @@ class WindowLoop {
     double last_ = 0;  // when the game was last stepped
     int stillFrames_ = 0;
     double idleFor_ = 0;  // seconds asleep since the screen went still
-    WindowRect normal_;
     DrawListBuilder builder_;
     bool repaint_ = true;
     bool quit_ = false;
@@ -265,9 +268,13 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     RendererPtr renderer = CreateWindowRenderer(window.get(), kind);
     if (!renderer) return 1;
     SDL_ShowWindow(window.get());
+    // A window opened maximised keeps its normal place for the next run.
+    WindowRect normal;
+    SDL_GetWindowPosition(window.get(), &normal.x, &normal.y);
+    SDL_GetWindowSize(window.get(), &normal.w, &normal.h);
     if (place.maximized) SDL_MaximizeWindow(window.get());
     // Declared after the window and renderer, so the loop is gone before them.
-    WindowLoop loop(engine, window.get(), renderer.get());
+    WindowLoop loop(engine, window.get(), renderer.get(), normal);
     return loop.Run();
 }
 
