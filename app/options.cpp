@@ -21,8 +21,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
     cli.add_option("--renderer", options.renderer, "window renderer")
         ->check(CLI::IsMember({"gpu", "software"}));
-    cli.add_option("--width", options.width, "window width")->check(CLI::Range(200, 4000));
-    cli.add_option("--height", options.height, "window height")->check(CLI::Range(300, 4000));
+    auto* width =
+        cli.add_option("--width", options.width, "window width")->check(CLI::Range(200, 4000));
+    auto* height =
+        cli.add_option("--height", options.height, "window height")->check(CLI::Range(300, 4000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -36,6 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return 2;
         }
     }
+    options.sizeGiven = *width || *height;
     if (options.headless && options.script.empty() && options.screenshot.empty()) {
         options.script = "-";
     }

@@ -77,6 +77,7 @@ int RunProgram(const Options& options) {
         desktop::WindowOptions window;
         window.width = options.width;
         window.height = options.height;
+        window.sizeGiven = options.sizeGiven;
         window.renderer = options.renderer;
         // In the window an ad waits for the player's close button; headless it closes by itself.
         VelkoLib::SetAdsCloseByPlayer(engine, true);

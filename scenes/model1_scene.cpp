@@ -15,8 +15,10 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/sorting_group.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "platform/render/world_clip.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -78,6 +80,9 @@ GameObject& Card(GameObject& panel, Vec2 size) {
 GameObject& MakeTileTemplate(Engine& e, GameObject& templates) {
     GameObject& tile = e.CreateObject("Chess", &templates);
     tile.AddComponent<Chess>();
+    // One unit in the draw order, shown only inside the board frame.
+    tile.AddComponent<SortingGroup>();
+    tile.AddComponent<WorldClip>(Vec2{-5.45f, -7.45f}, Vec2{5.45f, 3.45f});
     e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
     GameObject& number = e.CreateObject("Text", &tile);
     number.SetLocalPosition({0.0f, 0.0f, -0.05f});

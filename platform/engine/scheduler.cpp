@@ -251,4 +251,20 @@ void Scheduler::Run() {
     }
 }
 
+std::optional<double> Scheduler::SecondsUntilDue(double timeScale) const {
+    std::optional<double> wait;
+    for (const Entry& e : entries_) {
+        if (!e.live) continue;
+        if (e.everyFrame) return 0.0;
+        double seconds = e.due - NowOf(e.clock);
+        if (e.clock == SchedulerClock::Scaled) {
+            if (timeScale <= 0.0) continue;
+            seconds /= timeScale;
+        }
+        seconds = std::max(0.0, seconds);
+        if (!wait || seconds < *wait) wait = seconds;
+    }
+    return wait;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -108,6 +109,10 @@ public:
     std::size_t OneShotCount() const { return oneShots_; }
     // Pending calls that will run out: the one-shots and the finite repeating ones.
     std::size_t FiniteCount() const { return oneShots_ + finiteFrameCalls_; }
+    // Seconds of frame time until the earliest pending call is due (0 for a
+    // per-frame call; calls on the game clock wait forever at time scale 0);
+    // none when nothing is pending that time will bring.
+    std::optional<double> SecondsUntilDue(double timeScale) const;
 
 private:
     friend class ScheduledCall;

@@ -44,9 +44,21 @@ void Timer::Ticking(bool on) {
     // waits for it); a repeating or stopped one does not.
     ticks_.Cancel();
     if (!on) return;
-    // The engine cancels the ticks with the timer's object.
-    ticks_ = engine().scheduler().EveryFrame(
-        [this] { Tick(); }, {.owner = id(), .name = "Timer", .finite = !isRepeate});
+    // The engine cancels the ticks with the timer's object. A timer that
+    // reports progress ticks every frame; any other sleeps until it is due and
+    // then checks every frame until it completes, so a still screen can idle.
+    engine::CallOptions options{.owner = id(),
+                                .name = "Timer",
+                                .clock = isIgnoreTimeScale ? engine::SchedulerClock::Unscaled
+                                                           : engine::SchedulerClock::Scaled,
+                                .finite = !isRepeate};
+    if (updateEvent) {
+        ticks_ = engine().scheduler().EveryFrame([this] { Tick(); }, std::move(options));
+        return;
+    }
+    const float elapsed = Time_() - offsetTime - timeStart;
+    const float wait = std::max(0.0f, timeTarget - elapsed);
+    ticks_ = engine().scheduler().Every(wait, kCheckInterval, [this] { Tick(); }, std::move(options));
 }
 
 float Timer::GetLeftTime() const { return std::clamp(timeTarget - now, 0.0f, timeTarget); }
@@ -108,6 +120,7 @@ void Timer::Tick() {
         if (isRepeate) {
             timeStart = Time_();
             offsetTime = 0.0f;
+            if (!updateEvent) Ticking(true);  // sleep until the next round is due
         } else {
             destory();
         }

@@ -52,6 +52,8 @@ private:
     // One frame of a running timer.
     void Tick();
     // Starts or stops the per-frame ticks on the engine's scheduler.
+    // How often a due timer checks until it completes (one frame).
+    static constexpr float kCheckInterval = 1.0f / 60.0f;
     void Ticking(bool on);
 
     engine::ScheduledCall ticks_;
