@@ -134,7 +134,7 @@ void OneCtrlManager::PressUp() {
     engine::ScaleTo(*clone, 0.0f, 0.2f)
         .OnStart([] {
             if (auto* ui = Screen())
-                presentation::PlayClip(ui->OprationMusicManager, "Audio/putoff");
+                presentation::PlayClip(ui->scene().OprationMusicManager, "Audio/putoff");
         })
         .OnComplete([this, clone] {
             clone->SetLocalScale(engine::Vec3::One());
@@ -227,7 +227,7 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
     const int health = plus_one::HealthAfterMiss(prefs.GetInt(GM::ModeOneHealth));
     prefs.SetInt(GM::ModeOneHealth, health);
     if (ui) {
-        UIUtility::ChangeHealth(ui->HealthArr, health);
+        UIUtility::ChangeHealth(ui->oneScene().HealthArr, health);
         ui->ClickMusic(false);
     }
     if (health == 0) {
@@ -469,7 +469,7 @@ void OneCtrlManager::ScanAuto() {
         const int restored = plus_one::HealthAfterCascade(health);
         if (restored != health) {
             prefs.SetInt(GM::ModeOneHealth, restored);
-            if (ui) UIUtility::ChangeHealth(ui->HealthArr, restored);
+            if (ui) UIUtility::ChangeHealth(ui->oneScene().HealthArr, restored);
         }
         OprationList(Tiles(*group), 0);
         return;

@@ -44,18 +44,13 @@ void OneUIManager::Awake() {
     const bool chinese = GM::Instance().Language == 1;
     m_oneSprite = chinese ? m_oneChPath : m_oneEnPath;
     m_twoSprite = chinese ? m_twoChPath : m_twoEnPath;
-    if (TeachOnePic) TeachOnePic->sprite = m_oneSprite;
-    if (TeachTwoPic) TeachTwoPic->sprite = m_twoSprite;
-    if (Revival_CH) Revival_CH->SetActive(chinese);
-    if (Revival_EN) Revival_EN->SetActive(!chinese);
-    refreshScan = [] {
-        if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->ScanAuto();
-    };
-    registration_.Register(*this);
+    if (scene().TeachOnePic) scene().TeachOnePic->sprite = m_oneSprite;
+    if (scene().TeachTwoPic) scene().TeachTwoPic->sprite = m_twoSprite;
+    if (oneScene_.Revival_CH) oneScene_.Revival_CH->SetActive(chinese);
+    if (oneScene_.Revival_EN) oneScene_.Revival_EN->SetActive(!chinese);
 }
 
 void OneUIManager::OnDestroy() {
-    registration_.Release();
     if (Instance == this) Instance = nullptr;
     CommonUIManager::OnDestroy();
 }
@@ -75,29 +70,32 @@ void OneUIManager::Init() {
     if (prefs.HasKey(GM::ModeOneFirst)) {
         SetManagerActiveOrInActive(true);
     } else {
-        if (TeachPanel) TeachPanel->SetActive(true);
+        if (scene().TeachPanel) scene().TeachPanel->SetActive(true);
         SetManagerActiveOrInActive(false);
         prefs.SetInt(GM::ModeOneFirst, 1);
     }
     ShowToolStocks();
-    if (BestScoreTxt) BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
+    if (scene().BestScoreTxt)
+        scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
     if (prefs.GetInt(GM::ModeOneInit) == 1) {
-        if (ScoreTxt) ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
+        if (scene().ScoreTxt)
+            scene().ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
         // The bar shows the stored health even while a panel keeps the board away.
-        UIUtility::ChangeHealth(HealthArr, prefs.GetInt(GM::ModeOneHealth));
+        UIUtility::ChangeHealth(oneScene_.HealthArr, prefs.GetInt(GM::ModeOneHealth));
         IfToolUse(prefs.GetInt(GM::ModeOneSccior), prefs.GetInt(GM::ModeOneFreash));
         GM::Instance().CrazyTimeInit(GM::Mode::PlusOne);
     } else {
         ResetGameValues();
     }
-    if (ScoreTxt && BestScoreTxt) UIUtility::ChangePlayUI(*ScoreTxt, *BestScoreTxt);
+    if (scene().ScoreTxt && scene().BestScoreTxt)
+        UIUtility::ChangePlayUI(*scene().ScoreTxt, *scene().BestScoreTxt);
     CrazyTimeProgressUpdate();
 }
 
 void OneUIManager::ResetGameValues() {
     auto& prefs = engine().prefs();
     prefs.SetInt(GM::ModeOneScore, 0);
-    if (ScoreTxt) ScoreTxt->text = "0";
+    if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
     prefs.SetInt(GM::ModeOneSccior, 2);
     prefs.SetInt(GM::ModeOneFreash, 2);
     GM::Instance().CrazyTimeReset(GM::Mode::PlusOne);
@@ -111,7 +109,7 @@ void OneUIManager::Update() {
             if (prefs.GetInt(GM::StayRevival) == 1) {
                 // The offer is open (perhaps from an earlier visit of the scene).
                 CrazyTimeQuit();
-                if (RevivalPanel) RevivalPanel->SetActive(true);
+                if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
                 SetManagerActiveOrInActive(false);
                 if (IsInvoking(kCountdown)) return;
                 if (_cancelInvoke) {
@@ -125,7 +123,7 @@ void OneUIManager::Update() {
                 prefs.SetInt(GM::StayRevival, 1);
                 if (VelkoLib::VideoAD::VideoReady()) {
                     CrazyTimeQuit();
-                    if (RevivalPanel) RevivalPanel->SetActive(true);
+                    if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
                     ShowCrazyParticle(false);
                     SetManagerActiveOrInActive(false);
                     ScheduleCountdown();
@@ -146,13 +144,13 @@ void OneUIManager::Update() {
     }
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
     CountWatchVideoTime();
-    SetGoodInactive(Good);
+    SetGoodInactive(scene().Good);
     ToolShakeTipCheck();
     CrazyTimeCheck();
     CrazyTimeLogShow();
     if (global.CrazyTimeTime > 0.0f) {
         CrazyTimeProgressUpdate();
-        if (!(ScciorCamera && ScciorCamera->enabled())) GenScrollBlock();
+        if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
     }
 }
 
@@ -181,10 +179,11 @@ void OneUIManager::EndGame(const std::string& leaderboardId) {
 
 void OneUIManager::CountWatchTime() {
     const int shown =
-        RevivalTimeTxt ? static_cast<int>(UIUtility::ParseInteger(RevivalTimeTxt->text).value_or(0))
-                       : 0;
+        oneScene_.RevivalTimeTxt
+            ? static_cast<int>(UIUtility::ParseInteger(oneScene_.RevivalTimeTxt->text).value_or(0))
+            : 0;
     if (shown > 0) {
-        RevivalTimeTxt->text = std::to_string(shown - 1);
+        oneScene_.RevivalTimeTxt->text = std::to_string(shown - 1);
         return;
     }
     CloseOfferAndEnd();
@@ -194,7 +193,7 @@ void OneUIManager::CloseOfferAndEnd() {
     CancelInvoke(kCountdown);
     _cancelInvoke = true;
     engine().prefs().SetInt(GM::StayRevival, 0);
-    if (RevivalPanel) RevivalPanel->SetActive(false);
+    if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(false);
     ShowCrazyParticle(true);
     BoardBackForEnd();
     EndGame(LeaderboardId());
@@ -220,9 +219,9 @@ void OneUIManager::RevivalVideoShow() {
     auto& prefs = engine().prefs();
     prefs.SetInt(GM::ModeOneHealth, plus_one::kMaxHealth);
     prefs.SetInt(GM::StayRevival, 0);
-    UIUtility::ChangeHealth(HealthArr, plus_one::kMaxHealth);
+    UIUtility::ChangeHealth(oneScene_.HealthArr, plus_one::kMaxHealth);
     prefs.SetInt(GM::RealEnd, 1);
-    if (RevivalPanel) RevivalPanel->SetActive(false);
+    if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(false);
     ShowCrazyParticle(true);
     SetManagerActiveOrInActive(true);
     if (OneInitManager* init = OneInitManager::Instance) init->InitPanel();
@@ -236,37 +235,30 @@ void OneUIManager::NotWatchVideoBtn() { CloseOfferAndEnd(); }
 
 void OneUIManager::ClickMusic(bool add) {
     if (add) {
-        if (!ClipArray.empty()) presentation::PlayClip(OprationMusicManager, ClipArray[0]);
+        if (!scene().ClipArray.empty())
+            presentation::PlayClip(scene().OprationMusicManager, scene().ClipArray[0]);
     } else {
-        presentation::PlayClip(OprationMusicManager, "Audio/mode1click");
+        presentation::PlayClip(scene().OprationMusicManager, "Audio/mode1click");
     }
 }
 
 void OneUIManager::ComboPlusMusic(int combo) {
     const int index = plus_one::ComboClipIndex(combo);
-    if (index < 0 || index >= static_cast<int>(ClipArray.size())) return;
-    presentation::PlayClip(OprationMusicManager, ClipArray[static_cast<std::size_t>(index)]);
+    if (index < 0 || index >= static_cast<int>(scene().ClipArray.size())) return;
+    presentation::PlayClip(scene().OprationMusicManager,
+                           scene().ClipArray[static_cast<std::size_t>(index)]);
 }
 
 void OneUIManager::ShowScoreMusic(int combo) {
     const plus_one::Praise praise = plus_one::PraiseForCombo(combo);
     if (praise == plus_one::Praise::None) return;
-    presentation::PlayClip(ScoreMusicManager, plus_one::PraiseSound(praise));
-    if (!Good) return;
-    if (auto* image = Good->GetComponentInChildren<engine::Image>(true)) {
+    presentation::PlayClip(scene().ScoreMusicManager, plus_one::PraiseSound(praise));
+    if (!scene().Good) return;
+    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
         image->sprite = plus_one::PraiseBanner(praise);
     }
-    Good->SetActive(false);  // restarts the banner's animation when shown again
-    Good->SetActive(true);
-}
-
-void OneUIManager::PrssSoundBtn() { PressSound(m_onSprite, m_offSprite); }
-
-void OneUIManager::PressRestart() {
-    if (GM::Instance().CrazyTimeTime > 0.0f && MusicManager::Instance) {
-        MusicManager::Instance->PlayMusic(0, true, 0.5f, 0.5f);
-    }
-    Restart(GM::ModeOneInit, GM::ModeOneCount, GM::Count);
+    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
+    scene().Good->SetActive(true);
 }
 
 void OneUIManager::StopComboParticle() {
@@ -281,8 +273,23 @@ bool OneUIManager::IsGameOver() const {
     return global.gameOver4CrazyTime && !global.CanPressUI;
 }
 
-bool OneUIManager::IsSccioring() const {
-    return ScciorBackground && ScciorBackground->activeInHierarchy();
+void OneUIManager::InitPanel() {
+    if (OneInitManager* init = OneInitManager::Instance) init->InitPanel();
+}
+
+void OneUIManager::Refresh() {
+    const ChessGrid* board = Board();
+    if (!board) return;
+    SetDataChange(GM::ModeOneFreash);
+    for (int i = 0; i < kBoardColumns; ++i) {
+        for (int j = 0; j < kBoardRows; ++j) {
+            if (engine::GameObject* tile = (*board)[i][j]) ModeOneFreash(*tile, i * kBoardRows + j);
+        }
+    }
+}
+
+void OneUIManager::OnRefreshGrown() {
+    if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->ScanAuto();
 }
 
 }  // namespace OneUI
