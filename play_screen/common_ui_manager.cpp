@@ -13,6 +13,7 @@
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "core/pool.hpp"
+#include "core/round_state.hpp"
 #include "core/ui_utility.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -256,8 +257,10 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
     GlobalManager::ModeEntryTrack(entry->keys.Index);
     engine().scenes().LoadScene(std::string(entry->scene));
     if (entry->restartClearsRoundState) {
-        prefs.SetInt(GlobalManager::End, 0);
-        prefs.SetInt(GlobalManager::RealEnd, 0);
+        RoundState round = RoundState::Load(prefs);
+        round.End = 0;
+        round.RealEnd = 0;
+        round.Store(prefs, RoundState::kEnd | RoundState::kRealEnd);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/ui_utility.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_round.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -232,8 +233,8 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
     }
     if (health == 0) {
         // The play screen takes over: revive offer or game over.
-        prefs.SetInt(GM::WatchVideoToRevival, 1);
-        prefs.SetInt(GM::End, 1);
+        plus_one::AfterLastHealth(RoundState::Load(prefs))
+            .Store(prefs, RoundState::kWatchVideoToRevival | RoundState::kEnd);
         return;
     }
     ShowBurst(tile, 1);

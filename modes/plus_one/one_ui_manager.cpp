@@ -7,6 +7,7 @@
 #include "core/ui_utility.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
+#include "modes/plus_one/plus_one_round.hpp"
 #include "modes/plus_one/plus_one_rules.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/camera.hpp"
@@ -104,43 +105,42 @@ void OneUIManager::ResetGameValues() {
 void OneUIManager::Update() {
     auto& prefs = engine().prefs();
     auto& global = GM::Instance();
-    if (prefs.HasKey(GM::ModeOneHealth) && prefs.GetInt(GM::ModeOneHealth) == 0) {
-        if (prefs.GetInt(GM::RealEnd) == 0) {
-            if (prefs.GetInt(GM::StayRevival) == 1) {
-                // The offer is open (perhaps from an earlier visit of the scene).
-                CrazyTimeQuit();
-                if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
-                SetManagerActiveOrInActive(false);
-                if (IsInvoking(kCountdown)) return;
-                if (_cancelInvoke) {
-                    CancelInvoke(kCountdown);
-                } else {
-                    ScheduleCountdown();
-                }
-            } else if (prefs.GetInt(GM::WatchVideoToRevival) == 1 && prefs.GetInt(GM::End) == 1) {
-                // Health has just run out.
-                prefs.SetInt(GM::WatchVideoToRevival, 0);
-                prefs.SetInt(GM::StayRevival, 1);
-                if (VelkoLib::VideoAD::VideoReady()) {
-                    CrazyTimeQuit();
-                    if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
-                    ShowCrazyParticle(false);
-                    SetManagerActiveOrInActive(false);
-                    ScheduleCountdown();
-                } else {
-                    _cancelInvoke = true;
-                    prefs.SetInt(GM::StayRevival, 0);
-                    BoardBackForEnd();
-                    // No leaderboard report on this path.
-                    EndGame("");
-                }
+    // The store is read every frame: the round may also be set from outside
+    // (an earlier visit of the scene, the driver's pref commands).
+    const bool healthOut = prefs.HasKey(GM::ModeOneHealth) && prefs.GetInt(GM::ModeOneHealth) == 0;
+    const plus_one::RoundDecision round = plus_one::DecideRound(
+        RoundState::Load(prefs), healthOut, [] { return VelkoLib::VideoAD::VideoReady(); });
+    round.next.Store(prefs, round.written);
+    switch (round.step) {
+        case plus_one::RoundStep::None:
+            break;
+        case plus_one::RoundStep::KeepOffer:
+            CrazyTimeQuit();
+            if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
+            SetManagerActiveOrInActive(false);
+            if (IsInvoking(kCountdown)) return;
+            if (_cancelInvoke) {
+                CancelInvoke(kCountdown);
+            } else {
+                ScheduleCountdown();
             }
-        } else if (prefs.GetInt(GM::End) == 1) {
-            // The revive of this game was used: this run-out ends it.
-            prefs.SetInt(GM::End, 0);
-            prefs.SetInt(GM::RealEnd, 0);
+            break;
+        case plus_one::RoundStep::OpenOffer:
+            CrazyTimeQuit();
+            if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
+            ShowCrazyParticle(false);
+            SetManagerActiveOrInActive(false);
+            ScheduleCountdown();
+            break;
+        case plus_one::RoundStep::EndWithoutOffer:
+            _cancelInvoke = true;
+            BoardBackForEnd();
+            // No leaderboard report on this path.
+            EndGame("");
+            break;
+        case plus_one::RoundStep::EndAfterRevive:
             EndGame(LeaderboardId());
-        }
+            break;
     }
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
     CountWatchVideoTime();
@@ -192,7 +192,9 @@ void OneUIManager::CountWatchTime() {
 void OneUIManager::CloseOfferAndEnd() {
     CancelInvoke(kCountdown);
     _cancelInvoke = true;
-    engine().prefs().SetInt(GM::StayRevival, 0);
+    RoundState round = RoundState::Load(engine().prefs());
+    round.StayRevive = 0;
+    round.Store(engine().prefs(), RoundState::kStayRevive);
     if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(false);
     ShowCrazyParticle(true);
     BoardBackForEnd();
@@ -218,9 +220,9 @@ void OneUIManager::RevivalVideoShow() {
     CancelInvoke(kCountdown);
     auto& prefs = engine().prefs();
     prefs.SetInt(GM::ModeOneHealth, plus_one::kMaxHealth);
-    prefs.SetInt(GM::StayRevival, 0);
+    plus_one::AfterRevive(RoundState::Load(prefs))
+        .Store(prefs, RoundState::kStayRevive | RoundState::kRealEnd);
     UIUtility::ChangeHealth(oneScene_.HealthArr, plus_one::kMaxHealth);
-    prefs.SetInt(GM::RealEnd, 1);
     if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(false);
     ShowCrazyParticle(true);
     SetManagerActiveOrInActive(true);
