@@ -15,8 +15,10 @@
 #include "core/pool.hpp"
 #include "core/round_state.hpp"
 #include "core/ui_utility.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -32,6 +34,7 @@
 #include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
 #include "velkolib/frame/common.hpp"
@@ -110,6 +113,30 @@ void CommonUIManager::OnDestroy() {
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
     VelkoLib::InterTiming::SetAdBreakAfter({});
+}
+
+void CommonUIManager::Start() {
+    if (GlobalManager::Instance().IsTotorialDone()) {
+        VelkoLib::AdBridge::UnlockAding();
+        VelkoLib::InterTiming::InterShowTiming(GlobalManager::interTiming);
+    }
+    StartMode();
+    CountWatchVideoTime();
+    ResetShakeTip();
+}
+
+void CommonUIManager::Update() {
+    if (!UpdateMode()) return;
+    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
+    CountWatchVideoTime();
+    SetGoodInactive(scene().Good);
+    ToolShakeTipCheck();
+    CrazyTimeCheck();
+    CrazyTimeLogShow();
+    if (GlobalManager::Instance().CrazyTimeTime > 0.0f) {
+        CrazyTimeProgressUpdate();
+        if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
+    }
 }
 
 const ChessGrid* CommonUIManager::Board() const {

@@ -235,6 +235,16 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // and is its scene's play mode from now on.
     void Awake() override;
     void OnDestroy() override;
+    // The start chain: ads unlocked once the tutorial is done, the mode's
+    // StartMode, then the tool clocks.
+    void Start() override;
+    // The per-frame chain: the mode's UpdateMode, then the back key, the
+    // tool clocks and hint, the praise banner and Crazy Time.
+    void Update() override;
+    // What a mode's screen adds to the chains (nothing by default). A false
+    // UpdateMode skips the shell's part of this frame.
+    virtual void StartMode() {}
+    virtual bool UpdateMode() { return true; }
 
   private:
     // The free panel for a tool with no stock left, showing its off picture.

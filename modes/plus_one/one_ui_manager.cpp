@@ -56,15 +56,7 @@ void OneUIManager::OnDestroy() {
     CommonUIManager::OnDestroy();
 }
 
-void OneUIManager::Start() {
-    if (GM::Instance().IsTotorialDone()) {
-        VelkoLib::AdBridge::UnlockAding();
-        VelkoLib::InterTiming::InterShowTiming(GM::interTiming);
-    }
-    Init();
-    CountWatchVideoTime();
-    ResetShakeTip();
-}
+void OneUIManager::StartMode() { Init(); }
 
 void OneUIManager::Init() {
     auto& prefs = engine().prefs();
@@ -102,9 +94,8 @@ void OneUIManager::ResetGameValues() {
     GM::Instance().CrazyTimeReset(GM::Mode::PlusOne);
 }
 
-void OneUIManager::Update() {
+bool OneUIManager::UpdateMode() {
     auto& prefs = engine().prefs();
-    auto& global = GM::Instance();
     // The store is read every frame: the round may also be set from outside
     // (an earlier visit of the scene, the driver's pref commands).
     const bool healthOut = prefs.HasKey(GM::ModeOneHealth) && prefs.GetInt(GM::ModeOneHealth) == 0;
@@ -118,7 +109,7 @@ void OneUIManager::Update() {
             CrazyTimeQuit();
             if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
             SetManagerActiveOrInActive(false);
-            if (IsInvoking(kCountdown)) return;
+            if (IsInvoking(kCountdown)) return false;
             if (_cancelInvoke) {
                 CancelInvoke(kCountdown);
             } else {
@@ -142,16 +133,7 @@ void OneUIManager::Update() {
             EndGame(LeaderboardId());
             break;
     }
-    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
-    CountWatchVideoTime();
-    SetGoodInactive(scene().Good);
-    ToolShakeTipCheck();
-    CrazyTimeCheck();
-    CrazyTimeLogShow();
-    if (global.CrazyTimeTime > 0.0f) {
-        CrazyTimeProgressUpdate();
-        if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
-    }
+    return true;
 }
 
 void OneUIManager::ScheduleCountdown() {

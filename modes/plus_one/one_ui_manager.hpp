@@ -64,10 +64,13 @@ class OneUIManager : public CommonUIManager {
     void OnRefreshGrown() override;
 
     void Awake() override;
-    void Start() override;
-    void Update() override;
 
   protected:
+    // The board or the teaching panel, the stored game's values.
+    void StartMode() override;
+    // The revive offer and the end of the game.
+    bool UpdateMode() override;
+
     void OnDestroy() override;
 
   private:
