@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/game_singletons.hpp"
 #include "core/mode_table.hpp"
 #include "core/play_mode.hpp"
 #include "core/stored_settings.hpp"
@@ -9,8 +10,6 @@
 #include "platform/store/settings_store.hpp"
 #include "velkolib/analytics/track_event.hpp"
 #include "velkolib/frame/common.hpp"
-
-std::unique_ptr<GlobalManager> GlobalManager::_instance;
 
 const GlobalManager::ModeKeys* GlobalManager::KeysOf(Mode m) {
     const mode_table::ModeEntry* entry = mode_table::FindMode(m);
@@ -35,15 +34,18 @@ std::optional<GlobalManager::Mode> GlobalManager::ModeFromValue(int value) {
     return static_cast<Mode>(value);
 }
 
+namespace {
+// The timing point to report belongs to the run like the instance.
+const bool kInterTimingResets =
+    (GameSingletons::OnReset([] { GlobalManager::interTiming.clear(); }), true);
+}  // namespace
+
 GlobalManager& GlobalManager::Instance() {
-    if (!_instance) _instance.reset(new GlobalManager());
-    return *_instance;
+    return GameSingletons::Get<GlobalManager>(
+        [] { return std::unique_ptr<GlobalManager>(new GlobalManager()); });
 }
 
-void GlobalManager::ResetInstance() {
-    _instance.reset();
-    interTiming.clear();
-}
+void GlobalManager::ResetInstance() { GameSingletons::Reset(); }
 
 bool GlobalManager::IsTotorialDone() const {
     const ModeKeys* keys = KeysOf(SelectMode);

@@ -180,7 +180,8 @@ class GlobalManager {
     // --- operations ---
     // The one instance, created on first use.
     static GlobalManager& Instance();
-    // Drops the instance (and interTiming); the next Instance() is a fresh one.
+    // Drops every game singleton (GameSingletons::Reset; interTiming too):
+    // the next Instance() is a fresh one.
     static void ResetInstance();
 
     // True when the tutorial-seen key of SelectMode holds exactly 1.
@@ -275,6 +276,5 @@ class GlobalManager {
 
   private:
     GlobalManager() = default;
-    static std::unique_ptr<GlobalManager> _instance;
     static inline PlayMode* activeMode_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/chess.hpp"
 #include "core/common_init_manager.hpp"
 #include "core/fresh_game.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "core/pool.hpp"
@@ -40,6 +41,12 @@
 #include "velkolib/frame/common.hpp"
 
 bool CommonUIManager::shakeTipStart = false;
+
+namespace {
+// The idle hint's flag belongs to the run like the game's singletons.
+const bool kShakeTipResets =
+    (GameSingletons::OnReset([] { CommonUIManager::shakeTipStart = false; }), true);
+}  // namespace
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/chess.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
 #include "core/saving.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
@@ -40,8 +41,7 @@ inline Rows Checker() {
 }
 
 inline void ResetSingletons() {
-    GlobalManager::ResetInstance();
-    CrazyTimeManager::ResetInstance();
+    GameSingletons::Reset();
     VelkoLib::VideoAD::ResetClassState();
     VelkoLib::InterTiming::ResetClassState();
     VelkoLib::AdBridge::ResetInstance();

@@ -12,6 +12,7 @@
 
 #include "core/chess.hpp"
 #include "core/common_init_manager.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
@@ -36,9 +37,7 @@ namespace model1_test {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 inline void ResetGameState() {
-    GlobalManager::ResetInstance();
-    CrazyTimeManager::ResetInstance();
-    CommonUIManager::shakeTipStart = false;
+    GameSingletons::Reset();
     VelkoLib::Configuration::ResetToBuiltIn();
     VelkoLib::VideoAD::ResetClassState();
     VelkoLib::InterTiming::ResetClassState();
