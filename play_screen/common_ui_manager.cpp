@@ -173,7 +173,7 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     SetText(scene().crazyTitle, t.crazyTitle);
 
     if (scene().SoundBtn) scene().SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
-    if (scene().playingBackground) scene().playingBackground->color = flashNormalColor;
+    if (scene().playingBackground) scene().playingBackground->color = crazyTime_.flashNormalColor;
 
     _scciorOnSprite = ScciorOnPath;
     _freashOnSprite = FreashOnPath;
@@ -182,7 +182,7 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     _nextOneOffSprite = NextOneOffPath;
 
     auto& common = VelkoLib::Common::instance();
-    crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
+    crazyTime_.crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
                     common.FindObject("BG0", "BG3")};
 
     if (scene().PopTips) {

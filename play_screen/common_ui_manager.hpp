@@ -18,6 +18,7 @@
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
 #include "play_screen/play_scene_refs.hpp"
+#include "play_screen/crazy_time_display.hpp"
 
 namespace engine {
 class GameObject;
@@ -46,29 +47,15 @@ class CommonUIManager : public engine::Component, public PlayMode {
     static constexpr const char* FreashOffPath = "Sprites/icon/OffFreash";
     static constexpr const char* NextOneOffPath = "Sprites/icon/OffNextOne";
     float AniInfo = 0.0f;  // last read normalised time of the praise banner's animation
-    int crazyScrollFrame = 0;
 
     // Floating score texts.
     Pool* poptipPool() const { return _poptipPool.get(); }
     void SetPoptipPool(std::unique_ptr<Pool> pool);
 
     std::string _toolTxt;
-    engine::Color colorCrazyTime = engine::Color::Bytes(221, 159, 95, 255);
-    engine::Color colorNormal = engine::Color::Bytes(124, 179, 186, 255);
-    engine::Tween flashTweener;
-    engine::Color flashNormalColor{160 / 255.0f, 160 / 255.0f, 160 / 255.0f, 1.0f};
-    std::array<engine::Tween, 3> crazyScrollScaleTweener;
-    int crazyMusicId = 1;
     int gameOverPoptipNum = 0;  // closing-animation texts still in flight
-    std::array<engine::GameObject*, 3> crazyRolling{};
     bool adBreakCrazyParticleBackup = false;
     static bool shakeTipStart;
-    int crazyTimePhase = 0;
-    int crazyTimeFrame = 0;
-    int statTimerFrame = 0;
-    float particleAlfa = 1.0f;
-    int frame_count = 0;
-    int rollingDisappearinNum = 0;
 
     // --- set-up, called by the mode's play screen when it is created ---
     void LanguageSetting(const std::string& onSprite, const std::string& offSprite);
@@ -88,6 +75,8 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // --- operations for the modes ---
     void Restart(const std::string& key, const std::string& countKey, const std::string& totalKey);
     void SetManagerActiveOrInActive(bool active);
+    // Switches the controller's touch area (the board's input) on or off.
+    void SetBoardTouchEnabled(bool enabled);
     void SaveScore(const std::string& scoreKey, const std::string& bestKey,
                    const std::string& bestKeyId, int addValue);
     void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey);
@@ -180,46 +169,46 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // Shows the three stocks on their texts.
     void ShowToolStocks();
 
+    // Crazy Time (CrazyTimeDisplay)
     // Crazy Time
     // Per frame: play time, the countdown and its phases, the end.
-    void CrazyTimeCheck();
+    void CrazyTimeCheck() { crazyTime_.CrazyTimeCheck(); }
     // Per frame: the debug line under "CrazyTimeLog" (log switch on only).
-    void CrazyTimeLogShow();
+    void CrazyTimeLogShow() { crazyTime_.CrazyTimeLogShow(); }
     // The bar under "ProgressRoot": lit segments and their colours.
-    void CrazyTimeProgressUpdate();
-    int GetCurrentProgressNum();
-    void ProgressFlashStart(float duaration);
-    void CrazyProgressFlash(class ProgressFlash& flash, float duration);
-    void ProgressFlashStop(bool complete);
-    void PlayingBackgroundFlash(float duration);
+    void CrazyTimeProgressUpdate() { crazyTime_.CrazyTimeProgressUpdate(); }
+    int GetCurrentProgressNum() { return crazyTime_.GetCurrentProgressNum(); }
+    void ProgressFlashStart(float duaration) { crazyTime_.ProgressFlashStart(duaration); }
+    void CrazyProgressFlash(class ProgressFlash& flash, float duration) { crazyTime_.CrazyProgressFlash(flash, duration); }
+    void ProgressFlashStop(bool complete) { crazyTime_.ProgressFlashStop(complete); }
+    void PlayingBackgroundFlash(float duration) { crazyTime_.PlayingBackgroundFlash(duration); }
     // The offer panel "Crazy_panel" and its opening animation.
-    void ShowCrazyTimerPanel();
-    void OnCrazyPanelScaleComplete();
-    void CrazyTitleScaleComplete();
+    void ShowCrazyTimerPanel() { crazyTime_.ShowCrazyTimerPanel(); }
+    void OnCrazyPanelScaleComplete() { crazyTime_.OnCrazyPanelScaleComplete(); }
+    void CrazyTitleScaleComplete() { crazyTime_.CrazyTitleScaleComplete(); }
     // The offer's buttons.
-    void CrazyTimeNoAds();
-    void WatchVideoForCrazyTime();
-    void CrazyTimeCancel();
-    void CrazyTimeStart();
-    void CrazyTimeRoundSet();
+    void CrazyTimeNoAds() { crazyTime_.CrazyTimeNoAds(); }
+    void WatchVideoForCrazyTime() { crazyTime_.WatchVideoForCrazyTime(); }
+    void CrazyTimeCancel() { crazyTime_.CrazyTimeCancel(); }
+    void CrazyTimeStart() { crazyTime_.CrazyTimeStart(); }
+    void CrazyTimeRoundSet() { crazyTime_.CrazyTimeRoundSet(); }
     // Ends a running Crazy Time at once (menu, game over, revive offer).
-    void CrazyTimeQuit();
+    void CrazyTimeQuit() { crazyTime_.CrazyTimeQuit(); }
     // Stripes "BG1".."BG3" and the rising blocks.
-    void CrazyScrollScale();
-    void CrazyScrollDisappearing();
-    void OnCrazyScrollDisappearComplete();
-    void GenScrollBlock();
+    void CrazyScrollScale() { crazyTime_.CrazyScrollScale(); }
+    void CrazyScrollDisappearing() { crazyTime_.CrazyScrollDisappearing(); }
+    void OnCrazyScrollDisappearComplete() { crazyTime_.OnCrazyScrollDisappearComplete(); }
+    void GenScrollBlock() { crazyTime_.GenScrollBlock(); }
     // Tints a merge or tap burst (Crazy Time colour while running).
-    void SetParticleColor(engine::ParticleSystem& ps);
+    void SetParticleColor(engine::ParticleSystem& ps) { crazyTime_.SetParticleColor(ps); }
     // An offer was scheduled: the board takes no move until it shows.
-    void OnCrazyTimeOfferScheduled();
+    void OnCrazyTimeOfferScheduled() { crazyTime_.OnCrazyTimeOfferScheduled(); }
     // The panel closed: board and input back.
-    void CrazyTimePanelClosed();
-    double statTimerExact = 0.0;       // seconds played, summed without float drift
-    bool crazyBackgroundLent = false;  // the background got a plain picture for the flash
+    void CrazyTimePanelClosed() { crazyTime_.CrazyTimePanelClosed(); }
     // Takes the plain picture back once Crazy Time and its fade are over.
-    void ReturnBackground();
-    bool statTimerSynced = false;
+    void ReturnBackground() { crazyTime_.ReturnBackground(); }
+    CrazyTimeDisplay& crazyTime() { return crazyTime_; }
+    const CrazyTimeDisplay& crazyTime() const { return crazyTime_; }
 
     // PlayMode, as far as the shell can answer it.
     void InitPanel() override {}
@@ -250,10 +239,9 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // The free panel for a tool with no stock left, showing its off picture.
     void ShowFreePanel(const std::string& offSprite);
     void CloseToolOrFreePanel(engine::GameObject* panel);
-    // Switches the controller's touch area (the board's input) on or off.
-    void SetBoardTouchEnabled(bool enabled);
 
     std::unique_ptr<Pool> _poptipPool;
     PlaySceneRefs scene_;
+    CrazyTimeDisplay crazyTime_{*this};
     PlayModeRegistration registration_;
 };

@@ -172,7 +172,7 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     for (int k = 0; k < 10; ++k) {
         GameObject& seg = AddGroup(progress, "Progress" + std::to_string(k),
                                    {-243.0f + 54.0f * static_cast<float>(k), 0.0f});
-        seg.AddComponent<Image>("", Vec2{48.0f, 18.0f}).color = ui.colorNormal;
+        seg.AddComponent<Image>("", Vec2{48.0f, 18.0f}).color = ui.crazyTime().colorNormal;
         seg.AddComponent<ProgressFlash>();
     }
 

@@ -79,7 +79,7 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_RoundNum"), 1);
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_RoundScore"), 0);
     EXPECT_NEAR(Left(), 30.0f, 0.05f);
-    for (engine::GameObject* stripe : ui().crazyRolling) {
+    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling) {
         ASSERT_NE(stripe, nullptr);
         EXPECT_TRUE(stripe->activeSelf());
         EXPECT_NEAR(stripe->GetComponent<engine::SpriteRenderer>()->color.a, 60.0f / 255.0f, 1e-4f);
@@ -90,28 +90,28 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
     ASSERT_TRUE(RunUntilLeft(28.0f));
     EXPECT_EQ(MusicClip(), "Audio/crazybgm");
     EXPECT_EQ(ui().GetCurrentProgressNum(), 10);
-    EXPECT_NE(ui().scene().playingBackground->color, ui().flashNormalColor);
+    EXPECT_NE(ui().scene().playingBackground->color, ui().crazyTime().flashNormalColor);
     EXPECT_FALSE(e.FindGameObjectsWithTag("CrazyBlock").empty());
-    EXPECT_TRUE(ui().crazyScrollScaleTweener[0].IsActive());
+    EXPECT_TRUE(ui().crazyTime().crazyScrollScaleTweener[0].IsActive());
     ASSERT_TRUE(RunUntilLeft(26.9f));
     EXPECT_EQ(ui().GetCurrentProgressNum(), 9);
-    EXPECT_EQ(ui().crazyTimePhase, 3);
+    EXPECT_EQ(ui().crazyTime().crazyTimePhase, 3);
     ASSERT_TRUE(RunUntilLeft(14.95f));
-    EXPECT_EQ(ui().crazyTimePhase, 2);
+    EXPECT_EQ(ui().crazyTime().crazyTimePhase, 2);
     ASSERT_TRUE(RunUntilLeft(4.95f));
-    EXPECT_EQ(ui().crazyTimePhase, 1);
+    EXPECT_EQ(ui().crazyTime().crazyTimePhase, 1);
     ASSERT_TRUE(RunUntilLeft(0.1f));
     EXPECT_EQ(ui().GetCurrentProgressNum(), 1);
 
     // The end.
     ASSERT_TRUE(RunUntil([&] { return Left() == 0.0f; }, 0.5f));
     EXPECT_FALSE(ui().scene().crazyParticle->isEmitting());
-    EXPECT_FALSE(ui().flashTweener.IsActive());
+    EXPECT_FALSE(ui().crazyTime().flashTweener.IsActive());
     Run(1.6f);  // stripes fade for 1 s; music fades out 1 s and in 0.5 s
-    for (engine::GameObject* stripe : ui().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
+    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
     EXPECT_EQ(MusicClip(), "Audio/bgm");
     EXPECT_TRUE(MusicManager::Instance->musicAudioSource->loop);
-    EXPECT_EQ(ui().scene().playingBackground->color, ui().flashNormalColor);
+    EXPECT_EQ(ui().scene().playingBackground->color, ui().crazyTime().flashNormalColor);
     EXPECT_EQ(ui().GetCurrentProgressNum(), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(PlusOneCrazyTime, BarLightsTheRoundsShareOfItsSegments) {
         for (int k = 0; k < 10; ++k) {
             const auto* segment =
                 bar->GetChild(static_cast<std::size_t>(k)).GetComponent<engine::Image>();
-            EXPECT_EQ(segment->color, k < c.lit ? ui().colorCrazyTime : ui().colorNormal) << k;
+            EXPECT_EQ(segment->color, k < c.lit ? ui().crazyTime().colorCrazyTime : ui().crazyTime().colorNormal) << k;
         }
     }
 }
@@ -211,15 +211,15 @@ TEST_F(PlusOneCrazyTime, ForcedEndStopsEverythingAtOnce) {
     ui().CrazyTimeQuit();
     EXPECT_EQ(Left(), 0.0f);
     EXPECT_EQ(gm().CurrCrazyTimeRoundScore, 0);
-    for (engine::GameObject* stripe : ui().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
+    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
     EXPECT_FALSE(ui().scene().crazyParticle->isEmitting());
-    EXPECT_FALSE(ui().flashTweener.IsActive());
-    EXPECT_EQ(ui().scene().playingBackground->color, ui().flashNormalColor);
+    EXPECT_FALSE(ui().crazyTime().flashTweener.IsActive());
+    EXPECT_EQ(ui().scene().playingBackground->color, ui().crazyTime().flashNormalColor);
     Run(1.1f);
     EXPECT_EQ(MusicClip(), "Audio/bgm");
     // No end sequence follows later.
     Run(30.0f);
-    EXPECT_EQ(ui().scene().playingBackground->color, ui().flashNormalColor);
+    EXPECT_EQ(ui().scene().playingBackground->color, ui().crazyTime().flashNormalColor);
 }
 
 TEST_F(PlusOneCrazyTime, PlayTimeIsStoredAndReportedAtOneSecondAndEveryTen) {
