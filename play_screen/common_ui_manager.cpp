@@ -167,7 +167,7 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     SetText(scene().NewGameTxt, t.newGame);
     SetText(scene().ReturnMainTxt, t.returnMain);
     SetText(scene().RestartPanelTxt, t.restartQuestion);
-    _toolTxt = t.tool;
+    toolBar_._toolTxt = t.tool;
     SetText(scene().crazyTimeContent, t.crazyContent);
     SetText(scene().crazyTimeWatch, t.crazyWatch);
     SetText(scene().crazyTitle, t.crazyTitle);
@@ -175,15 +175,15 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     if (scene().SoundBtn) scene().SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
     if (scene().playingBackground) scene().playingBackground->color = crazyTime_.flashNormalColor;
 
-    _scciorOnSprite = ScciorOnPath;
-    _freashOnSprite = FreashOnPath;
-    _sccoirOffSprite = ScciorOffPath;
-    _freashOffSprite = FreashOffPath;
-    _nextOneOffSprite = NextOneOffPath;
+    toolBar_._scciorOnSprite = ScciorOnPath;
+    toolBar_._freashOnSprite = FreashOnPath;
+    toolBar_._sccoirOffSprite = ScciorOffPath;
+    toolBar_._freashOffSprite = FreashOffPath;
+    toolBar_._nextOneOffSprite = NextOneOffPath;
 
     auto& common = VelkoLib::Common::instance();
     crazyTime_.crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
-                    common.FindObject("BG0", "BG3")};
+                               common.FindObject("BG0", "BG3")};
 
     if (scene().PopTips) {
         _poptipPool = std::make_unique<Pool>(*scene().PopTips, 3, "PoptipPool");
@@ -496,6 +496,13 @@ void CommonUIManager::AdBreakAfter() {
     spdlog::info("--ad break after");
     if (adBreakCrazyParticleBackup) ShowCrazyParticle(true);
     Mode7ShowNewChess();
+}
+
+void CommonUIManager::OnRefreshGrown() {
+    // No scan of the mode's own: at least give the board back.
+    spdlog::warn("--refresh finished without a cascade scan");
+    GlobalManager::Instance().CanPressUI = true;
+    SetBoardTouchEnabled(true);
 }
 
 void CommonUIManager::Mode7HideNewChess() { SetExtrasShown(false); }

@@ -17,8 +17,9 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
-#include "play_screen/play_scene_refs.hpp"
 #include "play_screen/crazy_time_display.hpp"
+#include "play_screen/play_scene_refs.hpp"
+#include "play_screen/tool_bar.hpp"
 
 namespace engine {
 class GameObject;
@@ -39,8 +40,6 @@ class CommonUIManager : public engine::Component, public PlayMode {
     void SetScene(PlaySceneRefs refs);
     const PlaySceneRefs& scene() const { return scene_; }
 
-    std::string _scciorOnSprite, _freashOnSprite, _sccoirOffSprite, _freashOffSprite,
-        _nextOneOffSprite;
     static constexpr const char* ScciorOnPath = "Sprites/icon/OnSccior";
     static constexpr const char* FreashOnPath = "Sprites/icon/OnFreash";
     static constexpr const char* ScciorOffPath = "Sprites/icon/OffSccior";
@@ -52,7 +51,6 @@ class CommonUIManager : public engine::Component, public PlayMode {
     Pool* poptipPool() const { return _poptipPool.get(); }
     void SetPoptipPool(std::unique_ptr<Pool> pool);
 
-    std::string _toolTxt;
     int gameOverPoptipNum = 0;  // closing-animation texts still in flight
     bool adBreakCrazyParticleBackup = false;
     static bool shakeTipStart;
@@ -107,67 +105,73 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // Font size of a tile's number text.
     static int TileFontSize(const engine::GameObject& tile);
 
-    // Tools
+    // Tools (ToolBar)
+    using ToolTileData = ToolBar::ToolTileData;
     // --- tool buttons and panels ---
-    void PressScciorBtn();
-    void PressFreashBtn();
-    void PressNextOneBtn();
+    void PressScciorBtn() { toolBar_.PressScciorBtn(); }
+    void PressFreashBtn() { toolBar_.PressFreashBtn(); }
+    void PressNextOneBtn() { toolBar_.PressNextOneBtn(); }
     // Opens the tool panel, or the free panel when the stock under key is empty.
     void ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
-                      const std::string& modeFreashKey);
-    void UseToolBtn();
-    void CloseToolPanel();
-    void CloseFreePanel();
-    void GetPropByWatch();
+                      const std::string& modeFreashKey) {
+        toolBar_.ClickToolBtn(key, modeScciorKey, modeFreashKey);
+    }
+    void UseToolBtn() { toolBar_.UseToolBtn(); }
+    void CloseToolPanel() { toolBar_.CloseToolPanel(); }
+    void CloseFreePanel() { toolBar_.CloseFreePanel(); }
+    void GetPropByWatch() { toolBar_.GetPropByWatch(); }
     // --- scissors ---
     // Opens the scissors view; the mode's next tap on a tile is a cut.
-    void PressSccior();
+    void PressSccior() { toolBar_.PressSccior(); }
     // The mode's controller ends a cut: view closed, stock and per-game count charged.
-    void CloseScciorWindow(const std::string& modeScciorKey);
+    void CloseScciorWindow(const std::string& modeScciorKey) {
+        toolBar_.CloseScciorWindow(modeScciorKey);
+    }
     // --- refresh ---
-    void Freash();
+    void Freash() { toolBar_.Freash(); }
     // Charges one refresh of this game and blocks input until the refresh is over.
-    void SetDataChange(const std::string& saveKey);
-    void ModeOneFreash(engine::GameObject& tile, int count);
-    void ScaleToModeOne(engine::GameObject& tile, int count);
+    void SetDataChange(const std::string& saveKey) { toolBar_.SetDataChange(saveKey); }
+    void ModeOneFreash(engine::GameObject& tile, int count) { toolBar_.ModeOneFreash(tile, count); }
+    void ScaleToModeOne(engine::GameObject& tile, int count) {
+        toolBar_.ScaleToModeOne(tile, count);
+    }
     // The shuffled board has grown back: the mode's scan (OnRefreshGrown).
-    void ScaleComplete();
-    // One tile's content as the refresh hands it over.
-    struct ToolTileData {
-        std::string sprite;
-        std::string text;
-        int fontSize = 0;
-        int RealNum = 0;
-        int ShowNum = 0;
-        int SpriteNumber = 0;
-    };
+    void ScaleComplete() { toolBar_.ScaleComplete(); }
     // The board's tiles, columns outer and rows inner, each once.
-    static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr);
+    static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr) {
+        ToolBar::CopyRowData(rowList, srcArr);
+    }
     // The content of each tile of rowList, in order.
     static void CloneData(const std::vector<engine::GameObject*>& rowList,
-                          std::vector<ToolTileData>& tempList);
-    static ToolTileData ReadElementData(const engine::GameObject& tile);
+                          std::vector<ToolTileData>& tempList) {
+        ToolBar::CloneData(rowList, tempList);
+    }
+    static ToolTileData ReadElementData(const engine::GameObject& tile) {
+        return ToolBar::ReadElementData(tile);
+    }
     // Puts tempObject's picture, number text, font size and numbers on srcObject.
-    static void CopyElementData(engine::GameObject& srcObject, const ToolTileData& tempObject);
+    static void CopyElementData(engine::GameObject& srcObject, const ToolTileData& tempObject) {
+        ToolBar::CopyElementData(srcObject, tempObject);
+    }
     // A random permutation of 0..24 from the engine's random source.
-    static std::array<int, 25> RandomIndex();
+    static std::array<int, 25> RandomIndex() { return ToolBar::RandomIndex(); }
     // --- video refill ---
-    void WatchVideoToGetTool();
-    void GetTips();
-    void WatchFail();
+    void WatchVideoToGetTool() { toolBar_.WatchVideoToGetTool(); }
+    void GetTips() { toolBar_.GetTips(); }
+    void WatchFail() { toolBar_.WatchFail(); }
     // The free panel's cooldown clock; every frame.
-    void CountWatchVideoTime();
+    void CountWatchVideoTime() { toolBar_.CountWatchVideoTime(); }
     // A resumed game: buttons of used-up tools go off.
-    void IfToolUse(int ssciorCount, int freashCount);
+    void IfToolUse(int ssciorCount, int freashCount) {
+        toolBar_.IfToolUse(ssciorCount, freashCount);
+    }
     // --- idle hint ---
-    void ToolShakeTipCheck();
-    void ResetShakeTip();
+    void ToolShakeTipCheck() { toolBar_.ToolShakeTipCheck(); }
+    void ResetShakeTip() { toolBar_.ResetShakeTip(); }
     // Whole seconds since the player's last release.
-    int IdleSeconds() const;
-    bool toolIdleCounting = false;  // a release was seen (own measure without the app frame)
-    double toolIdleSince = 0.0;     // unscaled time of that release
-    // Shows the three stocks on their texts.
-    void ShowToolStocks();
+    int IdleSeconds() const { return toolBar_.IdleSeconds(); }
+    ToolBar& toolBar() { return toolBar_; }
+    const ToolBar& toolBar() const { return toolBar_; }
 
     // Crazy Time (CrazyTimeDisplay)
     // Crazy Time
@@ -179,7 +183,9 @@ class CommonUIManager : public engine::Component, public PlayMode {
     void CrazyTimeProgressUpdate() { crazyTime_.CrazyTimeProgressUpdate(); }
     int GetCurrentProgressNum() { return crazyTime_.GetCurrentProgressNum(); }
     void ProgressFlashStart(float duaration) { crazyTime_.ProgressFlashStart(duaration); }
-    void CrazyProgressFlash(class ProgressFlash& flash, float duration) { crazyTime_.CrazyProgressFlash(flash, duration); }
+    void CrazyProgressFlash(class ProgressFlash& flash, float duration) {
+        crazyTime_.CrazyProgressFlash(flash, duration);
+    }
     void ProgressFlashStop(bool complete) { crazyTime_.ProgressFlashStop(complete); }
     void PlayingBackgroundFlash(float duration) { crazyTime_.PlayingBackgroundFlash(duration); }
     // The offer panel "Crazy_panel" and its opening animation.
@@ -207,6 +213,8 @@ class CommonUIManager : public engine::Component, public PlayMode {
     void CrazyTimePanelClosed() { crazyTime_.CrazyTimePanelClosed(); }
     // Takes the plain picture back once Crazy Time and its fade are over.
     void ReturnBackground() { crazyTime_.ReturnBackground(); }
+    // Shows the three stocks on their texts.
+    void ShowToolStocks() { toolBar_.ShowToolStocks(); }
     CrazyTimeDisplay& crazyTime() { return crazyTime_; }
     const CrazyTimeDisplay& crazyTime() const { return crazyTime_; }
 
@@ -237,11 +245,10 @@ class CommonUIManager : public engine::Component, public PlayMode {
 
   private:
     // The free panel for a tool with no stock left, showing its off picture.
-    void ShowFreePanel(const std::string& offSprite);
-    void CloseToolOrFreePanel(engine::GameObject* panel);
 
     std::unique_ptr<Pool> _poptipPool;
     PlaySceneRefs scene_;
+    ToolBar toolBar_{*this};
     CrazyTimeDisplay crazyTime_{*this};
     PlayModeRegistration registration_;
 };

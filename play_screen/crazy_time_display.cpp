@@ -1,6 +1,8 @@
 // Crazy Time on the play screen: the ten-segment bar, the offer panel and its
 // buttons, the 30 seconds with their flashing, stripes, rising blocks,
 // particle rain and music, the forced end, and the play-time counting.
+#include "play_screen/crazy_time_display.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -17,8 +19,6 @@
 #include "platform/tween/tween_timing.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "play_screen/crazy_time_display.hpp"
-
 #include "play_screen/common_ui_manager.hpp"
 #include "play_screen/crazy_time/crazy_offer_guard.hpp"
 #include "play_screen/crazy_time/crazy_time_rules.hpp"
@@ -406,7 +406,8 @@ void CrazyTimeDisplay::CrazyTimeQuit() {
         if (screen_.scene().crazyParticle) screen_.scene().crazyParticle->emissionEnabled = false;
         PlayMusic(kNormalMusic, true, 0.5f, 0.5f);
     }
-    if (screen_.scene().playingBackground) screen_.scene().playingBackground->color = flashNormalColor;
+    if (screen_.scene().playingBackground)
+        screen_.scene().playingBackground->color = flashNormalColor;
     ReturnBackground();
 }
 
@@ -425,7 +426,8 @@ void CrazyTimeDisplay::CrazyScrollScale() {
     for (std::size_t i = 0; i < crazyRolling.size(); ++i) {
         engine::GameObject* stripe = crazyRolling[i];
         if (!stripe) continue;
-        crazy_time::LendPlainSprite(screen_.engine(), stripe->GetComponent<engine::SpriteRenderer>());
+        crazy_time::LendPlainSprite(screen_.engine(),
+                                    stripe->GetComponent<engine::SpriteRenderer>());
         stripe->SetActive(true);
         SetAlpha(*stripe, kStripeAlpha);
         crazyScrollScaleTweener[i].Kill();

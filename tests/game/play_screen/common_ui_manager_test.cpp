@@ -121,7 +121,7 @@ TEST_F(PlayScreen, TextsFollowTheInterfaceLanguage) {
         EXPECT_EQ(ui->scene().BestScoreLanguageTxt->text, c.best);
         EXPECT_EQ(ui->scene().NewGameTxt->text, c.restart);
         EXPECT_EQ(ui->scene().RestartPanelTxt->text, c.question);
-        EXPECT_EQ(ui->_toolTxt, c.tool);
+        EXPECT_EQ(ui->toolBar()._toolTxt, c.tool);
         EXPECT_EQ(ui->scene().ModeCh->activeSelf(), c.chineseShown);
         EXPECT_EQ(ui->scene().ModeEn->activeSelf(), !c.chineseShown);
         EXPECT_EQ(ui->scene().SoundBtn->sprite, "off");
