@@ -31,6 +31,7 @@
 #include "platform/ui/text.hpp"
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
+#include "play_screen/stored_score.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
@@ -50,6 +51,8 @@ const bool kShakeTipResets =
 
 namespace {
 
+using play_screen::AddClamped;
+using play_screen::ReportBest;
 using presentation::SetActive;
 using presentation::SetText;
 
@@ -83,23 +86,6 @@ constexpr LanguageTexts kEnglish{"Score",
                                  "The score will double.\nWatch a video AD to enter?",
                                  "Watch",
                                  "Crazy Time"};
-
-// A stored score plus points, kept within the stored 32-bit range.
-std::int32_t AddClamped(std::int32_t value, std::int64_t add) {
-    const std::int64_t sum = static_cast<std::int64_t>(value) + add;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int64_t ShownNumber(const engine::Text* text) {
-    if (!text) return 0;
-    return UIUtility::ParseInteger(text->text).value_or(0);
-}
-
-void ReportBest(std::int64_t score, const std::string& leaderboardId) {
-    if (leaderboardId.empty()) return;
-    VelkoLib::Leaderboard::ReportScore(score, leaderboardId);
-}
 
 }  // namespace
 
@@ -361,110 +347,6 @@ void CommonUIManager::MovePoptips(engine::GameObject& targetObject, int popValue
         popPtr->SetActive(false);
     });
 }
-
-void CommonUIManager::GameOver(const std::string& initKey, const std::string& maxNumberKey,
-                               const std::string& scoreKey, const std::string& bestKey,
-                               const ChessGrid& chessArray, const std::string& bestScoreId) {
-    CrazyTimeQuit();
-    auto& global = GlobalManager::Instance();
-    GlobalManager::StatTimerReport(global.SelectMode, static_cast<int>(global.currModeStatTimer),
-                                   true);
-    global.gameOver4CrazyTime = true;
-    global.CanPressUI = false;
-    auto& prefs = engine().prefs();
-    prefs.SetInt(initKey, 0);
-    std::int64_t sum = 0;
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            const Chess* chess = ChessOf(tile);
-            if (!chess) continue;
-            if (chess->RealNum > prefs.GetInt(maxNumberKey))
-                prefs.SetInt(maxNumberKey, chess->RealNum);
-            sum += chess->RealNum;
-        }
-    }
-    const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), sum);
-    prefs.SetInt(scoreKey, score);
-    if (score > prefs.GetInt(bestKey)) {
-        prefs.SetInt(bestKey, score);
-        ReportBest(score, bestScoreId);
-    }
-}
-
-void CommonUIManager::OverAnimation(const ChessGrid& chessArray) {
-    gameOverPoptipNum = 0;
-    std::set<int> distinct;
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            if (tile) distinct.insert(TileNumberForEnd(*tile));
-        }
-    }
-    // A tile's delay step is its number's rank among the distinct numbers.
-    const std::vector<int> sorted(distinct.begin(), distinct.end());
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            if (!tile) continue;
-            const auto rank =
-                std::lower_bound(sorted.begin(), sorted.end(), TileNumberForEnd(*tile));
-            ++gameOverPoptipNum;
-            Poptips(*tile, static_cast<int>(rank - sorted.begin()));
-        }
-    }
-    // Without a single tile nothing would ever land: go on to the end screen.
-    if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
-}
-
-void CommonUIManager::Poptips(engine::GameObject& tile, int delayTime) {
-    if (!scene().PopTips) {
-        --gameOverPoptipNum;
-        if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
-        return;
-    }
-    auto& e = engine();
-    engine::GameObject& text = e.Instantiate(*scene().PopTips);
-    const engine::Vec3 at = tile.position();
-    text.SetPosition({at.x, at.y, at.z - 2.0f});
-    text.SetLocalScale(tile.localScale());
-    if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
-        mesh->text = std::to_string(TileNumberForEnd(tile));
-        mesh->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-        mesh->fontSize = TileFontSize(tile);
-    }
-    text.SetActive(false);
-    const mode_table::ModeEntry* entry = mode_table::Selected();
-    const float down = entry ? entry->endPulseDown : 0.9f;
-    const float up = entry ? entry->endPulseUp : 1.0f;
-    engine::GameObject* textPtr = &text;
-    engine::Sequence seq = engine::NewSequence(text);
-    seq.SetDelay(static_cast<float>(delayTime) * 0.5f);
-    seq.Append(engine::ScaleTo(tile, down, 0.2f));
-    seq.Append(engine::ScaleTo(tile, up, 0.2f));
-    seq.Join(engine::MoveYTo(text, text.position().y + 1.0f, 0.5f));
-    seq.InsertCallback(0.2f, [this, textPtr] {
-        textPtr->SetActive(true);
-        presentation::PlayClip(scene().OprationMusicManager, "Audio/over");
-    });
-    seq.OnComplete([this, textPtr] { MoveCallBack(*textPtr); });
-}
-
-void CommonUIManager::MoveCallBack(engine::GameObject& text) {
-    std::int64_t add = 0;
-    if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
-        add = UIUtility::ParseInteger(mesh->text).value_or(0);
-    }
-    const std::int64_t shown = ShownNumber(scene().ScoreTxt) + add;
-    SetText(scene().ScoreTxt, std::to_string(shown));
-    if (shown > ShownNumber(scene().BestScoreTxt))
-        SetText(scene().BestScoreTxt, std::to_string(shown));
-    engine().Destroy(text);
-    --gameOverPoptipNum;
-    if (gameOverPoptipNum == 0) {
-        engine().tweens().KillAll();
-        Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
-    }
-}
-
-void CommonUIManager::SkipEndScene() { engine().scenes().LoadScene("End"); }
 
 void CommonUIManager::SetGoodInactive(engine::GameObject* good) {
     if (!good || !good->activeSelf()) return;

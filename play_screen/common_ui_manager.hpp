@@ -18,6 +18,7 @@
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
 #include "play_screen/crazy_time_display.hpp"
+#include "play_screen/game_end.hpp"
 #include "play_screen/play_scene_refs.hpp"
 #include "play_screen/tool_bar.hpp"
 
@@ -51,7 +52,6 @@ class CommonUIManager : public engine::Component, public PlayMode {
     Pool* poptipPool() const { return _poptipPool.get(); }
     void SetPoptipPool(std::unique_ptr<Pool> pool);
 
-    int gameOverPoptipNum = 0;  // closing-animation texts still in flight
     bool adBreakCrazyParticleBackup = false;
     static bool shakeTipStart;
 
@@ -79,13 +79,17 @@ class CommonUIManager : public engine::Component, public PlayMode {
                    const std::string& bestKeyId, int addValue);
     void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey);
     void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes);
+    // End of game (GameEnd)
     void GameOver(const std::string& initKey, const std::string& maxNumberKey,
                   const std::string& scoreKey, const std::string& bestKey,
-                  const ChessGrid& chessArray, const std::string& bestScoreId);
-    void OverAnimation(const ChessGrid& chessArray);
-    void Poptips(engine::GameObject& tile, int delayTime);
-    void MoveCallBack(engine::GameObject& text);
-    void SkipEndScene();
+                  const ChessGrid& chessArray, const std::string& bestScoreId) {
+        gameEnd_.GameOver(initKey, maxNumberKey, scoreKey, bestKey, chessArray, bestScoreId);
+    }
+    void OverAnimation(const ChessGrid& chessArray) { gameEnd_.OverAnimation(chessArray); }
+    void Poptips(engine::GameObject& tile, int delayTime) { gameEnd_.Poptips(tile, delayTime); }
+    void MoveCallBack(engine::GameObject& text) { gameEnd_.MoveCallBack(text); }
+    void SkipEndScene() { gameEnd_.SkipEndScene(); }
+    GameEnd& gameEnd() { return gameEnd_; }
     void SetGoodInactive(engine::GameObject* good);
     void PopTip(const std::string& tip_en, const std::string& tip_cn);
     void AdBreakBefore();
@@ -250,5 +254,6 @@ class CommonUIManager : public engine::Component, public PlayMode {
     PlaySceneRefs scene_;
     ToolBar toolBar_{*this};
     CrazyTimeDisplay crazyTime_{*this};
+    GameEnd gameEnd_{*this};
     PlayModeRegistration registration_;
 };
