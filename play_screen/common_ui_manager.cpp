@@ -92,7 +92,9 @@ constexpr LanguageTexts kEnglish{"Score",
 CommonUIManager::CommonUIManager() = default;
 CommonUIManager::~CommonUIManager() = default;
 
-void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) { _poptipPool = std::move(pool); }
+void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) {
+    scorePanels_.SetPoptipPool(std::move(pool));
+}
 
 void CommonUIManager::SetScene(PlaySceneRefs refs) { scene_ = std::move(refs); }
 
@@ -172,27 +174,13 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
                                common.FindObject("BG0", "BG3")};
 
     if (scene().PopTips) {
-        _poptipPool = std::make_unique<Pool>(*scene().PopTips, 3, "PoptipPool");
+        SetPoptipPool(std::make_unique<Pool>(*scene().PopTips, 3, "PoptipPool"));
     } else {
         spdlog::warn("play screen without a floating-text template");
     }
 
     VelkoLib::InterTiming::SetAdBreakBefore([this] { AdBreakBefore(); });
     VelkoLib::InterTiming::SetAdBreakAfter([this] { AdBreakAfter(); });
-}
-
-void CommonUIManager::HandleBackKey() {
-    if (scene().RestartPanel && scene().RestartPanel->activeSelf()) {
-        Continue();
-    } else if (scene().ToolPanel && scene().ToolPanel->activeSelf()) {
-        CloseToolPanel();
-    } else if (scene().FreePanel && scene().FreePanel->activeSelf()) {
-        CloseFreePanel();
-    } else if (scene().TeachPanel && scene().TeachPanel->activeSelf()) {
-        CloseTeach();
-    } else {
-        ReturnMainBtn();
-    }
 }
 
 void CommonUIManager::ShowCrazyParticle(bool show) {
@@ -210,30 +198,6 @@ void CommonUIManager::ReturnMainBtn() {
     engine().scenes().LoadScene("Start");
 }
 
-void CommonUIManager::ReStartBtn() {
-    if (!GlobalManager::Instance().CanPressUI) return;
-    BtnMusicManager::PlayBtn();
-    SetActive(scene().RestartPanel, true);
-    ShowCrazyParticle(false);
-    SetManagerActiveOrInActive(false);
-    SetRotateControlShown(false);
-}
-
-void CommonUIManager::Continue() {
-    BtnMusicManager::PlayBtn();
-    SetActive(scene().RestartPanel, false);
-    ShowCrazyParticle(true);
-    SetManagerActiveOrInActive(true);
-    SetRotateControlShown(true);
-}
-
-void CommonUIManager::PressSound(const std::string& onSprite, const std::string& offSprite) {
-    if (!GlobalManager::Instance().CanPressUI) return;
-    const bool nowOn = presentation::ToggleSound(engine().prefs());
-    if (scene().SoundBtn) scene().SoundBtn->sprite = nowOn ? onSprite : offSprite;
-    BtnMusicManager::PlayBtn();
-}
-
 void CommonUIManager::PrssSoundBtn() { PressSound(GlobalManager::OnPath, GlobalManager::OffPath); }
 
 void CommonUIManager::PressRestart() {
@@ -246,21 +210,6 @@ void CommonUIManager::PressRestart() {
         MusicManager::Instance->PlayMusic(0, true, 0.5f, 0.5f);
     }
     Restart(entry->keys.Init, entry->keys.Count, GlobalManager::Count);
-}
-
-void CommonUIManager::OpenTeach() {
-    if (!GlobalManager::Instance().CanPressUI) return;
-    BtnMusicManager::PlayBtn();
-    SetActive(scene().TeachPanel, true);
-    ShowCrazyParticle(false);
-    SetManagerActiveOrInActive(false);
-}
-
-void CommonUIManager::CloseTeach() {
-    BtnMusicManager::PlayBtn();
-    SetActive(scene().TeachPanel, false);
-    ShowCrazyParticle(true);
-    SetManagerActiveOrInActive(true);
 }
 
 void CommonUIManager::Restart(const std::string& key, const std::string& countKey,
@@ -295,76 +244,9 @@ void CommonUIManager::SetBoardTouchEnabled(bool enabled) {
         area->SetEnabled(enabled);
 }
 
-void CommonUIManager::SaveScore(const std::string& scoreKey, const std::string& bestKey,
-                                const std::string& bestKeyId, int addValue) {
-    auto& prefs = engine().prefs();
-    const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), addValue);
-    prefs.SetInt(scoreKey, score);
-    SetText(scene().ScoreTxt, std::to_string(score));
-    if (prefs.GetInt(bestKey) < score) {
-        prefs.SetInt(bestKey, score);
-        SetText(scene().BestScoreTxt, std::to_string(score));
-        ReportBest(score, bestKeyId);
-    }
-    if (scene().ScoreTxt && scene().BestScoreTxt)
-        UIUtility::ChangePlayUI(*scene().ScoreTxt, *scene().BestScoreTxt);
-}
-
-void CommonUIManager::SaveNumber(const ChessGrid& chessArray, const std::string& numberKey) {
-    int largest = -1;
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            const Chess* chess = ChessOf(tile);
-            if (chess && chess->RealNum != 0) largest = std::max(largest, chess->RealNum);
-        }
-    }
-    auto& prefs = engine().prefs();
-    if (largest > prefs.GetInt(numberKey)) prefs.SetInt(numberKey, largest);
-}
-
 int CommonUIManager::TileFontSize(const engine::GameObject& tile) {
     const engine::TextMesh* text = NumberTextOf(const_cast<engine::GameObject*>(&tile));
     return text ? text->fontSize : 60;
-}
-
-void CommonUIManager::MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes) {
-    if (!_poptipPool) return;
-    const engine::Vec3 at = targetObject.position();
-    engine::GameObject* pop = _poptipPool->GetObjectFromPool({at.x, at.y, at.z - 2.0f});
-    if (!pop) return;
-    if (auto* text = pop->GetComponent<engine::TextMesh>()) {
-        text->fontSize = TileFontSize(targetObject);
-        if (valueTimes > 1) {
-            text->text = std::to_string(popValue / valueTimes) + "×" + std::to_string(valueTimes);
-            text->color = engine::Color(232 / 255.0f, 194 / 255.0f, 67 / 255.0f, 1.0f);
-        } else {
-            text->text = std::to_string(popValue);
-            text->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-        }
-    }
-    engine::GameObject* popPtr = pop;
-    engine::MoveYTo(*pop, pop->position().y + 1.0f, 0.5f).OnComplete([popPtr] {
-        popPtr->SetActive(false);
-    });
-}
-
-void CommonUIManager::SetGoodInactive(engine::GameObject* good) {
-    if (!good || !good->activeSelf()) return;
-    const auto* banner = good->GetComponent<PraiseBanner>();
-    AniInfo = banner ? banner->normalizedTime() : 1.0f;
-    if (AniInfo >= 1.0f) good->SetActive(false);
-}
-
-void CommonUIManager::PopTip(const std::string& tip_en, const std::string& tip_cn) {
-    if (!scene().popUp) return;
-    scene().popUp->text = VelkoLib::Common::instance().isChineseLanguge() == 1 ? tip_cn : tip_en;
-    engine::GameObject* panel = scene().popUp->gameObject().parent();
-    if (!panel) return;
-    if (auto* fade = panel->GetComponent<PopUpPanel>()) {
-        fade->Show();
-    } else {
-        panel->SetActive(true);
-    }
 }
 
 void CommonUIManager::AdBreakBefore() {

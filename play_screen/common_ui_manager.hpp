@@ -20,6 +20,7 @@
 #include "play_screen/crazy_time_display.hpp"
 #include "play_screen/game_end.hpp"
 #include "play_screen/play_scene_refs.hpp"
+#include "play_screen/score_panels.hpp"
 #include "play_screen/tool_bar.hpp"
 
 namespace engine {
@@ -46,10 +47,9 @@ class CommonUIManager : public engine::Component, public PlayMode {
     static constexpr const char* ScciorOffPath = "Sprites/icon/OffSccior";
     static constexpr const char* FreashOffPath = "Sprites/icon/OffFreash";
     static constexpr const char* NextOneOffPath = "Sprites/icon/OffNextOne";
-    float AniInfo = 0.0f;  // last read normalised time of the praise banner's animation
 
     // Floating score texts.
-    Pool* poptipPool() const { return _poptipPool.get(); }
+    Pool* poptipPool() const { return scorePanels_.poptipPool(); }
     void SetPoptipPool(std::unique_ptr<Pool> pool);
 
     bool adBreakCrazyParticleBackup = false;
@@ -60,25 +60,34 @@ class CommonUIManager : public engine::Component, public PlayMode {
 
     // --- buttons ---
     void ReturnMainBtn();
-    void ReStartBtn();
-    void Continue();
-    void PressSound(const std::string& onSprite, const std::string& offSprite);
+    void ReStartBtn() { scorePanels_.ReStartBtn(); }
+    void Continue() { scorePanels_.Continue(); }
+    void PressSound(const std::string& onSprite, const std::string& offSprite) {
+        scorePanels_.PressSound(onSprite, offSprite);
+    }
     // The sound button: the sound switch with the screen's two pictures.
     virtual void PrssSoundBtn();
     // The restart panel's confirmation: a fresh game of the mode.
     virtual void PressRestart();
-    void OpenTeach();
-    void CloseTeach();
+    void OpenTeach() { scorePanels_.OpenTeach(); }
+    void CloseTeach() { scorePanels_.CloseTeach(); }
 
     // --- operations for the modes ---
     void Restart(const std::string& key, const std::string& countKey, const std::string& totalKey);
     void SetManagerActiveOrInActive(bool active);
     // Switches the controller's touch area (the board's input) on or off.
     void SetBoardTouchEnabled(bool enabled);
+    // Score and panels (ScorePanels)
     void SaveScore(const std::string& scoreKey, const std::string& bestKey,
-                   const std::string& bestKeyId, int addValue);
-    void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey);
-    void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes);
+                   const std::string& bestKeyId, int addValue) {
+        scorePanels_.SaveScore(scoreKey, bestKey, bestKeyId, addValue);
+    }
+    void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey) {
+        scorePanels_.SaveNumber(chessArray, numberKey);
+    }
+    void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes) {
+        scorePanels_.MovePoptips(targetObject, popValue, valueTimes);
+    }
     // End of game (GameEnd)
     void GameOver(const std::string& initKey, const std::string& maxNumberKey,
                   const std::string& scoreKey, const std::string& bestKey,
@@ -90,8 +99,11 @@ class CommonUIManager : public engine::Component, public PlayMode {
     void MoveCallBack(engine::GameObject& text) { gameEnd_.MoveCallBack(text); }
     void SkipEndScene() { gameEnd_.SkipEndScene(); }
     GameEnd& gameEnd() { return gameEnd_; }
-    void SetGoodInactive(engine::GameObject* good);
-    void PopTip(const std::string& tip_en, const std::string& tip_cn);
+    void SetGoodInactive(engine::GameObject* good) { scorePanels_.SetGoodInactive(good); }
+    void PopTip(const std::string& tip_en, const std::string& tip_cn) {
+        scorePanels_.PopTip(tip_en, tip_cn);
+    }
+    ScorePanels& scorePanels() { return scorePanels_; }
     void AdBreakBefore();
     void AdBreakAfter();
     // The mode's extras (Merge Seven's next piece) around panels and breaks.
@@ -100,7 +112,7 @@ class CommonUIManager : public engine::Component, public PlayMode {
 
     // The back key (Escape on desktop): closes the restart or teaching panel,
     // else returns to the menu as the return button does.
-    void HandleBackKey();
+    void HandleBackKey() { scorePanels_.HandleBackKey(); }
 
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);
@@ -250,7 +262,7 @@ class CommonUIManager : public engine::Component, public PlayMode {
   private:
     // The free panel for a tool with no stock left, showing its off picture.
 
-    std::unique_ptr<Pool> _poptipPool;
+    ScorePanels scorePanels_{*this};
     PlaySceneRefs scene_;
     ToolBar toolBar_{*this};
     CrazyTimeDisplay crazyTime_{*this};
