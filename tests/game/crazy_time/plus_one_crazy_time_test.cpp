@@ -108,7 +108,8 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
     EXPECT_FALSE(ui().scene().crazyParticle->isEmitting());
     EXPECT_FALSE(ui().crazyTime().flashTweener.IsActive());
     Run(1.6f);  // stripes fade for 1 s; music fades out 1 s and in 0.5 s
-    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
+    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling)
+        EXPECT_FALSE(stripe->activeSelf());
     EXPECT_EQ(MusicClip(), "Audio/bgm");
     EXPECT_TRUE(MusicManager::Instance->musicAudioSource->loop);
     EXPECT_EQ(ui().scene().playingBackground->color, ui().crazyTime().flashNormalColor);
@@ -186,7 +187,9 @@ TEST_F(PlusOneCrazyTime, BarLightsTheRoundsShareOfItsSegments) {
         for (int k = 0; k < 10; ++k) {
             const auto* segment =
                 bar->GetChild(static_cast<std::size_t>(k)).GetComponent<engine::Image>();
-            EXPECT_EQ(segment->color, k < c.lit ? ui().crazyTime().colorCrazyTime : ui().crazyTime().colorNormal) << k;
+            EXPECT_EQ(segment->color,
+                      k < c.lit ? ui().crazyTime().colorCrazyTime : ui().crazyTime().colorNormal)
+                << k;
         }
     }
 }
@@ -211,7 +214,8 @@ TEST_F(PlusOneCrazyTime, ForcedEndStopsEverythingAtOnce) {
     ui().CrazyTimeQuit();
     EXPECT_EQ(Left(), 0.0f);
     EXPECT_EQ(gm().CurrCrazyTimeRoundScore, 0);
-    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
+    for (engine::GameObject* stripe : ui().crazyTime().crazyRolling)
+        EXPECT_FALSE(stripe->activeSelf());
     EXPECT_FALSE(ui().scene().crazyParticle->isEmitting());
     EXPECT_FALSE(ui().crazyTime().flashTweener.IsActive());
     EXPECT_EQ(ui().scene().playingBackground->color, ui().crazyTime().flashNormalColor);
