@@ -8,11 +8,18 @@
 #include <set>
 
 #include "core/chess.hpp"
+#include "core/common_init_manager.hpp"
+#include "core/fresh_game.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "core/pool.hpp"
+#include "core/round_state.hpp"
 #include "core/ui_utility.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -24,9 +31,12 @@
 #include "platform/ui/text.hpp"
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
+#include "play_screen/stored_score.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
 #include "velkolib/frame/common.hpp"
@@ -34,7 +44,15 @@
 bool CommonUIManager::shakeTipStart = false;
 
 namespace {
+// The idle hint's flag belongs to the run like the game's singletons.
+const bool kShakeTipResets =
+    (GameSingletons::OnReset([] { CommonUIManager::shakeTipStart = false; }), true);
+}  // namespace
 
+namespace {
+
+using play_screen::AddClamped;
+using play_screen::ReportBest;
 using presentation::SetActive;
 using presentation::SetText;
 
@@ -69,70 +87,94 @@ constexpr LanguageTexts kEnglish{"Score",
                                  "Watch",
                                  "Crazy Time"};
 
-// A stored score plus points, kept within the stored 32-bit range.
-std::int32_t AddClamped(std::int32_t value, std::int64_t add) {
-    const std::int64_t sum = static_cast<std::int64_t>(value) + add;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int64_t ShownNumber(const engine::Text* text) {
-    if (!text) return 0;
-    return UIUtility::ParseInteger(text->text).value_or(0);
-}
-
-void ReportBest(std::int64_t score, const std::string& leaderboardId) {
-    if (leaderboardId.empty()) return;
-    VelkoLib::Leaderboard::ReportScore(score, leaderboardId);
-}
-
 }  // namespace
 
 CommonUIManager::CommonUIManager() = default;
 CommonUIManager::~CommonUIManager() = default;
 
-void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) { _poptipPool = std::move(pool); }
+void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) {
+    scorePanels_.SetPoptipPool(std::move(pool));
+}
+
+void CommonUIManager::SetScene(PlaySceneRefs refs) { scene_ = std::move(refs); }
 
 void CommonUIManager::Awake() {
     GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None;
+    registration_.Register(*this);
 }
 
 void CommonUIManager::OnDestroy() {
+    registration_.Release();
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
     VelkoLib::InterTiming::SetAdBreakAfter({});
 }
 
+void CommonUIManager::Start() {
+    if (GlobalManager::Instance().IsTotorialDone()) {
+        VelkoLib::AdBridge::UnlockAding();
+        VelkoLib::InterTiming::InterShowTiming(GlobalManager::interTiming);
+    }
+    StartMode();
+    CountWatchVideoTime();
+    ResetShakeTip();
+}
+
+void CommonUIManager::Update() {
+    if (!UpdateMode()) return;
+    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
+    CountWatchVideoTime();
+    SetGoodInactive(scene().Good);
+    ToolShakeTipCheck();
+    CrazyTimeCheck();
+    CrazyTimeLogShow();
+    if (GlobalManager::Instance().CrazyTimeTime > 0.0f) {
+        CrazyTimeProgressUpdate();
+        if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
+    }
+}
+
+const ChessGrid* CommonUIManager::Board() const {
+    const CommonInitManager* board = CommonInitManager::Current();
+    return board ? &board->ChessArray : nullptr;
+}
+
+bool CommonUIManager::IsGameOver() const { return false; }
+
+bool CommonUIManager::IsSccioring() const {
+    return scene().ScciorBackground && scene().ScciorBackground->activeInHierarchy();
+}
+
 void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::string& offSprite) {
     const bool chinese = GlobalManager::Instance().Language == 1;
-    SetActive(ModeCh, chinese);
-    SetActive(ModeEn, !chinese);
+    SetActive(scene().ModeCh, chinese);
+    SetActive(scene().ModeEn, !chinese);
     const LanguageTexts& t = chinese ? kChinese : kEnglish;
-    SetText(ScoreLanguageTxt, t.score);
-    SetText(BestScoreLanguageTxt, t.best);
-    SetText(NewGameTxt, t.newGame);
-    SetText(ReturnMainTxt, t.returnMain);
-    SetText(RestartPanelTxt, t.restartQuestion);
-    _toolTxt = t.tool;
-    SetText(crazyTimeContent, t.crazyContent);
-    SetText(crazyTimeWatch, t.crazyWatch);
-    SetText(crazyTitle, t.crazyTitle);
+    SetText(scene().ScoreLanguageTxt, t.score);
+    SetText(scene().BestScoreLanguageTxt, t.best);
+    SetText(scene().NewGameTxt, t.newGame);
+    SetText(scene().ReturnMainTxt, t.returnMain);
+    SetText(scene().RestartPanelTxt, t.restartQuestion);
+    toolBar_._toolTxt = t.tool;
+    SetText(scene().crazyTimeContent, t.crazyContent);
+    SetText(scene().crazyTimeWatch, t.crazyWatch);
+    SetText(scene().crazyTitle, t.crazyTitle);
 
-    if (SoundBtn) SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
-    if (playingBackground) playingBackground->color = flashNormalColor;
+    if (scene().SoundBtn) scene().SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
+    if (scene().playingBackground) scene().playingBackground->color = crazyTime_.flashNormalColor;
 
-    _scciorOnSprite = ScciorOnPath;
-    _freashOnSprite = FreashOnPath;
-    _sccoirOffSprite = ScciorOffPath;
-    _freashOffSprite = FreashOffPath;
-    _nextOneOffSprite = NextOneOffPath;
+    toolBar_._scciorOnSprite = ScciorOnPath;
+    toolBar_._freashOnSprite = FreashOnPath;
+    toolBar_._sccoirOffSprite = ScciorOffPath;
+    toolBar_._freashOffSprite = FreashOffPath;
+    toolBar_._nextOneOffSprite = NextOneOffPath;
 
     auto& common = VelkoLib::Common::instance();
-    crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
-                    common.FindObject("BG0", "BG3")};
+    crazyTime_.crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
+                               common.FindObject("BG0", "BG3")};
 
-    if (PopTips) {
-        _poptipPool = std::make_unique<Pool>(*PopTips, 3, "PoptipPool");
+    if (scene().PopTips) {
+        SetPoptipPool(std::make_unique<Pool>(*scene().PopTips, 3, "PoptipPool"));
     } else {
         spdlog::warn("play screen without a floating-text template");
     }
@@ -141,26 +183,12 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     VelkoLib::InterTiming::SetAdBreakAfter([this] { AdBreakAfter(); });
 }
 
-void CommonUIManager::HandleBackKey() {
-    if (RestartPanel && RestartPanel->activeSelf()) {
-        Continue();
-    } else if (ToolPanel && ToolPanel->activeSelf()) {
-        CloseToolPanel();
-    } else if (FreePanel && FreePanel->activeSelf()) {
-        CloseFreePanel();
-    } else if (TeachPanel && TeachPanel->activeSelf()) {
-        CloseTeach();
-    } else {
-        ReturnMainBtn();
-    }
-}
-
 void CommonUIManager::ShowCrazyParticle(bool show) {
-    if (crazyParticle) crazyParticle->gameObject().SetActive(show);
+    if (scene().crazyParticle) scene().crazyParticle->gameObject().SetActive(show);
 }
 
 bool CommonUIManager::CrazyParticleShown() const {
-    return crazyParticle && crazyParticle->gameObject().activeSelf();
+    return scene().crazyParticle && scene().crazyParticle->gameObject().activeSelf();
 }
 
 void CommonUIManager::ReturnMainBtn() {
@@ -170,43 +198,18 @@ void CommonUIManager::ReturnMainBtn() {
     engine().scenes().LoadScene("Start");
 }
 
-void CommonUIManager::ReStartBtn() {
-    if (!GlobalManager::Instance().CanPressUI) return;
-    BtnMusicManager::PlayBtn();
-    SetActive(RestartPanel, true);
-    ShowCrazyParticle(false);
-    SetManagerActiveOrInActive(false);
-    SetRotateControlShown(false);
-}
+void CommonUIManager::PrssSoundBtn() { PressSound(GlobalManager::OnPath, GlobalManager::OffPath); }
 
-void CommonUIManager::Continue() {
-    BtnMusicManager::PlayBtn();
-    SetActive(RestartPanel, false);
-    ShowCrazyParticle(true);
-    SetManagerActiveOrInActive(true);
-    SetRotateControlShown(true);
-}
-
-void CommonUIManager::PressSound(const std::string& onSprite, const std::string& offSprite) {
-    if (!GlobalManager::Instance().CanPressUI) return;
-    const bool nowOn = presentation::ToggleSound(engine().prefs());
-    if (SoundBtn) SoundBtn->sprite = nowOn ? onSprite : offSprite;
-    BtnMusicManager::PlayBtn();
-}
-
-void CommonUIManager::OpenTeach() {
-    if (!GlobalManager::Instance().CanPressUI) return;
-    BtnMusicManager::PlayBtn();
-    SetActive(TeachPanel, true);
-    ShowCrazyParticle(false);
-    SetManagerActiveOrInActive(false);
-}
-
-void CommonUIManager::CloseTeach() {
-    BtnMusicManager::PlayBtn();
-    SetActive(TeachPanel, false);
-    ShowCrazyParticle(true);
-    SetManagerActiveOrInActive(true);
+void CommonUIManager::PressRestart() {
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    if (!entry) {
+        spdlog::error("restart without a mode");
+        return;
+    }
+    if (GlobalManager::Instance().CrazyTimeTime > 0.0f && MusicManager::Instance) {
+        MusicManager::Instance->PlayMusic(0, true, 0.5f, 0.5f);
+    }
+    Restart(entry->keys.Init, entry->keys.Count, GlobalManager::Count);
 }
 
 void CommonUIManager::Restart(const std::string& key, const std::string& countKey,
@@ -217,219 +220,33 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
     prefs.SetInt(key, 0);
     prefs.SetInt(countKey, AddClamped(prefs.GetInt(countKey), 1));
     prefs.SetInt(totalKey, AddClamped(prefs.GetInt(totalKey), 1));
-    auto& scenes = engine().scenes();
-    if (key == GlobalManager::ModeOneInit) {
-        GlobalManager::ModeEntryTrack("01");
-        scenes.LoadScene("Model1");
-        prefs.SetInt(GlobalManager::End, 0);
-        prefs.SetInt(GlobalManager::RealEnd, 0);
-    } else if (key == GlobalManager::ModeTwoInit) {
-        GlobalManager::ModeEntryTrack("02");
-        scenes.LoadScene("Model2");
-    } else if (key == GlobalManager::ModeThreeInit) {
-        prefs.SetInt(GlobalManager::ModeThreeScore, 0);
-        prefs.SetInt(GlobalManager::ModeThreeSccior, 2);
-        prefs.SetInt(GlobalManager::ModeThreeFreash, 2);
-        GlobalManager::Instance().CrazyTimeReset(GlobalManager::Mode::AddThree);
-        GlobalManager::ModeEntryTrack("03");
-        scenes.LoadScene("Model3");
-    } else if (key == GlobalManager::ModeSevenInit) {
-        GlobalManager::ModeEntryTrack("07");
-        scenes.LoadScene("Model7");
-    } else if (key == GlobalManager::ModeTenInit) {
-        GlobalManager::ModeEntryTrack("10");
-        scenes.LoadScene("OtherMode");
-    } else if (key == GlobalManager::ModeTwonInit) {
-        GlobalManager::ModeEntryTrack("20");
-        scenes.LoadScene("OtherMode");
+    const mode_table::ModeEntry* entry = mode_table::FindByInitKey(key);
+    if (!entry) return;
+    if (entry->freshValuesBeforeNextGame) WriteFreshGameValues(*entry);
+    GlobalManager::ModeEntryTrack(entry->keys.Index);
+    engine().scenes().LoadScene(std::string(entry->scene));
+    if (entry->restartClearsRoundState) {
+        RoundState round = RoundState::Load(prefs);
+        round.End = 0;
+        round.RealEnd = 0;
+        round.Store(prefs, RoundState::kEnd | RoundState::kRealEnd);
     }
 }
 
 void CommonUIManager::SetManagerActiveOrInActive(bool active) {
-    SetActive(InitManager, active);
-    SetActive(CtrlManager, active);
+    SetActive(scene().InitManager, active);
+    SetActive(scene().CtrlManager, active);
 }
 
 void CommonUIManager::SetBoardTouchEnabled(bool enabled) {
-    if (!CtrlManager) return;
-    if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(enabled);
-}
-
-void CommonUIManager::SaveScore(const std::string& scoreKey, const std::string& bestKey,
-                                const std::string& bestKeyId, int addValue) {
-    auto& prefs = engine().prefs();
-    const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), addValue);
-    prefs.SetInt(scoreKey, score);
-    SetText(ScoreTxt, std::to_string(score));
-    if (prefs.GetInt(bestKey) < score) {
-        prefs.SetInt(bestKey, score);
-        SetText(BestScoreTxt, std::to_string(score));
-        ReportBest(score, bestKeyId);
-    }
-    if (ScoreTxt && BestScoreTxt) UIUtility::ChangePlayUI(*ScoreTxt, *BestScoreTxt);
-}
-
-void CommonUIManager::SaveNumber(const ChessGrid& chessArray, const std::string& numberKey) {
-    int largest = -1;
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            const Chess* chess = ChessOf(tile);
-            if (chess && chess->RealNum != 0) largest = std::max(largest, chess->RealNum);
-        }
-    }
-    auto& prefs = engine().prefs();
-    if (largest > prefs.GetInt(numberKey)) prefs.SetInt(numberKey, largest);
+    if (!scene().CtrlManager) return;
+    if (auto* area = scene().CtrlManager->GetComponent<engine::TouchArea>())
+        area->SetEnabled(enabled);
 }
 
 int CommonUIManager::TileFontSize(const engine::GameObject& tile) {
     const engine::TextMesh* text = NumberTextOf(const_cast<engine::GameObject*>(&tile));
     return text ? text->fontSize : 60;
-}
-
-int CommonUIManager::TileNumberForEnd(const engine::GameObject& tile) const {
-    const Chess* chess = ChessOf(const_cast<engine::GameObject*>(&tile));
-    return chess ? chess->RealNum : 0;
-}
-
-void CommonUIManager::MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes) {
-    if (!_poptipPool) return;
-    const engine::Vec3 at = targetObject.position();
-    engine::GameObject* pop = _poptipPool->GetObjectFromPool({at.x, at.y, at.z - 2.0f});
-    if (!pop) return;
-    if (auto* text = pop->GetComponent<engine::TextMesh>()) {
-        text->fontSize = TileFontSize(targetObject);
-        if (valueTimes > 1) {
-            text->text = std::to_string(popValue / valueTimes) + "×" + std::to_string(valueTimes);
-            text->color = engine::Color(232 / 255.0f, 194 / 255.0f, 67 / 255.0f, 1.0f);
-        } else {
-            text->text = std::to_string(popValue);
-            text->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-        }
-    }
-    engine::GameObject* popPtr = pop;
-    engine::MoveYTo(*pop, pop->position().y + 1.0f, 0.5f).OnComplete([popPtr] {
-        popPtr->SetActive(false);
-    });
-}
-
-void CommonUIManager::GameOver(const std::string& initKey, const std::string& maxNumberKey,
-                               const std::string& scoreKey, const std::string& bestKey,
-                               const ChessGrid& chessArray, const std::string& bestScoreId) {
-    CrazyTimeQuit();
-    auto& global = GlobalManager::Instance();
-    GlobalManager::StatTimerReport(global.SelectMode, static_cast<int>(global.currModeStatTimer),
-                                   true);
-    global.gameOver4CrazyTime = true;
-    global.CanPressUI = false;
-    auto& prefs = engine().prefs();
-    prefs.SetInt(initKey, 0);
-    std::int64_t sum = 0;
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            const Chess* chess = ChessOf(tile);
-            if (!chess) continue;
-            if (chess->RealNum > prefs.GetInt(maxNumberKey))
-                prefs.SetInt(maxNumberKey, chess->RealNum);
-            sum += chess->RealNum;
-        }
-    }
-    const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), sum);
-    prefs.SetInt(scoreKey, score);
-    if (score > prefs.GetInt(bestKey)) {
-        prefs.SetInt(bestKey, score);
-        ReportBest(score, bestScoreId);
-    }
-}
-
-void CommonUIManager::OverAnimation(const ChessGrid& chessArray) {
-    gameOverPoptipNum = 0;
-    std::set<int> distinct;
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            if (tile) distinct.insert(TileNumberForEnd(*tile));
-        }
-    }
-    // A tile's delay step is its number's rank among the distinct numbers.
-    const std::vector<int> sorted(distinct.begin(), distinct.end());
-    for (const auto& column : chessArray) {
-        for (engine::GameObject* tile : column) {
-            if (!tile) continue;
-            const auto rank =
-                std::lower_bound(sorted.begin(), sorted.end(), TileNumberForEnd(*tile));
-            ++gameOverPoptipNum;
-            Poptips(*tile, static_cast<int>(rank - sorted.begin()));
-        }
-    }
-    // Without a single tile nothing would ever land: go on to the end screen.
-    if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
-}
-
-void CommonUIManager::Poptips(engine::GameObject& tile, int delayTime) {
-    if (!PopTips) {
-        --gameOverPoptipNum;
-        if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
-        return;
-    }
-    auto& e = engine();
-    engine::GameObject& text = e.Instantiate(*PopTips);
-    const engine::Vec3 at = tile.position();
-    text.SetPosition({at.x, at.y, at.z - 2.0f});
-    text.SetLocalScale(tile.localScale());
-    if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
-        mesh->text = std::to_string(TileNumberForEnd(tile));
-        mesh->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-        mesh->fontSize = TileFontSize(tile);
-    }
-    text.SetActive(false);
-    const bool seven = GlobalManager::Instance().SelectMode == GlobalManager::Mode::MergeSeven;
-    engine::GameObject* textPtr = &text;
-    engine::Sequence seq = engine::NewSequence(text);
-    seq.SetDelay(static_cast<float>(delayTime) * 0.5f);
-    seq.Append(engine::ScaleTo(tile, seven ? 0.6f : 0.9f, 0.2f));
-    seq.Append(engine::ScaleTo(tile, seven ? 0.8f : 1.0f, 0.2f));
-    seq.Join(engine::MoveYTo(text, text.position().y + 1.0f, 0.5f));
-    seq.InsertCallback(0.2f, [this, textPtr] {
-        textPtr->SetActive(true);
-        presentation::PlayClip(OprationMusicManager, "Audio/over");
-    });
-    seq.OnComplete([this, textPtr] { MoveCallBack(*textPtr); });
-}
-
-void CommonUIManager::MoveCallBack(engine::GameObject& text) {
-    std::int64_t add = 0;
-    if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
-        add = UIUtility::ParseInteger(mesh->text).value_or(0);
-    }
-    const std::int64_t shown = ShownNumber(ScoreTxt) + add;
-    SetText(ScoreTxt, std::to_string(shown));
-    if (shown > ShownNumber(BestScoreTxt)) SetText(BestScoreTxt, std::to_string(shown));
-    engine().Destroy(text);
-    --gameOverPoptipNum;
-    if (gameOverPoptipNum == 0) {
-        engine().tweens().KillAll();
-        Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
-    }
-}
-
-void CommonUIManager::SkipEndScene() { engine().scenes().LoadScene("End"); }
-
-void CommonUIManager::SetGoodInactive(engine::GameObject* good) {
-    if (!good || !good->activeSelf()) return;
-    const auto* banner = good->GetComponent<PraiseBanner>();
-    AniInfo = banner ? banner->normalizedTime() : 1.0f;
-    if (AniInfo >= 1.0f) good->SetActive(false);
-}
-
-void CommonUIManager::PopTip(const std::string& tip_en, const std::string& tip_cn) {
-    if (!popUp) return;
-    popUp->text = VelkoLib::Common::instance().isChineseLanguge() == 1 ? tip_cn : tip_en;
-    engine::GameObject* panel = popUp->gameObject().parent();
-    if (!panel) return;
-    if (auto* fade = panel->GetComponent<PopUpPanel>()) {
-        fade->Show();
-    } else {
-        panel->SetActive(true);
-    }
 }
 
 void CommonUIManager::AdBreakBefore() {
@@ -445,5 +262,12 @@ void CommonUIManager::AdBreakAfter() {
     Mode7ShowNewChess();
 }
 
-void CommonUIManager::Mode7HideNewChess() {}
-void CommonUIManager::Mode7ShowNewChess() {}
+void CommonUIManager::OnRefreshGrown() {
+    // No scan of the mode's own: at least give the board back.
+    spdlog::warn("--refresh finished without a cascade scan");
+    GlobalManager::Instance().CanPressUI = true;
+    SetBoardTouchEnabled(true);
+}
+
+void CommonUIManager::Mode7HideNewChess() { SetExtrasShown(false); }
+void CommonUIManager::Mode7ShowNewChess() { SetExtrasShown(true); }

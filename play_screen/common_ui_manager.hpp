@@ -3,26 +3,29 @@
 // score, the largest-number record, floating score texts, restart / return /
 // sound / teaching buttons, the message pop-up, the end of a game with its
 // closing animation, and the hooks around an advertisement break. The tools
-// and Crazy Time live in this class too (their own source files).
+// and Crazy Time live in this class too (their own source files). It is the
+// PlayMode of its scene while it lives; a mode's screen overrides what its
+// mode does otherwise.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/chess_grid.hpp"
+#include "core/play_mode.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "play_screen/crazy_time_display.hpp"
+#include "play_screen/game_end.hpp"
+#include "play_screen/play_scene_refs.hpp"
+#include "play_screen/score_panels.hpp"
+#include "play_screen/tool_bar.hpp"
 
 namespace engine {
-class AudioSource;
-class Button;
-class Camera;
 class GameObject;
-class Image;
 class ParticleSystem;
-class SpriteRenderer;
-class Text;
 }  // namespace engine
 
 class Pool;
@@ -30,259 +33,239 @@ class Pool;
 // The board as the play screen receives it (same type as the builders' ChessArray).
 using ChessBoard = ChessGrid;
 
-class CommonUIManager : public engine::Component {
+class CommonUIManager : public engine::Component, public PlayMode {
   public:
     CommonUIManager();
     ~CommonUIManager() override;
 
-    // --- scene objects (filled by the scene builder) ---
-    engine::GameObject* ModeCh = nullptr;  // shown only in the Chinese interface
-    engine::GameObject* ModeEn = nullptr;  // shown only in the English interface
-    engine::GameObject* RestartPanel = nullptr;
-    engine::Text* RestartPanelTxt = nullptr;
-    engine::GameObject* ToolPanel = nullptr;
-    engine::Text* ToolPanelTxt = nullptr;
-    engine::Image* ToolImage = nullptr;
-    engine::GameObject* FreePanel = nullptr;
-    engine::Text* FreePanelTimeTxt = nullptr;
-    std::vector<engine::Image*> FreePanelToolImage;
-    engine::GameObject* VideoImage = nullptr;
-    engine::Button* WatchVideoBtn = nullptr;
-    engine::GameObject* TeachPanel = nullptr;
-    engine::Image* TeachOnePic = nullptr;
-    engine::Image* TeachTwoPic = nullptr;
-    engine::GameObject* PopTips = nullptr;  // floating text template (a text mesh object)
-    engine::Camera* ScciorCamera = nullptr;
-    engine::GameObject* ScciorBackground = nullptr;
-    engine::Text* ScoreLanguageTxt = nullptr;
-    engine::Text* ScoreTxt = nullptr;
-    engine::Text* BestScoreLanguageTxt = nullptr;
-    engine::Text* BestScoreTxt = nullptr;
-    engine::Text* NewGameTxt = nullptr;
-    engine::Text* ReturnMainTxt = nullptr;
-    engine::Text* TotalScciorTxt = nullptr;
-    engine::Text* TotalFreashTxt = nullptr;
-    engine::Text* TotalNextOneTxt = nullptr;    // Merge Seven only
-    engine::Image* SoundBtn = nullptr;          // the sound button's picture
-    engine::GameObject* InitManager = nullptr;  // the board builder's object (tiles below it)
-    engine::GameObject* CtrlManager = nullptr;  // the controller's object (the touch area)
-    std::string _scciorOnSprite, _freashOnSprite, _sccoirOffSprite, _freashOffSprite,
-        _nextOneOffSprite;
+    // The scene's objects, set once by the scene builder before the screen wakes.
+    void SetScene(PlaySceneRefs refs);
+    const PlaySceneRefs& scene() const { return scene_; }
+
     static constexpr const char* ScciorOnPath = "Sprites/icon/OnSccior";
     static constexpr const char* FreashOnPath = "Sprites/icon/OnFreash";
     static constexpr const char* ScciorOffPath = "Sprites/icon/OffSccior";
     static constexpr const char* FreashOffPath = "Sprites/icon/OffFreash";
     static constexpr const char* NextOneOffPath = "Sprites/icon/OffNextOne";
-    engine::Button* ScciorBtn = nullptr;
-    engine::Button* FreashBtn = nullptr;
-    float AniInfo = 0.0f;  // last read normalised time of the praise banner's animation
-    engine::GameObject* Good = nullptr;                   // the praise banner
-    engine::AudioSource* ScoreMusicManager = nullptr;     // praise sounds
-    engine::AudioSource* OprationMusicManager = nullptr;  // move sounds
-    engine::AudioSource* crazyTimeAudio = nullptr;
-    std::vector<std::string> ClipArray;  // the mode's move sounds
-    engine::Text* popUp = nullptr;       // text of the message pop-up (its parent is the pop-up)
-    engine::GameObject* crazyTimePanel = nullptr;
-    engine::Text* crazyTimeContent = nullptr;
-    engine::Text* crazyTimeWatch = nullptr;
-    engine::Text* crazyTitle = nullptr;
-    engine::SpriteRenderer* playingBackground = nullptr;
-    engine::ParticleSystem* crazyParticle = nullptr;
-    engine::GameObject* scrollPrefab = nullptr;
-    int crazyScrollFrame = 0;
 
     // Floating score texts.
-    Pool* poptipPool() const { return _poptipPool.get(); }
+    Pool* poptipPool() const { return scorePanels_.poptipPool(); }
     void SetPoptipPool(std::unique_ptr<Pool> pool);
 
-    std::string _toolTxt;
-    engine::Color colorCrazyTime = engine::Color::Bytes(221, 159, 95, 255);
-    engine::Color colorNormal = engine::Color::Bytes(124, 179, 186, 255);
-    engine::Tween flashTweener;
-    engine::Color flashNormalColor{160 / 255.0f, 160 / 255.0f, 160 / 255.0f, 1.0f};
-    std::array<engine::Tween, 3> crazyScrollScaleTweener;
-    int crazyMusicId = 1;
-    int gameOverPoptipNum = 0;  // closing-animation texts still in flight
-    std::array<engine::GameObject*, 3> crazyRolling{};
     bool adBreakCrazyParticleBackup = false;
     static bool shakeTipStart;
-    int crazyTimePhase = 0;
-    int crazyTimeFrame = 0;
-    int statTimerFrame = 0;
-    float particleAlfa = 1.0f;
-    int frame_count = 0;
-    int rollingDisappearinNum = 0;
 
     // --- set-up, called by the mode's play screen when it is created ---
     void LanguageSetting(const std::string& onSprite, const std::string& offSprite);
 
     // --- buttons ---
     void ReturnMainBtn();
-    void ReStartBtn();
-    void Continue();
-    void PressSound(const std::string& onSprite, const std::string& offSprite);
-    void OpenTeach();
-    void CloseTeach();
+    void ReStartBtn() { scorePanels_.ReStartBtn(); }
+    void Continue() { scorePanels_.Continue(); }
+    void PressSound(const std::string& onSprite, const std::string& offSprite) {
+        scorePanels_.PressSound(onSprite, offSprite);
+    }
+    // The sound button: the sound switch with the screen's two pictures.
+    virtual void PrssSoundBtn();
+    // The restart panel's confirmation: a fresh game of the mode.
+    virtual void PressRestart();
+    void OpenTeach() { scorePanels_.OpenTeach(); }
+    void CloseTeach() { scorePanels_.CloseTeach(); }
 
     // --- operations for the modes ---
     void Restart(const std::string& key, const std::string& countKey, const std::string& totalKey);
     void SetManagerActiveOrInActive(bool active);
+    // Switches the controller's touch area (the board's input) on or off.
+    void SetBoardTouchEnabled(bool enabled);
+    // Score and panels (ScorePanels)
     void SaveScore(const std::string& scoreKey, const std::string& bestKey,
-                   const std::string& bestKeyId, int addValue);
-    void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey);
-    void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes);
+                   const std::string& bestKeyId, int addValue) {
+        scorePanels_.SaveScore(scoreKey, bestKey, bestKeyId, addValue);
+    }
+    void SaveNumber(const ChessGrid& chessArray, const std::string& numberKey) {
+        scorePanels_.SaveNumber(chessArray, numberKey);
+    }
+    void MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes) {
+        scorePanels_.MovePoptips(targetObject, popValue, valueTimes);
+    }
+    // End of game (GameEnd)
     void GameOver(const std::string& initKey, const std::string& maxNumberKey,
                   const std::string& scoreKey, const std::string& bestKey,
-                  const ChessGrid& chessArray, const std::string& bestScoreId);
-    void OverAnimation(const ChessGrid& chessArray);
-    void Poptips(engine::GameObject& tile, int delayTime);
-    void MoveCallBack(engine::GameObject& text);
-    void SkipEndScene();
-    void SetGoodInactive(engine::GameObject* good);
-    void PopTip(const std::string& tip_en, const std::string& tip_cn);
+                  const ChessGrid& chessArray, const std::string& bestScoreId) {
+        gameEnd_.GameOver(initKey, maxNumberKey, scoreKey, bestKey, chessArray, bestScoreId);
+    }
+    void OverAnimation(const ChessGrid& chessArray) { gameEnd_.OverAnimation(chessArray); }
+    void Poptips(engine::GameObject& tile, int delayTime) { gameEnd_.Poptips(tile, delayTime); }
+    void MoveCallBack(engine::GameObject& text) { gameEnd_.MoveCallBack(text); }
+    void SkipEndScene() { gameEnd_.SkipEndScene(); }
+    GameEnd& gameEnd() { return gameEnd_; }
+    void SetGoodInactive(engine::GameObject* good) { scorePanels_.SetGoodInactive(good); }
+    void PopTip(const std::string& tip_en, const std::string& tip_cn) {
+        scorePanels_.PopTip(tip_en, tip_cn);
+    }
+    ScorePanels& scorePanels() { return scorePanels_; }
     void AdBreakBefore();
     void AdBreakAfter();
-    // Merge Seven's next piece around panels; nothing in the other modes.
-    virtual void Mode7HideNewChess();
-    virtual void Mode7ShowNewChess();
+    // The mode's extras (Merge Seven's next piece) around panels and breaks.
+    void Mode7HideNewChess();
+    void Mode7ShowNewChess();
 
     // The back key (Escape on desktop): closes the restart or teaching panel,
     // else returns to the menu as the return button does.
-    void HandleBackKey();
+    void HandleBackKey() { scorePanels_.HandleBackKey(); }
 
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);
     // True while the Crazy Time particle effect is shown.
     bool CrazyParticleShown() const;
-    // Merge Seven's rotate control around the restart panel; nothing elsewhere.
-    virtual void SetRotateControlShown(bool shown) {}
-
-    // The number a tile shows, for the closing animation (Merge Seven reads
-    // the tile's text; the other modes its RealNum).
-    virtual int TileNumberForEnd(const engine::GameObject& tile) const;
     // Font size of a tile's number text.
     static int TileFontSize(const engine::GameObject& tile);
 
-    // Tools
+    // Tools (ToolBar)
+    using ToolTileData = ToolBar::ToolTileData;
     // --- tool buttons and panels ---
-    void PressScciorBtn();
-    void PressFreashBtn();
-    void PressNextOneBtn();
+    void PressScciorBtn() { toolBar_.PressScciorBtn(); }
+    void PressFreashBtn() { toolBar_.PressFreashBtn(); }
+    void PressNextOneBtn() { toolBar_.PressNextOneBtn(); }
     // Opens the tool panel, or the free panel when the stock under key is empty.
     void ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
-                      const std::string& modeFreashKey);
-    void UseToolBtn();
-    void CloseToolPanel();
-    void CloseFreePanel();
-    void GetPropByWatch();
+                      const std::string& modeFreashKey) {
+        toolBar_.ClickToolBtn(key, modeScciorKey, modeFreashKey);
+    }
+    void UseToolBtn() { toolBar_.UseToolBtn(); }
+    void CloseToolPanel() { toolBar_.CloseToolPanel(); }
+    void CloseFreePanel() { toolBar_.CloseFreePanel(); }
+    void GetPropByWatch() { toolBar_.GetPropByWatch(); }
     // --- scissors ---
     // Opens the scissors view; the mode's next tap on a tile is a cut.
-    void PressSccior();
+    void PressSccior() { toolBar_.PressSccior(); }
     // The mode's controller ends a cut: view closed, stock and per-game count charged.
-    void CloseScciorWindow(const std::string& modeScciorKey);
+    void CloseScciorWindow(const std::string& modeScciorKey) {
+        toolBar_.CloseScciorWindow(modeScciorKey);
+    }
     // --- refresh ---
-    void Freash();
+    void Freash() { toolBar_.Freash(); }
     // Charges one refresh of this game and blocks input until the refresh is over.
-    void SetDataChange(const std::string& saveKey);
-    void ModeOneFreash(engine::GameObject& tile, int count);
-    void ScaleToModeOne(engine::GameObject& tile, int count);
-    // Plus One after its refresh has grown back: the mode's cascade scan,
-    // given by refreshScan (the Plus One play screen sets it).
-    void ScaleComplete();
-    std::function<void()> refreshScan;
-    // Merge Seven: swaps the waiting piece (next-one) and readies its board
-    // for a cut (scissors); its play screen sets them.
-    std::function<void()> nextOneSwap;
-    std::function<void()> sevenScciorStart;
-    // One tile's content as the refresh hands it over.
-    struct ToolTileData {
-        std::string sprite;
-        std::string text;
-        int fontSize = 0;
-        int RealNum = 0;
-        int ShowNum = 0;
-        int SpriteNumber = 0;
-    };
+    void SetDataChange(const std::string& saveKey) { toolBar_.SetDataChange(saveKey); }
+    void ModeOneFreash(engine::GameObject& tile, int count) { toolBar_.ModeOneFreash(tile, count); }
+    void ScaleToModeOne(engine::GameObject& tile, int count) {
+        toolBar_.ScaleToModeOne(tile, count);
+    }
+    // The shuffled board has grown back: the mode's scan (OnRefreshGrown).
+    void ScaleComplete() { toolBar_.ScaleComplete(); }
     // The board's tiles, columns outer and rows inner, each once.
-    static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr);
+    static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr) {
+        ToolBar::CopyRowData(rowList, srcArr);
+    }
     // The content of each tile of rowList, in order.
     static void CloneData(const std::vector<engine::GameObject*>& rowList,
-                          std::vector<ToolTileData>& tempList);
-    static ToolTileData ReadElementData(const engine::GameObject& tile);
+                          std::vector<ToolTileData>& tempList) {
+        ToolBar::CloneData(rowList, tempList);
+    }
+    static ToolTileData ReadElementData(const engine::GameObject& tile) {
+        return ToolBar::ReadElementData(tile);
+    }
     // Puts tempObject's picture, number text, font size and numbers on srcObject.
-    static void CopyElementData(engine::GameObject& srcObject, const ToolTileData& tempObject);
+    static void CopyElementData(engine::GameObject& srcObject, const ToolTileData& tempObject) {
+        ToolBar::CopyElementData(srcObject, tempObject);
+    }
     // A random permutation of 0..24 from the engine's random source.
-    static std::array<int, 25> RandomIndex();
+    static std::array<int, 25> RandomIndex() { return ToolBar::RandomIndex(); }
     // --- video refill ---
-    void WatchVideoToGetTool();
-    void GetTips();
-    void WatchFail();
+    void WatchVideoToGetTool() { toolBar_.WatchVideoToGetTool(); }
+    void GetTips() { toolBar_.GetTips(); }
+    void WatchFail() { toolBar_.WatchFail(); }
     // The free panel's cooldown clock; every frame.
-    void CountWatchVideoTime();
+    void CountWatchVideoTime() { toolBar_.CountWatchVideoTime(); }
     // A resumed game: buttons of used-up tools go off.
-    void IfToolUse(int ssciorCount, int freashCount);
+    void IfToolUse(int ssciorCount, int freashCount) {
+        toolBar_.IfToolUse(ssciorCount, freashCount);
+    }
     // --- idle hint ---
-    void ToolShakeTipCheck();
-    void ResetShakeTip();
+    void ToolShakeTipCheck() { toolBar_.ToolShakeTipCheck(); }
+    void ResetShakeTip() { toolBar_.ResetShakeTip(); }
     // Whole seconds since the player's last release.
-    int IdleSeconds() const;
-    bool toolIdleCounting = false;  // a release was seen (own measure without the app frame)
-    double toolIdleSince = 0.0;     // unscaled time of that release
-    // Shows the three stocks on their texts.
-    void ShowToolStocks();
+    int IdleSeconds() const { return toolBar_.IdleSeconds(); }
+    ToolBar& toolBar() { return toolBar_; }
+    const ToolBar& toolBar() const { return toolBar_; }
 
+    // Crazy Time (CrazyTimeDisplay)
     // Crazy Time
     // Per frame: play time, the countdown and its phases, the end.
-    void CrazyTimeCheck();
+    void CrazyTimeCheck() { crazyTime_.CrazyTimeCheck(); }
     // Per frame: the debug line under "CrazyTimeLog" (log switch on only).
-    void CrazyTimeLogShow();
+    void CrazyTimeLogShow() { crazyTime_.CrazyTimeLogShow(); }
     // The bar under "ProgressRoot": lit segments and their colours.
-    void CrazyTimeProgressUpdate();
-    int GetCurrentProgressNum();
-    void ProgressFlashStart(float duaration);
-    void CrazyProgressFlash(class ProgressFlash& flash, float duration);
-    void ProgressFlashStop(bool complete);
-    void PlayingBackgroundFlash(float duration);
+    void CrazyTimeProgressUpdate() { crazyTime_.CrazyTimeProgressUpdate(); }
+    int GetCurrentProgressNum() { return crazyTime_.GetCurrentProgressNum(); }
+    void ProgressFlashStart(float duaration) { crazyTime_.ProgressFlashStart(duaration); }
+    void CrazyProgressFlash(class ProgressFlash& flash, float duration) {
+        crazyTime_.CrazyProgressFlash(flash, duration);
+    }
+    void ProgressFlashStop(bool complete) { crazyTime_.ProgressFlashStop(complete); }
+    void PlayingBackgroundFlash(float duration) { crazyTime_.PlayingBackgroundFlash(duration); }
     // The offer panel "Crazy_panel" and its opening animation.
-    void ShowCrazyTimerPanel();
-    void OnCrazyPanelScaleComplete();
-    void CrazyTitleScaleComplete();
+    void ShowCrazyTimerPanel() { crazyTime_.ShowCrazyTimerPanel(); }
+    void OnCrazyPanelScaleComplete() { crazyTime_.OnCrazyPanelScaleComplete(); }
+    void CrazyTitleScaleComplete() { crazyTime_.CrazyTitleScaleComplete(); }
     // The offer's buttons.
-    void CrazyTimeNoAds();
-    void WatchVideoForCrazyTime();
-    void CrazyTimeCancel();
-    void CrazyTimeStart();
-    void CrazyTimeRoundSet();
+    void CrazyTimeNoAds() { crazyTime_.CrazyTimeNoAds(); }
+    void WatchVideoForCrazyTime() { crazyTime_.WatchVideoForCrazyTime(); }
+    void CrazyTimeCancel() { crazyTime_.CrazyTimeCancel(); }
+    void CrazyTimeStart() { crazyTime_.CrazyTimeStart(); }
+    void CrazyTimeRoundSet() { crazyTime_.CrazyTimeRoundSet(); }
     // Ends a running Crazy Time at once (menu, game over, revive offer).
-    void CrazyTimeQuit();
+    void CrazyTimeQuit() { crazyTime_.CrazyTimeQuit(); }
     // Stripes "BG1".."BG3" and the rising blocks.
-    void CrazyScrollScale();
-    void CrazyScrollDisappearing();
-    void OnCrazyScrollDisappearComplete();
-    void GenScrollBlock();
+    void CrazyScrollScale() { crazyTime_.CrazyScrollScale(); }
+    void CrazyScrollDisappearing() { crazyTime_.CrazyScrollDisappearing(); }
+    void OnCrazyScrollDisappearComplete() { crazyTime_.OnCrazyScrollDisappearComplete(); }
+    void GenScrollBlock() { crazyTime_.GenScrollBlock(); }
     // Tints a merge or tap burst (Crazy Time colour while running).
-    void SetParticleColor(engine::ParticleSystem& ps);
+    void SetParticleColor(engine::ParticleSystem& ps) { crazyTime_.SetParticleColor(ps); }
     // An offer was scheduled: the board takes no move until it shows.
-    void OnCrazyTimeOfferScheduled();
+    void OnCrazyTimeOfferScheduled() { crazyTime_.OnCrazyTimeOfferScheduled(); }
     // The panel closed: board and input back.
-    void CrazyTimePanelClosed();
-    double statTimerExact = 0.0;       // seconds played, summed without float drift
-    bool crazyBackgroundLent = false;  // the background got a plain picture for the flash
+    void CrazyTimePanelClosed() { crazyTime_.CrazyTimePanelClosed(); }
     // Takes the plain picture back once Crazy Time and its fade are over.
-    void ReturnBackground();
-    bool statTimerSynced = false;
+    void ReturnBackground() { crazyTime_.ReturnBackground(); }
+    // Shows the three stocks on their texts.
+    void ShowToolStocks() { toolBar_.ShowToolStocks(); }
+    CrazyTimeDisplay& crazyTime() { return crazyTime_; }
+    const CrazyTimeDisplay& crazyTime() const { return crazyTime_; }
+
+    // PlayMode, as far as the shell can answer it.
+    void InitPanel() override {}
+    const ChessGrid* Board() const override;
+    bool IsGameOver() const override;
+    bool IsSccioring() const override;
+    // The shuffled board of a refresh has grown back; without a scan of the
+    // mode's own the board is given back as it is.
+    virtual void OnRefreshGrown();
 
   protected:
-    // A play screen opens with no tool in hand, whatever the last screen left.
+    // A play screen opens with no tool in hand, whatever the last screen left,
+    // and is its scene's play mode from now on.
     void Awake() override;
     void OnDestroy() override;
+    // The start chain: ads unlocked once the tutorial is done, the mode's
+    // StartMode, then the tool clocks.
+    void Start() override;
+    // The per-frame chain: the mode's UpdateMode, then the back key, the
+    // tool clocks and hint, the praise banner and Crazy Time.
+    void Update() override;
+    // What a mode's screen adds to the chains (nothing by default). A false
+    // UpdateMode skips the shell's part of this frame.
+    virtual void StartMode() {}
+    virtual bool UpdateMode() { return true; }
 
   private:
     // The free panel for a tool with no stock left, showing its off picture.
-    void ShowFreePanel(const std::string& offSprite);
-    void CloseToolOrFreePanel(engine::GameObject* panel);
-    // Switches the controller's touch area (the board's input) on or off.
-    void SetBoardTouchEnabled(bool enabled);
 
-    std::unique_ptr<Pool> _poptipPool;
+    ScorePanels scorePanels_{*this};
+    PlaySceneRefs scene_;
+    ToolBar toolBar_{*this};
+    CrazyTimeDisplay crazyTime_{*this};
+    GameEnd gameEnd_{*this};
+    PlayModeRegistration registration_;
 };

@@ -10,6 +10,8 @@
 #include "core/ui_utility.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_move.hpp"
+#include "modes/plus_one/plus_one_round.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -134,7 +136,7 @@ void OneCtrlManager::PressUp() {
     engine::ScaleTo(*clone, 0.0f, 0.2f)
         .OnStart([] {
             if (auto* ui = Screen())
-                presentation::PlayClip(ui->OprationMusicManager, "Audio/putoff");
+                presentation::PlayClip(ui->scene().OprationMusicManager, "Audio/putoff");
         })
         .OnComplete([this, clone] {
             clone->SetLocalScale(engine::Vec3::One());
@@ -227,13 +229,13 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
     const int health = plus_one::HealthAfterMiss(prefs.GetInt(GM::ModeOneHealth));
     prefs.SetInt(GM::ModeOneHealth, health);
     if (ui) {
-        UIUtility::ChangeHealth(ui->HealthArr, health);
+        UIUtility::ChangeHealth(ui->oneScene().HealthArr, health);
         ui->ClickMusic(false);
     }
     if (health == 0) {
         // The play screen takes over: revive offer or game over.
-        prefs.SetInt(GM::WatchVideoToRevival, 1);
-        prefs.SetInt(GM::End, 1);
+        plus_one::AfterLastHealth(RoundState::Load(prefs))
+            .Store(prefs, RoundState::kWatchVideoToRevival | RoundState::kEnd);
         return;
     }
     ShowBurst(tile, 1);
@@ -251,16 +253,17 @@ void OneCtrlManager::OprationList(const std::vector<engine::GameObject*>& scanLi
     if (scanList.empty()) return;
     std::vector<plus_one::Cell> cells;
     for (engine::GameObject* t : scanList) cells.push_back(CellOf(*t));
-    const std::vector<int> steps = plus_one::LayerSteps(cells);
-    const std::vector<int> targets = plus_one::MoveTargets(cells, steps);
+    // The waves of the merge; its points are taken when the gathering tile
+    // is reached (Crazy Time may start or end meanwhile).
+    const plus_one::Merge merge = plus_one::ResolveMerge(BoardNumbers(), cells, false);
     for (std::size_t k = 0; k < scanList.size(); ++k) {
-        if (Chess* chess = ChessOf(scanList[k])) chess->Step = steps[k] + firstStep;
+        if (Chess* chess = ChessOf(scanList[k])) chess->Step = merge.steps[k] + firstStep;
     }
-    const int layers = plus_one::LayerCount(steps);
     const int n = static_cast<int>(scanList.size());
     for (std::size_t k = 1; k < scanList.size(); ++k) {
-        if (targets[k] < 0) continue;
-        MoveChess(*scanList[k], *scanList[static_cast<std::size_t>(targets[k])], layers, n);
+        if (merge.targets[k] < 0) continue;
+        MoveChess(*scanList[k], *scanList[static_cast<std::size_t>(merge.targets[k])], merge.layers,
+                  n);
     }
 }
 
@@ -355,14 +358,16 @@ void OneCtrlManager::AddNewChess() {
         Invoke("ScanAuto", plus_one::kScanDelay, [this] { ScanAuto(); });
         return;
     }
-    for (plus_one::Cell c : hidden) {
-        engine::GameObject* target = Cell(c);
-        engine::GameObject* fresh = CreateChess(c.i);
+    const std::vector<int> numbers = plus_one::DrawRefills(
+        hidden, [this](int a, int b) { return engine().random().Range(a, b); });
+    for (std::size_t k = 0; k < hidden.size(); ++k) {
+        engine::GameObject* target = Cell(hidden[k]);
+        engine::GameObject* fresh = CreateChess(hidden[k].i, numbers[k]);
         if (target && fresh) MoveAddChess(*fresh, *target);
     }
 }
 
-engine::GameObject* OneCtrlManager::CreateChess(int i) {
+engine::GameObject* OneCtrlManager::CreateChess(int i, int number) {
     engine::GameObject* top = Cell({i, 0});
     if (!top || !cloneChessPool_) return nullptr;
     const engine::Vec3 at = top->position();
@@ -370,7 +375,7 @@ engine::GameObject* OneCtrlManager::CreateChess(int i) {
         cloneChessPool_->GetObjectFromPool({at.x, at.y + plus_one::kRefillRise, at.z});
     if (!clone) return nullptr;
     clone->SetLocalScale(engine::Vec3::One());
-    if (Chess* chess = ChessOf(clone)) chess->RealNum = engine().random().Range(1, 6);
+    if (Chess* chess = ChessOf(clone)) chess->RealNum = number;
     Refresh(*clone);
     return clone;
 }
@@ -469,7 +474,7 @@ void OneCtrlManager::ScanAuto() {
         const int restored = plus_one::HealthAfterCascade(health);
         if (restored != health) {
             prefs.SetInt(GM::ModeOneHealth, restored);
-            if (ui) UIUtility::ChangeHealth(ui->HealthArr, restored);
+            if (ui) UIUtility::ChangeHealth(ui->oneScene().HealthArr, restored);
         }
         OprationList(Tiles(*group), 0);
         return;

@@ -57,7 +57,8 @@ class OneCtrlManager : public engine::Component {
     void RestMoveAnimation(engine::GameObject& targetObject, engine::GameObject& source, bool show);
     void MoveRestComplete(engine::GameObject& clone, engine::GameObject& targetObject, bool show);
     void AddNewChess();
-    engine::GameObject* CreateChess(int i);
+    // A new tile above column i carrying number.
+    engine::GameObject* CreateChess(int i, int number);
     void MoveAddChess(engine::GameObject& newChessObject, engine::GameObject& targetObject);
     void AddChessComplete(engine::GameObject& clone, engine::GameObject& targetObject);
     bool CheckAllActive() const;

@@ -1,6 +1,8 @@
 // The tools of the play screen: scissors, refresh and next-one buttons with
 // their panels, the scissors view, the refresh (shrink, shuffle, grow), the
 // video refill with its cooldown clock, and the idle hint on the buttons.
+#include "play_screen/tool_bar.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -51,9 +53,6 @@ int ModeValue() { return static_cast<int>(GlobalManager::Instance().SelectMode);
 // A stock minus one use, never below 0.
 int UseOne(int stock) { return std::max(0, stock - 1); }
 
-// The modes whose refresh steps are built (the others bring theirs with their screens).
-bool HasRefreshSteps(GlobalManager::Mode mode) { return mode == GlobalManager::Mode::PlusOne; }
-
 // The scissors and refresh buttons: the tool in hand, then its panel.
 void PressToolBtn(CommonUIManager& ui, Tool tool, const char* stockKey) {
     GlobalManager& gm = GlobalManager::Instance();
@@ -70,184 +69,181 @@ void PressToolBtn(CommonUIManager& ui, Tool tool, const char* stockKey) {
 
 // ------------------------------------------------------------------ buttons
 
-void CommonUIManager::PressScciorBtn() { PressToolBtn(*this, Tool::Sccior, GlobalManager::Sccior); }
+void ToolBar::PressScciorBtn() { PressToolBtn(screen_, Tool::Sccior, GlobalManager::Sccior); }
 
-void CommonUIManager::PressFreashBtn() { PressToolBtn(*this, Tool::Freash, GlobalManager::Freash); }
+void ToolBar::PressFreashBtn() { PressToolBtn(screen_, Tool::Freash, GlobalManager::Freash); }
 
-void CommonUIManager::PressNextOneBtn() {
+void ToolBar::PressNextOneBtn() {
     GlobalManager& gm = GlobalManager::Instance();
     if (!gm.CanPressUI) return;
     BtnMusicManager::PlayBtn();
     gm.SelectTool = Tool::NextOne;
-    auto& prefs = engine().prefs();
+    auto& prefs = screen_.engine().prefs();
     const int stock = prefs.GetInt(GlobalManager::NextOne);
     if (stock <= 0) {
         ShowFreePanel(_nextOneOffSprite);
-        SetManagerActiveOrInActive(false);
+        screen_.SetManagerActiveOrInActive(false);
         return;
     }
-    if (nextOneSwap) nextOneSwap();
+    screen_.NextOne();
     prefs.SetInt(GlobalManager::NextOne, UseOne(stock));
-    SetText(TotalNextOneTxt, std::to_string(UseOne(stock)));
+    SetText(screen_.scene().TotalNextOneTxt, std::to_string(UseOne(stock)));
     gm.SelectTool = Tool::None;
 }
 
-void CommonUIManager::ShowFreePanel(const std::string& offSprite) {
-    SetActive(FreePanel, true);
-    ShowCrazyParticle(false);
-    Mode7HideNewChess();
-    for (engine::Image* image : FreePanelToolImage) {
+void ToolBar::ShowFreePanel(const std::string& offSprite) {
+    SetActive(screen_.scene().FreePanel, true);
+    screen_.ShowCrazyParticle(false);
+    screen_.Mode7HideNewChess();
+    for (engine::Image* image : screen_.scene().FreePanelToolImage) {
         if (image) image->sprite = offSprite;
     }
 }
 
-void CommonUIManager::ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
-                                   const std::string& modeFreashKey) {
+void ToolBar::ClickToolBtn(const std::string& key, const std::string& modeScciorKey,
+                           const std::string& modeFreashKey) {
     GlobalManager& gm = GlobalManager::Instance();
     if (!gm.CanPressUI) return;
-    auto& prefs = engine().prefs();
+    auto& prefs = screen_.engine().prefs();
     if (prefs.GetInt(key) <= 0) {
         ShowFreePanel(gm.SelectTool == Tool::Freash    ? _freashOffSprite
                       : gm.SelectTool == Tool::NextOne ? _nextOneOffSprite
                                                        : _sccoirOffSprite);
         return;
     }
-    ShowCrazyParticle(false);
-    SetActive(ToolPanel, true);
-    Mode7HideNewChess();
+    screen_.ShowCrazyParticle(false);
+    SetActive(screen_.scene().ToolPanel, true);
+    screen_.Mode7HideNewChess();
     if (gm.SelectTool == Tool::Freash) {
-        if (ToolImage) ToolImage->sprite = _freashOnSprite;
-        SetText(ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeFreashKey)));
+        if (screen_.scene().ToolImage) screen_.scene().ToolImage->sprite = _freashOnSprite;
+        SetText(screen_.scene().ToolPanelTxt,
+                _toolTxt + std::to_string(prefs.GetInt(modeFreashKey)));
     } else if (gm.SelectTool == Tool::Sccior) {
-        if (ToolImage) ToolImage->sprite = _scciorOnSprite;
-        SetText(ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeScciorKey)));
+        if (screen_.scene().ToolImage) screen_.scene().ToolImage->sprite = _scciorOnSprite;
+        SetText(screen_.scene().ToolPanelTxt,
+                _toolTxt + std::to_string(prefs.GetInt(modeScciorKey)));
     }
 }
 
-void CommonUIManager::UseToolBtn() {
+void ToolBar::UseToolBtn() {
     BtnMusicManager::PlayBtn();
-    ShowCrazyParticle(true);
+    screen_.ShowCrazyParticle(true);
     GlobalManager& gm = GlobalManager::Instance();
     const int mode = ModeValue();
     if (gm.SelectTool == Tool::Sccior) {
         PressSccior();
-        if (gm.SelectMode == GlobalManager::Mode::MergeSeven && sevenScciorStart) {
-            sevenScciorStart();
-        }
+        screen_.StartScissors();
         const std::string content = tools::ToolUseContent(tools::Tool::Sccior, mode);
         if (!content.empty()) GlobalManager::TrackUseProp(content);
     } else if (gm.SelectTool == Tool::Freash) {
-        if (!HasRefreshSteps(gm.SelectMode)) {
+        if (!screen_.HasRefresh()) {
             // Charge nothing for a refresh that cannot run.
             spdlog::warn("--refresh has no steps for mode {}",
                          GlobalManager::ModeName(gm.SelectMode));
-            SetActive(ToolPanel, false);
-            SetManagerActiveOrInActive(true);
+            SetActive(screen_.scene().ToolPanel, false);
+            screen_.SetManagerActiveOrInActive(true);
             gm.SelectTool = Tool::None;
             return;
         }
-        auto& prefs = engine().prefs();
+        auto& prefs = screen_.engine().prefs();
         const int left = UseOne(prefs.GetInt(GlobalManager::Freash));
         prefs.SetInt(GlobalManager::Freash, left);
-        SetText(TotalFreashTxt, std::to_string(left));
-        SetActive(ToolPanel, false);
-        SetManagerActiveOrInActive(true);
+        SetText(screen_.scene().TotalFreashTxt, std::to_string(left));
+        SetActive(screen_.scene().ToolPanel, false);
+        screen_.SetManagerActiveOrInActive(true);
         Freash();
         const std::string content = tools::ToolUseContent(tools::Tool::Freash, mode);
         if (!content.empty()) GlobalManager::TrackUseProp(content);
     }
 }
 
-void CommonUIManager::CloseToolPanel() { CloseToolOrFreePanel(ToolPanel); }
+void ToolBar::CloseToolPanel() { CloseToolOrFreePanel(screen_.scene().ToolPanel); }
 
-void CommonUIManager::CloseFreePanel() { CloseToolOrFreePanel(FreePanel); }
+void ToolBar::CloseFreePanel() { CloseToolOrFreePanel(screen_.scene().FreePanel); }
 
-void CommonUIManager::CloseToolOrFreePanel(engine::GameObject* panel) {
+void ToolBar::CloseToolOrFreePanel(engine::GameObject* panel) {
     BtnMusicManager::PlayBtn();
     SetActive(panel, false);
-    SetManagerActiveOrInActive(true);
-    ShowCrazyParticle(true);
+    screen_.SetManagerActiveOrInActive(true);
+    screen_.ShowCrazyParticle(true);
     GlobalManager::Instance().SelectTool = Tool::None;
-    Mode7ShowNewChess();
+    screen_.Mode7ShowNewChess();
 }
 
-void CommonUIManager::GetPropByWatch() {
+void ToolBar::GetPropByWatch() {
     BtnMusicManager::PlayBtn();
     WatchVideoToGetTool();
 }
 
 // ------------------------------------------------------------------ scissors
 
-void CommonUIManager::PressSccior() {
-    SetActive(ToolPanel, false);
-    SetManagerActiveOrInActive(true);
-    if (ScciorCamera) ScciorCamera->SetEnabled(true);
-    if (ScciorBackground) {
-        crazy_time::LendPlainSprite(engine(),
-                                    ScciorBackground->GetComponent<engine::SpriteRenderer>());
-        ScciorBackground->SetActive(true);
+void ToolBar::PressSccior() {
+    SetActive(screen_.scene().ToolPanel, false);
+    screen_.SetManagerActiveOrInActive(true);
+    if (screen_.scene().ScciorCamera) screen_.scene().ScciorCamera->SetEnabled(true);
+    if (screen_.scene().ScciorBackground) {
+        crazy_time::LendPlainSprite(
+            screen_.engine(),
+            screen_.scene().ScciorBackground->GetComponent<engine::SpriteRenderer>());
+        screen_.scene().ScciorBackground->SetActive(true);
     }
-    ShowCrazyParticle(true);
-    for (engine::GameObject* block : engine().FindGameObjectsWithTag("CrazyBlock")) {
-        engine().Destroy(*block);
+    screen_.ShowCrazyParticle(true);
+    for (engine::GameObject* block : screen_.engine().FindGameObjectsWithTag("CrazyBlock")) {
+        screen_.engine().Destroy(*block);
     }
 }
 
-void CommonUIManager::CloseScciorWindow(const std::string& modeScciorKey) {
-    if (ScciorCamera) ScciorCamera->SetEnabled(false);
-    SetActive(ScciorBackground, false);
-    auto& prefs = engine().prefs();
+void ToolBar::CloseScciorWindow(const std::string& modeScciorKey) {
+    if (screen_.scene().ScciorCamera) screen_.scene().ScciorCamera->SetEnabled(false);
+    SetActive(screen_.scene().ScciorBackground, false);
+    auto& prefs = screen_.engine().prefs();
     const int stock = UseOne(prefs.GetInt(GlobalManager::Sccior));
     prefs.SetInt(GlobalManager::Sccior, stock);
-    SetText(TotalScciorTxt, std::to_string(stock));
+    SetText(screen_.scene().TotalScciorTxt, std::to_string(stock));
     const tools::PerGameCharge charge = tools::ChargePerGame(prefs.GetInt(modeScciorKey));
     prefs.SetInt(modeScciorKey, charge.count);
-    if (charge.disableButton && ScciorBtn) ScciorBtn->interactable = false;
+    if (charge.disableButton && screen_.scene().ScciorBtn)
+        screen_.scene().ScciorBtn->interactable = false;
 }
 
 // ------------------------------------------------------------------ refresh
 
-void CommonUIManager::SetDataChange(const std::string& saveKey) {
-    auto& prefs = engine().prefs();
+void ToolBar::SetDataChange(const std::string& saveKey) {
+    auto& prefs = screen_.engine().prefs();
     const tools::PerGameCharge charge = tools::ChargePerGame(prefs.GetInt(saveKey));
     prefs.SetInt(saveKey, charge.count);
-    if (charge.disableButton && FreashBtn) FreashBtn->interactable = false;
+    if (charge.disableButton && screen_.scene().FreashBtn)
+        screen_.scene().FreashBtn->interactable = false;
     GlobalManager::Instance().CanPressUI = false;
-    SetBoardTouchEnabled(false);
+    screen_.SetBoardTouchEnabled(false);
 }
 
-void CommonUIManager::Freash() {
-    if (presentation::SoundOn() && OprationMusicManager) {
-        OprationMusicManager->PlayOneShot("Audio/Refreash");
+void ToolBar::Freash() {
+    if (presentation::SoundOn() && screen_.scene().OprationMusicManager) {
+        screen_.scene().OprationMusicManager->PlayOneShot("Audio/Refreash");
     }
     GlobalManager& gm = GlobalManager::Instance();
-    CommonInitManager* board = CommonInitManager::Current();
-    if (!HasRefreshSteps(gm.SelectMode)) {
+    if (!screen_.HasRefresh()) {
         spdlog::warn("--refresh has no steps for mode {}", GlobalManager::ModeName(gm.SelectMode));
         gm.SelectTool = Tool::None;
         return;
     }
-    if (!board) {
+    if (!screen_.Board()) {
         spdlog::error("--refresh without a board");
         gm.SelectTool = Tool::None;
         return;
     }
-    SetDataChange(GlobalManager::ModeOneFreash);
-    for (int i = 0; i < 5; ++i) {
-        for (int j = 0; j < 5; ++j) {
-            if (engine::GameObject* tile = board->ChessArray[i][j]) ModeOneFreash(*tile, i * 5 + j);
-        }
-    }
+    screen_.Refresh();
 }
 
-void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
+void ToolBar::ModeOneFreash(engine::GameObject& tile, int count) {
     engine::Tween shrink = engine::ScaleTo(tile, 0.0f, kShrinkTime);
     if (count != kLastTile) return;
-    shrink.OnComplete(engine::WhileAlive(*this, [this] {
-        CommonInitManager* board = CommonInitManager::Current();
+    shrink.OnComplete(engine::WhileAlive(screen_, [this] {
+        const ChessGrid* board = screen_.Board();
         if (!board) return;
         std::vector<engine::GameObject*> rowList;
-        CopyRowData(rowList, board->ChessArray);
+        CopyRowData(rowList, *board);
         std::vector<ToolTileData> tempList;
         CloneData(rowList, tempList);
         const std::array<int, 25> p = RandomIndex();
@@ -261,28 +257,18 @@ void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
     }));
 }
 
-void CommonUIManager::ScaleToModeOne(engine::GameObject& tile, int count) {
+void ToolBar::ScaleToModeOne(engine::GameObject& tile, int count) {
     engine::Tween grow = engine::ScaleTo(tile, 1.0f, kGrowTime);
     if (count != kLastTile) return;
-    grow.OnStart(engine::WhileAlive(*this, [this] {
+    grow.OnStart(engine::WhileAlive(screen_, [this] {
         GlobalManager::Instance().SelectTool = Tool::None;
-        Invoke("ScaleComplete", kScanDelay, [this] { ScaleComplete(); });
+        screen_.Invoke("ScaleComplete", kScanDelay, [this] { ScaleComplete(); });
     }));
 }
 
-void CommonUIManager::ScaleComplete() {
-    if (refreshScan) {
-        refreshScan();
-        return;
-    }
-    // No scan registered: at least give the board back.
-    spdlog::warn("--refresh finished without a cascade scan");
-    GlobalManager::Instance().CanPressUI = true;
-    SetBoardTouchEnabled(true);
-}
+void ToolBar::ScaleComplete() { screen_.OnRefreshGrown(); }
 
-void CommonUIManager::CopyRowData(std::vector<engine::GameObject*>& rowList,
-                                  const ChessBoard& srcArr) {
+void ToolBar::CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessGrid& srcArr) {
     std::vector<engine::GameObject*> all;
     tools::CopyRowData(all, srcArr);
     for (engine::GameObject* tile : all) {
@@ -292,7 +278,7 @@ void CommonUIManager::CopyRowData(std::vector<engine::GameObject*>& rowList,
     }
 }
 
-CommonUIManager::ToolTileData CommonUIManager::ReadElementData(const engine::GameObject& tile) {
+ToolBar::ToolTileData ToolBar::ReadElementData(const engine::GameObject& tile) {
     auto* object = const_cast<engine::GameObject*>(&tile);
     ToolTileData data;
     if (const engine::SpriteRenderer* picture = PictureOf(object)) data.sprite = picture->sprite;
@@ -308,15 +294,14 @@ CommonUIManager::ToolTileData CommonUIManager::ReadElementData(const engine::Gam
     return data;
 }
 
-void CommonUIManager::CloneData(const std::vector<engine::GameObject*>& rowList,
-                                std::vector<ToolTileData>& tempList) {
+void ToolBar::CloneData(const std::vector<engine::GameObject*>& rowList,
+                        std::vector<ToolTileData>& tempList) {
     for (const engine::GameObject* tile : rowList) {
         tempList.push_back(tile ? ReadElementData(*tile) : ToolTileData{});
     }
 }
 
-void CommonUIManager::CopyElementData(engine::GameObject& srcObject,
-                                      const ToolTileData& tempObject) {
+void ToolBar::CopyElementData(engine::GameObject& srcObject, const ToolTileData& tempObject) {
     if (engine::SpriteRenderer* picture = PictureOf(&srcObject))
         picture->sprite = tempObject.sprite;
     if (engine::TextMesh* number = NumberTextOf(&srcObject)) {
@@ -330,7 +315,7 @@ void CommonUIManager::CopyElementData(engine::GameObject& srcObject,
     }
 }
 
-std::array<int, 25> CommonUIManager::RandomIndex() {
+std::array<int, 25> ToolBar::RandomIndex() {
     engine::Engine* e = engine::Engine::Current();
     if (!e) {
         std::array<int, 25> identity{};
@@ -342,21 +327,21 @@ std::array<int, 25> CommonUIManager::RandomIndex() {
 
 // ------------------------------------------------------------------ video refill
 
-void CommonUIManager::WatchVideoToGetTool() {
+void ToolBar::WatchVideoToGetTool() {
     if (!VelkoLib::VideoAD::VideoReady()) {
-        PopTip("No resources", "暂无广告资源");
+        screen_.PopTip("No resources", "暂无广告资源");
         return;
     }
-    VelkoLib::VideoAD::SetFailCallback(engine::WhileAlive(*this, [this] { WatchFail(); }));
-    VelkoLib::VideoAD::SetRewardCallback(engine::WhileAlive(*this, [this] { GetTips(); }));
+    VelkoLib::VideoAD::SetFailCallback(engine::WhileAlive(screen_, [this] { WatchFail(); }));
+    VelkoLib::VideoAD::SetRewardCallback(engine::WhileAlive(screen_, [this] { GetTips(); }));
     VelkoLib::VideoAD::ShowADVideo("RewardedTips");
 }
 
-void CommonUIManager::WatchFail() { VelkoLib::VideoAD::PreLoadVideo(); }
+void ToolBar::WatchFail() { VelkoLib::VideoAD::PreLoadVideo(); }
 
-void CommonUIManager::GetTips() {
+void ToolBar::GetTips() {
     GlobalManager& gm = GlobalManager::Instance();
-    auto& prefs = engine().prefs();
+    auto& prefs = screen_.engine().prefs();
     const char* stockKey = tools::StockKey(ToRules(gm.SelectTool));
     if (*stockKey) {
         prefs.SetInt(stockKey, tools::kVideoStock);
@@ -365,71 +350,75 @@ void CommonUIManager::GetTips() {
     }
     ShowToolStocks();
     prefs.SetInt(GlobalManager::WatchVideoToGetTools, UIUtility::GetSecFrom2018());
-    if (FreePanelTimeTxt) FreePanelTimeTxt->gameObject().SetActive(true);
-    SetActive(VideoImage, false);
-    SetActive(FreePanel, false);
-    ShowCrazyParticle(true);
-    SetManagerActiveOrInActive(true);
-    Mode7ShowNewChess();
+    if (screen_.scene().FreePanelTimeTxt)
+        screen_.scene().FreePanelTimeTxt->gameObject().SetActive(true);
+    SetActive(screen_.scene().VideoImage, false);
+    SetActive(screen_.scene().FreePanel, false);
+    screen_.ShowCrazyParticle(true);
+    screen_.SetManagerActiveOrInActive(true);
+    screen_.Mode7ShowNewChess();
     gm.SelectTool = Tool::None;
 }
 
-void CommonUIManager::ShowToolStocks() {
-    auto& prefs = engine().prefs();
-    SetText(TotalScciorTxt, std::to_string(prefs.GetInt(GlobalManager::Sccior)));
-    SetText(TotalFreashTxt, std::to_string(prefs.GetInt(GlobalManager::Freash)));
-    SetText(TotalNextOneTxt, std::to_string(prefs.GetInt(GlobalManager::NextOne)));
+void ToolBar::ShowToolStocks() {
+    auto& prefs = screen_.engine().prefs();
+    SetText(screen_.scene().TotalScciorTxt, std::to_string(prefs.GetInt(GlobalManager::Sccior)));
+    SetText(screen_.scene().TotalFreashTxt, std::to_string(prefs.GetInt(GlobalManager::Freash)));
+    SetText(screen_.scene().TotalNextOneTxt, std::to_string(prefs.GetInt(GlobalManager::NextOne)));
 }
 
-void CommonUIManager::CountWatchVideoTime() {
-    auto& prefs = engine().prefs();
+void ToolBar::CountWatchVideoTime() {
+    auto& prefs = screen_.engine().prefs();
     const int now = UIUtility::GetSecFrom2018();
     const tools::CooldownView view =
         tools::Cooldown(prefs.GetInt(GlobalManager::WatchVideoToGetTools), now);
     if (view.restamp) prefs.SetInt(GlobalManager::WatchVideoToGetTools, now);
-    SetActive(VideoImage, view.videoOffered);
-    if (FreePanelTimeTxt) {
-        FreePanelTimeTxt->gameObject().SetActive(!view.videoOffered);
-        if (!view.videoOffered) FreePanelTimeTxt->text = view.clock;
+    SetActive(screen_.scene().VideoImage, view.videoOffered);
+    if (screen_.scene().FreePanelTimeTxt) {
+        screen_.scene().FreePanelTimeTxt->gameObject().SetActive(!view.videoOffered);
+        if (!view.videoOffered) screen_.scene().FreePanelTimeTxt->text = view.clock;
     }
-    if (WatchVideoBtn) WatchVideoBtn->interactable = view.videoOffered;
+    if (screen_.scene().WatchVideoBtn)
+        screen_.scene().WatchVideoBtn->interactable = view.videoOffered;
 }
 
-void CommonUIManager::IfToolUse(int ssciorCount, int freashCount) {
-    if (tools::ToolButtonOff(ssciorCount) && ScciorBtn) ScciorBtn->interactable = false;
-    if (tools::ToolButtonOff(freashCount) && FreashBtn) FreashBtn->interactable = false;
+void ToolBar::IfToolUse(int ssciorCount, int freashCount) {
+    if (tools::ToolButtonOff(ssciorCount) && screen_.scene().ScciorBtn)
+        screen_.scene().ScciorBtn->interactable = false;
+    if (tools::ToolButtonOff(freashCount) && screen_.scene().FreashBtn)
+        screen_.scene().FreashBtn->interactable = false;
 }
 
 // ------------------------------------------------------------------ idle hint
 
-int CommonUIManager::IdleSeconds() const {
+int ToolBar::IdleSeconds() const {
     if (VelkoLib::ApplicationMonitor::instance()) {
         return static_cast<int>(std::floor(VelkoLib::ApplicationMonitor::IdleTime()));
     }
     if (!toolIdleCounting) return 0;
-    const double idle = engine().time().unscaledTime - toolIdleSince;
+    const double idle = screen_.engine().time().unscaledTime - toolIdleSince;
     return static_cast<int>(std::floor(std::max(0.0, idle)));
 }
 
-void CommonUIManager::ToolShakeTipCheck() {
+void ToolBar::ToolShakeTipCheck() {
     // Without the app frame, measure from the last release ourselves.
-    const engine::Input& input = engine().input();
+    const engine::Input& input = screen_.engine().input();
     for (int t = 0; t < input.touchCount(); ++t) {
         const engine::TouchPhase phase = input.GetTouch(t).phase;
         if (phase == engine::TouchPhase::Began) {
             toolIdleCounting = false;
         } else if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) {
             toolIdleCounting = true;
-            toolIdleSince = engine().time().unscaledTime;
+            toolIdleSince = screen_.engine().time().unscaledTime;
         }
     }
-    if (!tools::ShakeTipDue(IdleSeconds(), shakeTipStart)) return;
+    if (!tools::ShakeTipDue(IdleSeconds(), CommonUIManager::shakeTipStart)) return;
     spdlog::info("--tool shake tip start!");
-    shakeTipStart = true;
+    CommonUIManager::shakeTipStart = true;
     VelkoLib::Timer::createTimer("ShakeTipTimer")
         .startTiming(
-            5.0f, [] { shakeTipStart = false; }, nullptr);
-    for (engine::Button* button : {ScciorBtn, FreashBtn}) {
+            5.0f, [] { CommonUIManager::shakeTipStart = false; }, nullptr);
+    for (engine::Button* button : {screen_.scene().ScciorBtn, screen_.scene().FreashBtn}) {
         if (!button || !button->interactable) continue;
         engine::GameObject& object = button->gameObject();
         engine::NewSequence(object)
@@ -441,4 +430,4 @@ void CommonUIManager::ToolShakeTipCheck() {
     }
 }
 
-void CommonUIManager::ResetShakeTip() { shakeTipStart = false; }
+void ToolBar::ResetShakeTip() { CommonUIManager::shakeTipStart = false; }

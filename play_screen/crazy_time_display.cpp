@@ -1,6 +1,8 @@
 // Crazy Time on the play screen: the ten-segment bar, the offer panel and its
 // buttons, the 30 seconds with their flashing, stripes, rising blocks,
 // particle rain and music, the forced end, and the play-time counting.
+#include "play_screen/crazy_time_display.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -115,16 +117,16 @@ void Beat(engine::GameObject* button) {
 
 // ------------------------------------------------------------------ the bar
 
-int CommonUIManager::GetCurrentProgressNum() {
+int CrazyTimeDisplay::GetCurrentProgressNum() {
     GlobalManager& gm = GlobalManager::Instance();
     return crazy_time::LitSegments(gm.CrazyTimeTime, gm.GetCrazyTimeReadyProgress(gm.SelectMode));
 }
 
-void CommonUIManager::CrazyTimeProgressUpdate() {
+void CrazyTimeDisplay::CrazyTimeProgressUpdate() {
     const int lit = GetCurrentProgressNum();
     const bool running = Running();
     int i = 0;
-    for (engine::Image* segment : Segments(engine())) {
+    for (engine::Image* segment : Segments(screen_.engine())) {
         if (i < lit) {
             // While Crazy Time runs the lit segments are flashing.
             if (!running) segment->color = colorCrazyTime;
@@ -137,16 +139,16 @@ void CommonUIManager::CrazyTimeProgressUpdate() {
     }
 }
 
-void CommonUIManager::ProgressFlashStart(float duaration) {
+void CrazyTimeDisplay::ProgressFlashStart(float duaration) {
     const int lit = GetCurrentProgressNum();
     int i = 0;
-    for (engine::Image* segment : Segments(engine())) {
+    for (engine::Image* segment : Segments(screen_.engine())) {
         if (i++ >= lit) break;
         if (ProgressFlash* flash = FlashOf(segment)) CrazyProgressFlash(*flash, duaration);
     }
 }
 
-void CommonUIManager::CrazyProgressFlash(ProgressFlash& flash, float duration) {
+void CrazyTimeDisplay::CrazyProgressFlash(ProgressFlash& flash, float duration) {
     engine::Color crazy = colorCrazyTime;
     engine::Color normal = colorNormal;
     crazy.a = normal.a = 1.0f;
@@ -156,48 +158,48 @@ void CommonUIManager::CrazyProgressFlash(ProgressFlash& flash, float duration) {
     flash.StartFlash(duration);
 }
 
-void CommonUIManager::ProgressFlashStop(bool complete) {
-    for (engine::Image* segment : Segments(engine())) {
+void CrazyTimeDisplay::ProgressFlashStop(bool complete) {
+    for (engine::Image* segment : Segments(screen_.engine())) {
         if (ProgressFlash* flash = FlashOf(segment)) flash->StopFlash(complete);
     }
 }
 
-void CommonUIManager::PlayingBackgroundFlash(float duration) {
-    if (!playingBackground) return;
-    playingBackground->color = colorCrazyTime;
+void CrazyTimeDisplay::PlayingBackgroundFlash(float duration) {
+    if (!screen_.scene().playingBackground) return;
+    screen_.scene().playingBackground->color = colorCrazyTime;
     if (flashTweener.IsActive()) flashTweener.Kill();
-    flashTweener = engine::ColorTo(*playingBackground, flashNormalColor, duration)
+    flashTweener = engine::ColorTo(*screen_.scene().playingBackground, flashNormalColor, duration)
                        .SetEase(engine::Ease::InOutSine)
                        .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo);
 }
 
 // ------------------------------------------------------------------ the offer
 
-void CommonUIManager::OnCrazyTimeOfferScheduled() {
-    auto* guard = gameObject().GetComponent<CrazyOfferGuard>();
-    if (!guard) guard = &gameObject().AddComponent<CrazyOfferGuard>(*this);
+void CrazyTimeDisplay::OnCrazyTimeOfferScheduled() {
+    auto* guard = screen_.gameObject().GetComponent<CrazyOfferGuard>();
+    if (!guard) guard = &screen_.gameObject().AddComponent<CrazyOfferGuard>(screen_);
     guard->Hold();
 }
 
-void CommonUIManager::CrazyTimePanelClosed() {
+void CrazyTimeDisplay::CrazyTimePanelClosed() {
     GlobalManager::Instance().CanPressUI = true;
-    SetBoardTouchEnabled(true);
+    screen_.SetBoardTouchEnabled(true);
 }
 
-void CommonUIManager::ShowCrazyTimerPanel() {
+void CrazyTimeDisplay::ShowCrazyTimerPanel() {
     GlobalManager& gm = GlobalManager::Instance();
     if (gm.gameOver4CrazyTime) return;
     CrazyTimeManager& sounds = CrazyTimeManager::instance();
-    sounds.PlaySound(sounds.crazySoundIndex, crazyTimeAudio);
-    SetManagerActiveOrInActive(false);
-    SetActive(crazyTimePanel, true);
-    Mode7HideNewChess();
+    sounds.PlaySound(sounds.crazySoundIndex, screen_.scene().crazyTimeAudio);
+    screen_.SetManagerActiveOrInActive(false);
+    SetActive(screen_.scene().crazyTimePanel, true);
+    screen_.Mode7HideNewChess();
     VelkoLib::TrackEvent::Track("CrazyTime_" + std::string(GlobalManager::ModeName(gm.SelectMode)),
                                 "Times", std::to_string(gm.CurrCrazyTimeRoundNum + 1));
     for (const char* name : {"watch_Btn", "nowatch_Btn", "cancel_Btn", "Crazy_title"}) {
-        SetActive(PanelPart(crazyTimePanel, name), false);
+        SetActive(PanelPart(screen_.scene().crazyTimePanel, name), false);
     }
-    engine::GameObject* bg = PanelPart(crazyTimePanel, "Crazy_bg");
+    engine::GameObject* bg = PanelPart(screen_.scene().crazyTimePanel, "Crazy_bg");
     if (engine::GameObject* txt = PanelPart(bg, "Crazy_txt")) {
         if (auto* text = txt->GetComponent<engine::Text>()) text->color.a = 0.0f;
     }
@@ -208,11 +210,11 @@ void CommonUIManager::ShowCrazyTimerPanel() {
     bg->SetLocalScale({0.4f, 1.0f, 1.0f});
     engine::ScaleTo(*bg, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete(engine::WhileAlive(*this, [this] { OnCrazyPanelScaleComplete(); }));
+        .OnComplete(engine::WhileAlive(screen_, [this] { OnCrazyPanelScaleComplete(); }));
 }
 
-void CommonUIManager::OnCrazyPanelScaleComplete() {
-    engine::GameObject* title = PanelPart(crazyTimePanel, "Crazy_title");
+void CrazyTimeDisplay::OnCrazyPanelScaleComplete() {
+    engine::GameObject* title = PanelPart(screen_.scene().crazyTimePanel, "Crazy_title");
     if (!title) {
         CrazyTitleScaleComplete();
         return;
@@ -221,11 +223,11 @@ void CommonUIManager::OnCrazyPanelScaleComplete() {
     title->SetLocalScale({0.0f, 0.0f, 1.0f});
     engine::ScaleTo(*title, engine::Vec3{1.0f, 1.0f, 1.0f}, 0.5f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete(engine::WhileAlive(*this, [this] { CrazyTitleScaleComplete(); }));
+        .OnComplete(engine::WhileAlive(screen_, [this] { CrazyTitleScaleComplete(); }));
 }
 
-void CommonUIManager::CrazyTitleScaleComplete() {
-    auto& prefs = engine().prefs();
+void CrazyTimeDisplay::CrazyTitleScaleComplete() {
+    auto& prefs = screen_.engine().prefs();
     CrazyTimeManager& history = CrazyTimeManager::instance();
     bool first = false;
     if (history.crazyTimeFirstTime == 0) {
@@ -238,9 +240,9 @@ void CommonUIManager::CrazyTitleScaleComplete() {
     const crazy_time::OfferButtons buttons = crazy_time::OfferState(first, seen);
     const bool chinese = VelkoLib::Common::instance().isChineseLanguge() == 1;
 
-    engine::GameObject* watch = PanelPart(crazyTimePanel, "watch_Btn");
-    engine::GameObject* enter = PanelPart(crazyTimePanel, "nowatch_Btn");
-    engine::GameObject* cancel = PanelPart(crazyTimePanel, "cancel_Btn");
+    engine::GameObject* watch = PanelPart(screen_.scene().crazyTimePanel, "watch_Btn");
+    engine::GameObject* enter = PanelPart(screen_.scene().crazyTimePanel, "nowatch_Btn");
+    engine::GameObject* cancel = PanelPart(screen_.scene().crazyTimePanel, "cancel_Btn");
     if (buttons == crazy_time::OfferButtons::WatchAndCancel) {
         PopIn(watch);
         Beat(cancel);
@@ -255,40 +257,41 @@ void CommonUIManager::CrazyTitleScaleComplete() {
         if (buttons == crazy_time::OfferButtons::EnterNowAndCancel) Beat(cancel);
         SetActive(watch, false);
     }
-    if (crazyTimeContent) {
-        crazyTimeContent->text = crazy_time::OfferContent(buttons, chinese);
+    if (screen_.scene().crazyTimeContent) {
+        screen_.scene().crazyTimeContent->text = crazy_time::OfferContent(buttons, chinese);
     }
-    if (engine::GameObject* txt = PanelPart(PanelPart(crazyTimePanel, "Crazy_bg"), "Crazy_txt")) {
+    if (engine::GameObject* txt =
+            PanelPart(PanelPart(screen_.scene().crazyTimePanel, "Crazy_bg"), "Crazy_txt")) {
         if (auto* text = txt->GetComponent<engine::Text>()) engine::FadeTo(*text, 1.0f, 0.5f);
     }
 }
 
-void CommonUIManager::CrazyTimeNoAds() {
+void CrazyTimeDisplay::CrazyTimeNoAds() {
     BtnMusicManager::PlayBtn();
-    MarkAnswered(engine().prefs(), CurrentMode());
+    MarkAnswered(screen_.engine().prefs(), CurrentMode());
     CrazyTimeStart();
 }
 
-void CommonUIManager::WatchVideoForCrazyTime() {
+void CrazyTimeDisplay::WatchVideoForCrazyTime() {
     BtnMusicManager::PlayBtn();
-    MarkAnswered(engine().prefs(), CurrentMode());
+    MarkAnswered(screen_.engine().prefs(), CurrentMode());
     if (!VelkoLib::VideoAD::VideoReady()) {
-        PopTip("No resources", "暂无广告资源");
+        screen_.PopTip("No resources", "暂无广告资源");
         return;
     }
-    VelkoLib::VideoAD::SetRewardCallback(engine::WhileAlive(*this, [this] { CrazyTimeStart(); }));
+    VelkoLib::VideoAD::SetRewardCallback(engine::WhileAlive(screen_, [this] { CrazyTimeStart(); }));
     VelkoLib::VideoAD::SetFailCallback({});
     VelkoLib::VideoAD::ShowADVideo("RewardedCrazyTime");
 }
 
-void CommonUIManager::CrazyTimeCancel() {
-    SetActive(crazyTimePanel, false);
+void CrazyTimeDisplay::CrazyTimeCancel() {
+    SetActive(screen_.scene().crazyTimePanel, false);
     CrazyTimeRoundSet();
-    SetManagerActiveOrInActive(true);
-    Mode7ShowNewChess();
+    screen_.SetManagerActiveOrInActive(true);
+    screen_.Mode7ShowNewChess();
     CrazyTimePanelClosed();
     CrazyTimeProgressUpdate();
-    auto& prefs = engine().prefs();
+    auto& prefs = screen_.engine().prefs();
     const std::string key = ShowFirstKey(CurrentMode());
     if (!key.empty() && !prefs.HasKey(key)) {
         prefs.SetInt(key, 1);
@@ -304,7 +307,7 @@ void CommonUIManager::CrazyTimeCancel() {
     }
 }
 
-void CommonUIManager::CrazyTimeRoundSet() {
+void CrazyTimeDisplay::CrazyTimeRoundSet() {
     GlobalManager& gm = GlobalManager::Instance();
     gm.CurrCrazyTimeRoundScore = 0;
     GlobalManager::SaveCrazyTimeRoundScore(gm.SelectMode, 0);
@@ -314,19 +317,20 @@ void CommonUIManager::CrazyTimeRoundSet() {
 
 // ------------------------------------------------------------------ the 30 seconds
 
-void CommonUIManager::CrazyTimeStart() {
+void CrazyTimeDisplay::CrazyTimeStart() {
     GlobalManager& gm = GlobalManager::Instance();
-    SetActive(crazyTimePanel, false);
+    SetActive(screen_.scene().crazyTimePanel, false);
     CrazyTimeRoundSet();
     gm.CrazyTimeTime = static_cast<float>(GlobalManager::CrazyTimeTotal);
-    SetManagerActiveOrInActive(true);
-    Mode7ShowNewChess();
+    screen_.SetManagerActiveOrInActive(true);
+    screen_.Mode7ShowNewChess();
     CrazyTimePanelClosed();
 
-    if (playingBackground) {
+    if (screen_.scene().playingBackground) {
         // A background without a picture would flash unseen: it gets a plain one meanwhile.
-        if (crazy_time::LendPlainSprite(engine(), playingBackground)) crazyBackgroundLent = true;
-        playingBackground->color = colorCrazyTime;
+        if (crazy_time::LendPlainSprite(screen_.engine(), screen_.scene().playingBackground))
+            crazyBackgroundLent = true;
+        screen_.scene().playingBackground->color = colorCrazyTime;
     }
     crazyTimePhase = 3;
     crazyTimeFrame = 0;
@@ -334,16 +338,16 @@ void CommonUIManager::CrazyTimeStart() {
     PlayingBackgroundFlash(0.4f);
     ProgressFlashStart(0.4f);
     CrazyScrollScale();
-    if (crazyParticle) {
-        crazyParticle->emissionEnabled = true;
-        if (!crazyParticle->isPlaying()) crazyParticle->Play();
+    if (screen_.scene().crazyParticle) {
+        screen_.scene().crazyParticle->emissionEnabled = true;
+        if (!screen_.scene().crazyParticle->isPlaying()) screen_.scene().crazyParticle->Play();
     }
     PlayMusic(crazyMusicId, false, 0.1f, 0.1f);
 }
 
-void CommonUIManager::CrazyTimeCheck() {
+void CrazyTimeDisplay::CrazyTimeCheck() {
     GlobalManager& gm = GlobalManager::Instance();
-    const float dt = engine().time().deltaTime;
+    const float dt = screen_.engine().time().deltaTime;
 
     // Play time, summed in double: a float sum of 1/60 s lands just below each
     // whole second and drifts by minutes over a long game.
@@ -354,7 +358,7 @@ void CommonUIManager::CrazyTimeCheck() {
     ++statTimerFrame;
     statTimerExact += dt;
     gm.currModeStatTimer = static_cast<float>(statTimerExact);
-    const int frameRate = std::max(1, engine().time().targetFrameRate);
+    const int frameRate = std::max(1, screen_.engine().time().targetFrameRate);
     if (statTimerFrame % frameRate == 0 && GlobalManager::KeysOf(gm.SelectMode)) {
         const int seconds = static_cast<int>(std::floor(statTimerExact + 0.5 * dt));
         if (crazy_time::ReportsPlayTime(seconds)) {
@@ -375,20 +379,20 @@ void CommonUIManager::CrazyTimeCheck() {
     // Exactly 0 ends it too, or the look would stay with Crazy Time over.
     if (gm.CrazyTimeTime > 0.0f) return;
     gm.CrazyTimeTime = 0.0f;
-    if (playingBackground) {
-        engine::ColorTo(*playingBackground, flashNormalColor, 0.5f)
-            .OnComplete(engine::WhileAlive(*this, [this] { ReturnBackground(); }));
+    if (screen_.scene().playingBackground) {
+        engine::ColorTo(*screen_.scene().playingBackground, flashNormalColor, 0.5f)
+            .OnComplete(engine::WhileAlive(screen_, [this] { ReturnBackground(); }));
     }
     CrazyTimeProgressUpdate();
     flashTweener.Kill(true);
     CrazyScrollDisappearing();
     for (engine::Tween& tween : crazyScrollScaleTweener) tween.Kill(true);
     ProgressFlashStop(true);
-    if (crazyParticle) crazyParticle->emissionEnabled = false;
+    if (screen_.scene().crazyParticle) screen_.scene().crazyParticle->emissionEnabled = false;
     PlayMusic(kNormalMusic, true, 1.0f, 0.5f);
 }
 
-void CommonUIManager::CrazyTimeQuit() {
+void CrazyTimeDisplay::CrazyTimeQuit() {
     GlobalManager& gm = GlobalManager::Instance();
     if (gm.CrazyTimeTime > 0.0f) {
         gm.CrazyTimeTime = 0.0f;
@@ -399,28 +403,31 @@ void CommonUIManager::CrazyTimeQuit() {
         for (engine::Tween& tween : crazyScrollScaleTweener) tween.Kill(false);
         ProgressFlashStop(false);
         for (engine::GameObject* stripe : crazyRolling) SetActive(stripe, false);
-        if (crazyParticle) crazyParticle->emissionEnabled = false;
+        if (screen_.scene().crazyParticle) screen_.scene().crazyParticle->emissionEnabled = false;
         PlayMusic(kNormalMusic, true, 0.5f, 0.5f);
     }
-    if (playingBackground) playingBackground->color = flashNormalColor;
+    if (screen_.scene().playingBackground)
+        screen_.scene().playingBackground->color = flashNormalColor;
     ReturnBackground();
 }
 
-void CommonUIManager::ReturnBackground() {
+void CrazyTimeDisplay::ReturnBackground() {
     if (!crazyBackgroundLent || Running()) return;
     crazyBackgroundLent = false;
-    if (playingBackground && playingBackground->sprite == crazy_time::kPlainSprite) {
-        playingBackground->sprite.clear();
+    if (screen_.scene().playingBackground &&
+        screen_.scene().playingBackground->sprite == crazy_time::kPlainSprite) {
+        screen_.scene().playingBackground->sprite.clear();
     }
 }
 
 // ------------------------------------------------------------------ stripes and blocks
 
-void CommonUIManager::CrazyScrollScale() {
+void CrazyTimeDisplay::CrazyScrollScale() {
     for (std::size_t i = 0; i < crazyRolling.size(); ++i) {
         engine::GameObject* stripe = crazyRolling[i];
         if (!stripe) continue;
-        crazy_time::LendPlainSprite(engine(), stripe->GetComponent<engine::SpriteRenderer>());
+        crazy_time::LendPlainSprite(screen_.engine(),
+                                    stripe->GetComponent<engine::SpriteRenderer>());
         stripe->SetActive(true);
         SetAlpha(*stripe, kStripeAlpha);
         crazyScrollScaleTweener[i].Kill();
@@ -435,17 +442,17 @@ void CommonUIManager::CrazyScrollScale() {
     }
 }
 
-void CommonUIManager::CrazyScrollDisappearing() {
+void CrazyTimeDisplay::CrazyScrollDisappearing() {
     rollingDisappearinNum = 0;
     for (engine::GameObject* stripe : crazyRolling) {
         if (!stripe) continue;
-        FadeObject(*stripe, 0.0f, 1.0f).OnComplete(engine::WhileAlive(*this, [this] {
+        FadeObject(*stripe, 0.0f, 1.0f).OnComplete(engine::WhileAlive(screen_, [this] {
             OnCrazyScrollDisappearComplete();
         }));
     }
 }
 
-void CommonUIManager::OnCrazyScrollDisappearComplete() {
+void CrazyTimeDisplay::OnCrazyScrollDisappearComplete() {
     ++rollingDisappearinNum;
     const auto stripes = static_cast<int>(
         std::count_if(crazyRolling.begin(), crazyRolling.end(), [](auto* s) { return s; }));
@@ -455,25 +462,25 @@ void CommonUIManager::OnCrazyScrollDisappearComplete() {
     for (engine::GameObject* stripe : crazyRolling) SetActive(stripe, false);
 }
 
-void CommonUIManager::GenScrollBlock() {
+void CrazyTimeDisplay::GenScrollBlock() {
     ++crazyScrollFrame;
-    if (!scrollPrefab) return;
-    engine::Random& random = engine().random();
+    if (!screen_.scene().scrollPrefab) return;
+    engine::Random& random = screen_.engine().random();
     for (const crazy_time::BlockSpawn& spawn : crazy_time::BlocksAt(crazyScrollFrame)) {
         const float x = spawn.randomX ? random.RangeFloat(-5.0f, 5.0f) : spawn.x;
         const float scaleX = random.RangeFloat(0.05f, 0.1f);
         const float scaleY = random.RangeFloat(spawn.minScaleY, spawn.maxScaleY);
-        engine::GameObject& block = engine().Instantiate(*scrollPrefab);
+        engine::GameObject& block = screen_.engine().Instantiate(*screen_.scene().scrollPrefab);
         block.SetName("CrazyBlock");
         block.SetTag("CrazyBlock");
         block.SetPosition({x, -10.0f, 90.5f});
         block.SetLocalScale({scaleX, scaleY, 1.0f});
-        crazy_time::LendPlainSprite(engine(), block.GetComponent<engine::SpriteRenderer>());
+        crazy_time::LendPlainSprite(screen_.engine(), block.GetComponent<engine::SpriteRenderer>());
         block.SetActive(true);
     }
 }
 
-void CommonUIManager::SetParticleColor(engine::ParticleSystem& ps) {
+void CrazyTimeDisplay::SetParticleColor(engine::ParticleSystem& ps) {
     engine::Color color = Running() ? colorCrazyTime : engine::Color::White();
     color.a = 0.5f;
     ps.startColor = color;
@@ -481,10 +488,10 @@ void CommonUIManager::SetParticleColor(engine::ParticleSystem& ps) {
 
 // ------------------------------------------------------------------ debug line
 
-void CommonUIManager::CrazyTimeLogShow() {
+void CrazyTimeDisplay::CrazyTimeLogShow() {
     if (!VelkoLib::Common::instance().logOpen) return;
     if (++frame_count % 30 != 0) return;
-    engine::GameObject* log = engine().Find("CrazyTimeLog");
+    engine::GameObject* log = screen_.engine().Find("CrazyTimeLog");
     auto* text = log ? log->GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     GlobalManager& gm = GlobalManager::Instance();
