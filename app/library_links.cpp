@@ -1,8 +1,10 @@
 #include "app/library_links.hpp"
 
 #include "core/global_manager.hpp"
+#include "menus/main_menu.hpp"
 #include "platform/engine/engine.hpp"
 #include "play_screen/common_ui_manager.hpp"
+#include "velkolib/config/kesto_config_request.hpp"
 #include "velkolib/frame/application_monitor.hpp"
 
 namespace app {
@@ -26,8 +28,19 @@ void LinkLibraryToGame(engine::Engine& engine) {
                 if (auto* ui = playScreen()) ui->Mode7ShowNewChess();
             },
     });
+    // A server default that arrives after the start menu is gone is only stored.
+    VelkoLib::KestoConfigRequest::SetStartMenuLink({
+        .IsFirstPlay = [] { return Main::IsFirstPlay(); },
+        .InitModeByServerConfig =
+            [] {
+                if (Main::Instance) Main::Instance->InitModeByServerConfig();
+            },
+    });
 }
 
-void UnlinkLibraryFromGame() { VelkoLib::ApplicationMonitor::SetGameLink({}); }
+void UnlinkLibraryFromGame() {
+    VelkoLib::ApplicationMonitor::SetGameLink({});
+    VelkoLib::KestoConfigRequest::SetStartMenuLink({});
+}
 
 }  // namespace app
