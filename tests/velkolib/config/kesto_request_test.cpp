@@ -34,7 +34,9 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
 #include "self_signed_cert.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/ads_manager.hpp"
+#include "velkolib/ads/video_amount.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/config/kesto_ad_request.hpp"
@@ -501,6 +503,45 @@ TEST_F(KestoRequests, AnAnswerAfterTheRequestsAreGoneTouchesNothing) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ExpectBuiltInValues();
+}
+
+// The example documents under config/backend, served as static files, are
+// the built-in values: a launch against them changes nothing.
+TEST_F(KestoRequests, TheShippedDocumentsAreTheBuiltInValues) {
+    httplib::Server files;
+    files.set_keep_alive_max_count(1);
+    ASSERT_TRUE(files.set_mount_point("/", std::string(NUMBLOOM_SOURCE_DIR) + "/config/backend"));
+    const int port = files.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread thread([&] { files.listen_after_bind(); });
+    for (int i = 0; i < 2000 && !files.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto videos = VelkoLib::VideoAmount::instance().ad_videos;
+    std::array<int, VelkoLib::AD_NUM> enabled{};
+    for (int k = 0; k < VelkoLib::AD_NUM; ++k)
+        enabled[k] = VelkoLib::AdBridge::instance().IsAdEnable(k);
+    LogCapture log;
+    Configuration::InterShowPeriod = 1.0f;  // shows that the list was applied
+    Configuration::BACKEND_MAX_BYTES = 64 * 1024;
+
+    const bool answered = Launch("http://127.0.0.1:" + std::to_string(port));
+    files.stop();
+    thread.join();
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(log.Mentions("kesto request error"));
+    EXPECT_EQ(Configuration::InterShowPeriod, 60.0f);
+    EXPECT_EQ(Configuration::DefaultMode, 2);
+    EXPECT_EQ(Configuration::CrazyTimeScoreRate, (std::array<float, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Configuration::CrazyAdWaitTimes, 3.0f);
+    EXPECT_EQ(Configuration::CrazyFirstCheck, 0);
+    EXPECT_EQ(Configuration::Banner_CN_APL, 0);
+    EXPECT_FALSE(VelkoLib::Common::instance().adTestOpen);
+    EXPECT_EQ(AdsManager::instance().banners_android, banners);
+    EXPECT_EQ(AdsManager::instance().inters_android, inters);
+    EXPECT_EQ(VelkoLib::VideoAmount::instance().ad_videos, videos);
+    for (int k = 0; k < VelkoLib::AD_NUM; ++k)
+        EXPECT_EQ(VelkoLib::AdBridge::instance().IsAdEnable(k), enabled[k]) << k;
+    EXPECT_TRUE(e->prefs().HasKey(KestoAdRequest::AD_DIST_SAVE));
 }
 
 }  // namespace
