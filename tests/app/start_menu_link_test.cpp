@@ -1,22 +1,13 @@
 // The backend's default mode reaching the start menu through the program's
 // links: on a first play it is shown and stored, after one it is only kept,
 // and with the menu gone nothing is called on it.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
 
 #include "../game/menus/menu_fixture.hpp"
+#include "../velkolib/config/loopback_httplib.hpp"
 #include "app/library_links.hpp"
 #include "menus/main_menu.hpp"
 #include "velkolib/config/kesto_config_request.hpp"

@@ -1,7 +1,5 @@
 #include "velkolib/config/ad_item_reader.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "velkolib/config/json_items.hpp"
 
 namespace VelkoLib {
@@ -32,27 +30,16 @@ void ReadEntries(const Json& record, const char* member, std::vector<VersionAd>&
 std::string WrapAdBody(std::string_view body) { return "{\"Items\":[" + std::string(body) + "]}"; }
 
 std::optional<std::vector<AdItem>> ReadAdItems(std::string_view wrapped) {
-    const std::optional<Json> items = json_items::ItemsOf(wrapped, "ad distribution");
-    if (!items) return std::nullopt;
-    std::vector<AdItem> out;
-    try {
-        for (const Json& record : *items) {
-            if (record.is_null()) continue;
-            if (!record.is_object()) throw ShapeError{"a record is not an object"};
-            AdItem item;
-            json_items::ReadInt(record, "v", item.v);
-            json_items::ReadText(record, "g", item.g);
-            json_items::ReadText(record, "c", item.c);
-            ReadEntries(record, "banners", item.banners);
-            ReadEntries(record, "inters", item.inters);
-            ReadEntries(record, "videos", item.videos);
-            out.push_back(std::move(item));
-        }
-    } catch (const ShapeError& e) {
-        spdlog::error("--ad distribution: {}; nothing applied", e.what);
-        return std::nullopt;
-    }
-    return out;
+    return json_items::ReadRecords<AdItem>(wrapped, "ad distribution", [](const Json& record) {
+        AdItem item;
+        json_items::ReadInt(record, "v", item.v);
+        json_items::ReadText(record, "g", item.g);
+        json_items::ReadText(record, "c", item.c);
+        ReadEntries(record, "banners", item.banners);
+        ReadEntries(record, "inters", item.inters);
+        ReadEntries(record, "videos", item.videos);
+        return item;
+    });
 }
 
 }  // namespace VelkoLib

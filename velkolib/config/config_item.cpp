@@ -1,7 +1,5 @@
 #include "velkolib/config/config_item.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "velkolib/config/json_items.hpp"
 
 namespace VelkoLib {
@@ -11,24 +9,13 @@ std::string WrapConfigBody(std::string_view body) {
 }
 
 std::optional<std::vector<ConfigItem>> ReadConfigItems(std::string_view wrapped) {
-    using namespace json_items;
-    const std::optional<Json> items = ItemsOf(wrapped, "settings list");
-    if (!items) return std::nullopt;
-    std::vector<ConfigItem> out;
-    try {
-        for (const Json& record : *items) {
-            if (record.is_null()) continue;
-            if (!record.is_object()) throw ShapeError{"a record is not an object"};
+    return json_items::ReadRecords<ConfigItem>(
+        wrapped, "settings list", [](const json_items::Json& record) {
             ConfigItem item;
-            ReadText(record, "conKey", item.conKey);
-            ReadText(record, "conValue", item.conValue);
-            out.push_back(std::move(item));
-        }
-    } catch (const ShapeError& e) {
-        spdlog::error("--settings list: {}; nothing applied", e.what);
-        return std::nullopt;
-    }
-    return out;
+            json_items::ReadText(record, "conKey", item.conKey);
+            json_items::ReadText(record, "conValue", item.conValue);
+            return item;
+        });
 }
 
 }  // namespace VelkoLib

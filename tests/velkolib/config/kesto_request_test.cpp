@@ -1,18 +1,8 @@
 // Both backend requests against loopback HTTP and HTTPS servers: answers,
 // failures of every kind, the test request, and the frame loop running on
 // while a request waits.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -30,14 +20,15 @@
 
 #include "../ads/ads_fixture.hpp"
 #include "../analytics/log_capture.hpp"
+#include "loopback_httplib.hpp"
 #include "platform/device/device_bridge.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
 #include "self_signed_cert.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/ads_manager.hpp"
-#include "velkolib/ads/video_amount.hpp"
 #include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/ads/video_amount.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/config/kesto_ad_request.hpp"
 #include "velkolib/config/kesto_config_request.hpp"
