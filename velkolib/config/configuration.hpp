@@ -50,7 +50,8 @@ class Configuration {
     static inline std::string PACKAGE_ID;
     // Version code of this build.
     static inline int VERSION_CODE = 1;
-    // The maker's backend host ("https://host"); empty: remote requests are skipped.
+    // The backend's base URL with its scheme ("https://host[:port][/prefix]";
+    // plain http is taken with a warning); empty: the requests are skipped.
     static inline std::string BACKEND_HOST;
     // PEM certificates trusted for the backend instead of the system's
     // ("backendCaFile"; a self-hosted backend); empty: the system's.
