@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -152,6 +153,57 @@ class Backend {
     std::condition_variable released_cv_;
     bool released_ = false;
     std::vector<std::string> paths_;
+};
+
+// A bare TCP server answering every connection with the same raw response
+// and closing it: for headers that cpp-httplib would never send.
+class RawServer {
+  public:
+    explicit RawServer(std::string response) : response_(std::move(response)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawServer() {
+        stop_ = true;
+        if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int port() const { return port_; }
+
+  private:
+    void Serve() {
+        while (!stop_) {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            // Read the request head, then answer and hang up.
+            std::string head;
+            char buffer[512];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
+                if (n <= 0) break;
+                head.append(buffer, static_cast<std::size_t>(n));
+            }
+            ::send(client, response_.data(), response_.size(), MSG_NOSIGNAL);
+            ::close(client);
+        }
+    }
+
+    std::string response_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
 };
 
 class KestoRequests : public adstest::AdsFixture {
@@ -314,6 +366,36 @@ TEST_F(KestoRequests, FailuresKeepEveryValue) {
         EXPECT_TRUE(log.Mentions("(/client/versionitem/v2/numbloom/googleplay/6-6-6)"));
         EXPECT_TRUE(log.Mentions("(/client/configitem/numbloom/googleplay)"));
         EXPECT_FALSE(log.Has("kesto request success"));
+    }
+}
+
+TEST_F(KestoRequests, MissingOrWrongContentLengths) {
+    struct Case {
+        const char* name;
+        std::string head;  // status line and headers, without the blank line
+        std::string body;
+        bool applied;
+    };
+    const std::string settings = R"([{"conKey":"InterPeriod","conValue":"45"}])";
+    const Case cases[] = {
+        {"no length, the end of the body is the hang-up", "HTTP/1.1 200 OK\r\nConnection: close",
+         settings, true},
+        {"a length shorter than the body", "HTTP/1.1 200 OK\r\nContent-Length: 10", settings,
+         false},
+        {"a length longer than the body", "HTTP/1.1 200 OK\r\nContent-Length: 900", settings,
+         false},
+        {"a length far over the cap", "HTTP/1.1 200 OK\r\nContent-Length: 4000000000", settings,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        RawServer server(c.head + "\r\n\r\n" + c.body);
+        ASSERT_GT(server.port(), 0);
+        ASSERT_TRUE(Launch("http://127.0.0.1:" + std::to_string(server.port())));
+        EXPECT_EQ(Configuration::InterShowPeriod, c.applied ? 45.0f : 60.0f);
+        EXPECT_EQ(AdsManager::instance().inters_android, inters);
     }
 }
 
