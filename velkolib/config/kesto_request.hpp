@@ -3,9 +3,7 @@
 // with a DownloadHandlerJson collector, waited for frame by frame (the frame
 // loop never waits), and the one error line of a failed request.
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.hpp"
