@@ -3,7 +3,9 @@
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "core/play_mode.hpp"
+#include "menus/main_menu.hpp"
 #include "platform/engine/engine.hpp"
+#include "velkolib/config/kesto_config_request.hpp"
 #include "velkolib/frame/application_monitor.hpp"
 
 namespace app {
@@ -30,8 +32,19 @@ void LinkLibraryToGame(engine::Engine& engine) {
                 if (PlayMode* mode = ActivePlayMode()) mode->SetExtrasShown(true);
             },
     });
+    // A server default that arrives after the start menu is gone is only stored.
+    VelkoLib::KestoConfigRequest::SetStartMenuLink({
+        .IsFirstPlay = [] { return Main::IsFirstPlay(); },
+        .InitModeByServerConfig =
+            [] {
+                if (Main::Instance) Main::Instance->InitModeByServerConfig();
+            },
+    });
 }
 
-void UnlinkLibraryFromGame() { VelkoLib::ApplicationMonitor::SetGameLink({}); }
+void UnlinkLibraryFromGame() {
+    VelkoLib::ApplicationMonitor::SetGameLink({});
+    VelkoLib::KestoConfigRequest::SetStartMenuLink({});
+}
 
 }  // namespace app

@@ -8,7 +8,8 @@ class Engine;
 namespace app {
 
 // Lets the app frame ask whether a game is over or the scissors view is up,
-// and hide or show Merge Seven's waiting piece around its panels.
+// hide or show Merge Seven's waiting piece around its panels, and lets a
+// server default mode reach the start menu while it is shown.
 void LinkLibraryToGame(engine::Engine& engine);
 // Takes the links out again (before the engine goes away).
 void UnlinkLibraryFromGame();

@@ -231,6 +231,8 @@ WebRequestId WebClient::Get(std::string_view url, std::shared_ptr<DownloadHandle
     set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
     set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
     set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+    if (!options.ca_file.empty())
+        set(curl_easy_setopt(easy, CURLOPT_CAINFO, options.ca_file.c_str()));
     set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
     set(curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L));
     set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout_ms));

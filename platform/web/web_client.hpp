@@ -23,6 +23,9 @@ struct WebOptions {
     double timeout_seconds = 15.0;
     // Largest body accepted, in bytes; beyond it the transfer stops with TooLarge.
     std::uint64_t max_bytes = 8u * 1024u * 1024u;
+    // PEM file of the certificates to trust instead of the system's (a
+    // self-hosted server with its own certificate); empty: the system's.
+    std::string ca_file;
 };
 
 // Owns a curl multi handle and the transfers on it. Not thread-safe: use it

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -111,6 +112,9 @@ void Configuration::ResetToBuiltIn() {
     PACKAGE_ID.clear();
     VERSION_CODE = 1;
     BACKEND_HOST.clear();
+    BACKEND_CA_FILE.clear();
+    BACKEND_TIMEOUT_SECONDS = 10.0f;
+    BACKEND_MAX_BYTES = 256 * 1024;
     STORE_URL.clear();
     DEVELOPER_PAGE_URL.clear();
     WEB_URL.clear();
@@ -137,6 +141,22 @@ bool Configuration::LoadSettingsText(std::string_view text, std::string_view ori
     Read(root, "packageId", PACKAGE_ID, origin);
     Read(root, "versionCode", VERSION_CODE, origin);
     Read(root, "backendHost", BACKEND_HOST, origin);
+    Read(root, "backendCaFile", BACKEND_CA_FILE, origin);
+    float timeout = BACKEND_TIMEOUT_SECONDS;
+    Read(root, "backendTimeoutSeconds", timeout, origin);
+    if (std::isfinite(timeout) && timeout > 0.0f) {
+        BACKEND_TIMEOUT_SECONDS = timeout;
+    } else {
+        spdlog::warn("settings {}: 'backendTimeoutSeconds' must be above 0; built-in value kept",
+                     origin);
+    }
+    int maxBytes = BACKEND_MAX_BYTES;
+    Read(root, "backendMaxBytes", maxBytes, origin);
+    if (maxBytes > 0) {
+        BACKEND_MAX_BYTES = maxBytes;
+    } else {
+        spdlog::warn("settings {}: 'backendMaxBytes' must be above 0; built-in value kept", origin);
+    }
     Read(root, "storeUrl", STORE_URL, origin);
     Read(root, "developerPageUrl", DEVELOPER_PAGE_URL, origin);
     Read(root, "webUrl", WEB_URL, origin);

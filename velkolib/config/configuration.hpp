@@ -50,8 +50,16 @@ class Configuration {
     static inline std::string PACKAGE_ID;
     // Version code of this build.
     static inline int VERSION_CODE = 1;
-    // The maker's backend host ("https://host"); empty: remote requests are skipped.
+    // The backend's base URL with its scheme ("https://host[:port][/prefix]";
+    // plain http is taken with a warning); empty: the requests are skipped.
     static inline std::string BACKEND_HOST;
+    // PEM certificates trusted for the backend instead of the system's
+    // ("backendCaFile"; a self-hosted backend); empty: the system's.
+    static inline std::string BACKEND_CA_FILE;
+    // Time limit of one backend request, in seconds ("backendTimeoutSeconds").
+    static inline float BACKEND_TIMEOUT_SECONDS = 10.0f;
+    // Largest backend answer taken, in bytes ("backendMaxBytes").
+    static inline int BACKEND_MAX_BYTES = 256 * 1024;
     // The store listing of this app (rating, share).
     static inline std::string STORE_URL;
     // The maker's developer page on the store (more games).

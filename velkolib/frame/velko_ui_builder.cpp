@@ -21,6 +21,8 @@
 #include "velkolib/ads/video_amount.hpp"
 #include "velkolib/analytics/analytics_setup.hpp"
 #include "velkolib/cloud/gp_share.hpp"
+#include "velkolib/config/kesto_ad_request.hpp"
+#include "velkolib/config/kesto_config_request.hpp"
 #include "velkolib/frame/application_monitor.hpp"
 #include "velkolib/frame/build_date.hpp"
 #include "velkolib/frame/common.hpp"
@@ -133,6 +135,9 @@ GameObject& BuildVelkoUI(engine::Engine& e) {
     Child(ui, "FacebookAnalytics").AddComponent<FacebookAnalytics>();
     Child(ui, "AppsFlyerSetup").AddComponent<AppsFlyerSetup>();
     Child(ui, "GPShare").AddComponent<GPShare>();
+    // The backend's distribution and settings, fetched once per launch.
+    Child(ui, "KestoAdRequest").AddComponent<KestoAdRequest>();
+    Child(ui, "KestoConfigRequest").AddComponent<KestoConfigRequest>();
     return ui;
 }
 
@@ -159,6 +164,7 @@ void ResetVelkoLibAdsState() {
     adsdk::unity::Advertisement::ResetInstance();
     Common::instance().logOpen = false;
     Common::instance().adTestOpen = false;
+    KestoConfigRequest::ResetClassState();
 }
 
 }  // namespace VelkoLib

@@ -64,9 +64,39 @@ TEST_F(ConfigurationTest, ShippedSettingsFileLoads) {
     EXPECT_EQ(Configuration::STORE_URL.rfind("https://", 0), 0u);
     EXPECT_FALSE(Configuration::AdUnit("ADMOB_INTER_ID_N2").empty());
     EXPECT_EQ(Configuration::AdUnit("NO_SUCH_UNIT"), "");
+    EXPECT_EQ(Configuration::BACKEND_MAX_BYTES, 256 * 1024);
     // Identifiers never reach the log.
     EXPECT_FALSE(log.Mentions(Configuration::TALKING_DATA_APP_KEY));
     EXPECT_FALSE(log.Mentions(Configuration::LEADERBOARD_ID[0]));
+}
+
+TEST_F(ConfigurationTest, BackendSettings) {
+    struct Case {
+        const char* text;
+        const char* host;
+        const char* caFile;
+        float timeout;
+        int maxBytes;
+    };
+    const Case cases[] = {
+        {R"({})", "", "", 10.0f, 256 * 1024},
+        {R"({"backendHost":"https://cfg.example.com/api","backendCaFile":"/etc/nb/ca.pem",)"
+         R"("backendTimeoutSeconds":2.5,"backendMaxBytes":4096})",
+         "https://cfg.example.com/api", "/etc/nb/ca.pem", 2.5f, 4096},
+        // Limits that would stop every answer, or none, keep the built-in values.
+        {R"({"backendTimeoutSeconds":0,"backendMaxBytes":0})", "", "", 10.0f, 256 * 1024},
+        {R"({"backendTimeoutSeconds":-1,"backendMaxBytes":-5})", "", "", 10.0f, 256 * 1024},
+        {R"({"backendHost":7,"backendTimeoutSeconds":"soon"})", "", "", 10.0f, 256 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Configuration::ResetToBuiltIn();
+        ASSERT_TRUE(Configuration::LoadSettingsText(c.text, "test"));
+        EXPECT_EQ(Configuration::BACKEND_HOST, c.host);
+        EXPECT_EQ(Configuration::BACKEND_CA_FILE, c.caFile);
+        EXPECT_EQ(Configuration::BACKEND_TIMEOUT_SECONDS, c.timeout);
+        EXPECT_EQ(Configuration::BACKEND_MAX_BYTES, c.maxBytes);
+    }
 }
 
 TEST_F(ConfigurationTest, ShippedFileIsFoundFromABuildTreeInsideTheSources) {
