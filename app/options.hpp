@@ -18,6 +18,7 @@ struct Options {
     std::string renderer;      // "gpu", "software" or empty (chosen by the machine)
     int width = 450;
     int height = 800;
+    bool sizeGiven = false;    // --width or --height was given
 };
 
 // Parses argv; returns an exit code when the program should stop at once

@@ -3,7 +3,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "app/game_hooks.hpp"
@@ -78,6 +77,7 @@ int RunProgram(const Options& options) {
         desktop::WindowOptions window;
         window.width = options.width;
         window.height = options.height;
+        window.sizeGiven = options.sizeGiven;
         window.renderer = options.renderer;
         // In the window an ad waits for the player's close button; headless it closes by itself.
         VelkoLib::SetAdsCloseByPlayer(engine, true);
@@ -95,12 +95,7 @@ int RunProgram(const Options& options) {
         if (options.script == "-") {
             status = driver.Run(std::cin);
         } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::cerr << "cannot read script '" << options.script << "'\n";
-                return 2;
-            }
-            status = driver.Run(in);
+            status = driver.RunFile(options.script);
         }
     }
     if (status == 0 && !options.screenshot.empty()) {

@@ -1,7 +1,9 @@
 // One engine frame of a busy scene: 1,000 objects, 300 running tweens and 100
 // pending delayed calls, against the same scene without tweens or calls. The
 // ratio printed at the end is the cost of the tween system and the scheduler
-// relative to plain object updates on the same machine in the same run.
+// relative to plain object updates on the same machine in the same run. A
+// third case loads the scheduler alone: 2,000 pending calls, of which 100
+// repeat every 0.05 s (about 33 due in each frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +20,8 @@ namespace {
 constexpr int kObjects = 1000;
 constexpr int kTweens = 300;
 constexpr int kCalls = 100;
+constexpr int kManyCalls = 2000;
+constexpr int kRepeating = 100;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A component with a little per-frame work, as the game's controllers have.
@@ -30,7 +34,7 @@ private:
 };
 
 struct BusyScene {
-    explicit BusyScene(bool withTimers) : engine(engine::EngineOptions{1}) {
+    explicit BusyScene(bool withTimers, bool manyCalls = false) : engine(engine::EngineOptions{1}) {
         std::vector<engine::GameObject*> objects;
         objects.reserve(kObjects);
         // Ten roots of a hundred children each: a scene tree of the game's shape.
@@ -41,6 +45,17 @@ struct BusyScene {
             objects.push_back(&object);
         }
         engine.Step(kFrame);  // awake and start
+        if (manyCalls) {
+            for (int i = 0; i < kManyCalls; ++i) {
+                auto* spinner = objects[i % kObjects]->GetComponent<Spinner>();
+                if (i < kRepeating) {
+                    spinner->InvokeRepeating("Tick" + std::to_string(i), 0.01f * (i % 5), 0.05f, [] {});
+                } else {
+                    spinner->Invoke("Later" + std::to_string(i), 1.0e6f, [] {});
+                }
+            }
+            return;
+        }
         if (!withTimers) return;
         for (int i = 0; i < kTweens; ++i) {
             engine::GameObject& target = *objects[(i * 3) % kObjects];
@@ -63,9 +78,15 @@ void RunFrames(benchmark::State& state, bool withTimers) {
 
 void BM_FrameBaseline(benchmark::State& state) { RunFrames(state, false); }
 void BM_FrameWithTweensAndCalls(benchmark::State& state) { RunFrames(state, true); }
+void BM_FrameWithManyCalls(benchmark::State& state) {
+    BusyScene scene(false, true);
+    for (auto _ : state) scene.engine.Step(kFrame);
+    if (scene.engine.pendingCalls() != kManyCalls) state.SkipWithError("calls lost");
+}
 
 BENCHMARK(BM_FrameBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWithTweensAndCalls)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithManyCalls)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Console output plus the medians kept by name for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -82,6 +103,10 @@ public:
         if (base == medians_.end() || full == medians_.end() || base->second <= 0) return;
         std::printf("frame with %d tweens and %d calls: %.1f us median, %.2fx the %d-object baseline (%.1f us)\n",
                     kTweens, kCalls, full->second, full->second / base->second, kObjects, base->second);
+        if (auto many = medians_.find("BM_FrameWithManyCalls"); many != medians_.end()) {
+            std::printf("frame with %d pending calls (%d repeating): %.1f us median, %.2fx the baseline\n",
+                        kManyCalls, kRepeating, many->second, many->second / base->second);
+        }
     }
 
 private:

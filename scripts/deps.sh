@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-wqy-microhei
   xvfb xdotool x11-utils
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

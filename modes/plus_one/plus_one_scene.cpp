@@ -10,8 +10,10 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/sorting_group.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "platform/render/world_clip.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/play_scene_style.hpp"
@@ -35,6 +37,9 @@ using ui_kit::AddGroup;
 GameObject& MakeTileTemplate(Engine& e, GameObject& templates) {
     GameObject& tile = e.CreateObject("Chess", &templates);
     tile.AddComponent<Chess>();
+    // One unit in the draw order, shown only inside the board frame.
+    tile.AddComponent<SortingGroup>();
+    tile.AddComponent<WorldClip>(Vec2{-5.45f, -7.45f}, Vec2{5.45f, 3.45f});
     e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
     GameObject& number = e.CreateObject("Text", &tile);
     number.SetLocalPosition({0.0f, 0.0f, -0.05f});

@@ -30,11 +30,16 @@ SandboxAds& SandboxAds::Attach(engine::GameObject& host) {
 }
 
 void SandboxAds::Awake() {
-    if (!instance_) instance_ = this;
+    if (instance_) return;
+    instance_ = this;
+    // The driver's settle waits while a card covers the game.
+    engine().SetFullScreenAdProbe([this] { return CurrentCard() != nullptr; });
 }
 
 void SandboxAds::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    engine().SetFullScreenAdProbe({});
 }
 
 float SandboxAds::FloatSetting(const std::string& key, float fallback) const {

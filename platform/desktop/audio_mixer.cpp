@@ -63,6 +63,9 @@ AudioMixer::AudioMixer(engine::Resources& resources) : resources_(resources) {
     channels_ = channels;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(static_cast<int>(kVoiceChannels));
+    // SDL_mixer marks a paused channel with the tick count, so a pause in the
+    // first millisecond after SDL started (tick 0) would not hold; wait it out.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     open_ = true;
     // Music takes a noticeable moment to synthesise; make it beside the
     // main loop instead of in it. The recipes are pure functions, so the

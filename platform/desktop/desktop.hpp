@@ -11,8 +11,11 @@ class Resources;
 namespace desktop {
 
 struct WindowOptions {
+    // The size of a first run; later runs open as the window was left,
+    // unless sizeGiven (the size was asked for on the command line).
     int width = 450;
     int height = 800;
+    bool sizeGiven = false;
     std::string title = "Numbloom";
     // "gpu", "software" or empty (a GPU when there is one); NUMBLOOM_RENDERER
     // overrides an empty value.

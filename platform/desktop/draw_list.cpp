@@ -8,8 +8,10 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/sorting_group.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "platform/render/world_clip.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
@@ -30,23 +32,34 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 int FontPixels(float px) { return std::clamp(static_cast<int>(std::lround(px)), 1, kMaxFontPx); }
 
-// One world element waiting to be sorted into its camera's paint order.
-struct WorldEntry {
+// Where a world element sorts: by sorting order, then depth (larger z
+// paints first), then hierarchy order.
+struct SortKey {
     int sortingOrder = 0;
     float z = 0.0f;
-    std::size_t index = 0;  // hierarchy order breaks ties
+    std::size_t index = 0;
+    auto Tuple() const { return std::make_tuple(sortingOrder, -z, index); }
+};
+
+// One world element waiting to be sorted into its camera's paint order: its
+// unit (its sorting group, or itself) first, then its place inside the unit.
+struct WorldEntry {
+    SortKey unit;
+    SortKey inner;
     std::vector<DrawItem> items;
 };
 
 class WorldPass {
   public:
-    WorldPass(const engine::Camera& camera, float screenH)
+    WorldPass(const engine::Camera& camera, float screenH, const SceneIndex& index)
         : camera_(camera),
+          index_(index),
           screenH_(screenH),
           ppu_(camera.orthographicSize > 0 ? screenH / (2.0f * camera.orthographicSize) : 1.0f) {}
 
     void Add(const engine::GameObject& o, const SceneIndex::Part& part) {
         if (!camera_.Shows(o.layer())) return;
+        part_ = &part;
         switch (part.kind) {
             case PartKind::Sprite:
                 AddSprite(o, *static_cast<const engine::SpriteRenderer*>(part.component),
@@ -69,8 +82,8 @@ class WorldPass {
         // larger z paints first.
         std::stable_sort(entries_.begin(), entries_.end(),
                          [](const WorldEntry& a, const WorldEntry& b) {
-                             return std::make_tuple(a.sortingOrder, -a.z, a.index) <
-                                    std::make_tuple(b.sortingOrder, -b.z, b.index);
+                             return std::make_tuple(a.unit.Tuple(), a.inner.Tuple()) <
+                                    std::make_tuple(b.unit.Tuple(), b.inner.Tuple());
                          });
         for (auto& e : entries_) {
             for (auto& item : e.items) out.push_back(std::move(item));
@@ -126,7 +139,7 @@ class WorldPass {
     void AddParticles(const engine::GameObject& o, const engine::ParticleSystem& p,
                       std::size_t index) {
         if (p.particles().empty()) return;
-        WorldEntry entry{0, o.position().z, index, {}};
+        WorldEntry entry = Entry(0, o.position().z, index);
         for (const auto& part : p.particles()) {
             const float life =
                 part.lifetime > 0 ? std::clamp(part.age / part.lifetime, 0.0f, 1.0f) : 1.0f;
@@ -141,18 +154,41 @@ class WorldPass {
             item.size = {d, d};
             item.tint = part.color;
             item.tint.a *= fade;
+            Clip(item);
             entry.items.push_back(std::move(item));
         }
         if (!entry.items.empty()) entries_.push_back(std::move(entry));
     }
 
+    // The entry of the current part: grouped parts sort as their group.
+    WorldEntry Entry(int order, float z, std::size_t index) const {
+        const SortKey own{order, z, index};
+        if (part_->group < 0) return {own, {}, {}};
+        const SceneIndex::Group& g = index_.groups[static_cast<std::size_t>(part_->group)];
+        const SortKey unit{g.group->sortingOrder, index_.objects[g.object]->position().z, g.object};
+        return {unit, own, {}};
+    }
+
+    void Clip(DrawItem& item) const {
+        const engine::WorldClip* clip = part_->clip;
+        if (!clip) return;
+        const Vec2 a = ToPixels({clip->min.x, clip->max.y, 0.0f});
+        const Vec2 b = ToPixels({clip->max.x, clip->min.y, 0.0f});
+        item.clipped = true;
+        item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+        item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+
     void Push(int order, float z, std::size_t index, DrawItem item) {
-        WorldEntry e{order, z, index, {}};
+        WorldEntry e = Entry(order, z, index);
+        Clip(item);
         e.items.push_back(std::move(item));
         entries_.push_back(std::move(e));
     }
 
     const engine::Camera& camera_;
+    const SceneIndex& index_;
+    const SceneIndex::Part* part_ = nullptr;
     float screenH_;
     float ppu_;
     std::vector<WorldEntry> entries_;
@@ -295,7 +331,7 @@ const std::vector<DrawItem>& DrawListBuilder::Build(engine::Engine& engine) {
             clear.tint = camera->backgroundColor;
             items_.push_back(clear);
         }
-        WorldPass pass(*camera, screenH);
+        WorldPass pass(*camera, screenH, index_);
         for (const auto& part : index_.world) pass.Add(*index_.objects[part.object], part);
         pass.Emit(items_);
     }
@@ -351,13 +387,15 @@ std::uint64_t Digest(const std::vector<DrawItem>& items) {
         h.Value(i.kind);
         h.String(i.sprite);
         h.String(i.text);
-        const float f[] = {i.center.x,    i.center.y,    i.size.x,     i.size.y, i.angle,
-                           i.tint.r,      i.tint.g,      i.tint.b,     i.tint.a, i.fillAmount,
-                           i.lineSpacing, i.textScale.x, i.textScale.y};
+        const float f[] = {i.center.x,    i.center.y,    i.size.x,      i.size.y,    i.angle,
+                           i.tint.r,      i.tint.g,      i.tint.b,      i.tint.a,    i.fillAmount,
+                           i.lineSpacing, i.textScale.x, i.textScale.y, i.clipMin.x, i.clipMin.y,
+                           i.clipMax.x,   i.clipMax.y};
         h.Bytes(f, sizeof f);
-        const int n[] = {i.flipX,      i.flipY,          i.filled,   static_cast<int>(i.fillMethod),
-                         i.fillOrigin, i.preserveAspect, i.fontPx,   i.bold,
-                         i.hAlign,     i.vAlign,         i.wrapWidth};
+        const int n[] = {
+            i.flipX,      i.flipY,          i.filled,    static_cast<int>(i.fillMethod),
+            i.fillOrigin, i.preserveAspect, i.fontPx,    i.bold,
+            i.hAlign,     i.vAlign,         i.wrapWidth, i.clipped};
         h.Bytes(n, sizeof n);
     }
     return h.value();

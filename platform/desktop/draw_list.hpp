@@ -52,6 +52,10 @@ struct DrawItem {
     float lineSpacing = 1.0f;
     int wrapWidth = 0;
     engine::Vec2 textScale{1.0f, 1.0f};
+    // Painted only inside this rectangle (pixels, clipMin top-left) when clipped.
+    bool clipped = false;
+    engine::Vec2 clipMin{};
+    engine::Vec2 clipMax{};
 };
 
 // Builds paint lists frame after frame, reusing what it learnt about the

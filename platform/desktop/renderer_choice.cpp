@@ -15,16 +15,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A render node means a GPU driver is loaded; without one, OpenGL would be
-// emulated on the CPU at a high cost in memory and time.
-bool HasGpuDevice() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
-    }
-    return false;
-}
-
 std::string GlRendererName() {
     using GetString = const unsigned char* (*)(unsigned int);
     auto fn = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -42,6 +32,24 @@ RendererPtr Software(SDL_Window* window) {
 }
 
 }  // namespace
+
+// A render node means a GPU driver is loaded; without one, OpenGL would be
+// emulated on the CPU at a high cost in memory and time.
+bool HasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
+Uint32 RendererWindowFlags(RendererKind kind, bool gpuDevice, const std::string& driverHint) {
+    if (kind == RendererKind::Software) return 0;
+    // A named driver: only the desktop OpenGL one wants an OpenGL window.
+    if (!driverHint.empty()) return Lower(driverHint) == "opengl" ? SDL_WINDOW_OPENGL : 0;
+    if (kind == RendererKind::Gpu || gpuDevice) return SDL_WINDOW_OPENGL;
+    return 0;
+}
 
 RendererKind ParseRendererKind(const std::string& text) {
     const std::string t = Lower(text);

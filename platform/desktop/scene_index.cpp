@@ -4,8 +4,10 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/sorting_group.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "platform/render/world_clip.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -37,16 +39,37 @@ PartKind ComponentKinds::Of(const engine::Component& c) {
         kind = PartKind::Button;
     else if (dynamic_cast<const engine::AudioSource*>(&c))
         kind = PartKind::Audio;
+    else if (dynamic_cast<const engine::SortingGroup*>(&c))
+        kind = PartKind::SortingGroup;
+    else if (dynamic_cast<const engine::WorldClip*>(&c))
+        kind = PartKind::WorldClip;
     known_.emplace_back(type, kind);
     return kind;
 }
 
 namespace {
 
-void Walk(engine::GameObject& o, ComponentKinds& kinds, SceneIndex& index) {
+// What an object hands down to its subtree.
+struct Inherited {
+    int group = -1;
+    const engine::WorldClip* clip = nullptr;
+};
+
+void Walk(engine::GameObject& o, ComponentKinds& kinds, SceneIndex& index, Inherited from) {
     if (!o.activeSelf() || o.isDestroyed()) return;
     const std::size_t self = index.objects.size();
     index.objects.push_back(&o);
+    // Groups and clips first: they hold for the object's own parts too.
+    for (const auto& c : o.components()) {
+        if (c->isDestroyed() || !c->enabled()) continue;
+        const PartKind kind = kinds.Of(*c);
+        if (kind == PartKind::SortingGroup) {
+            from.group = static_cast<int>(index.groups.size());
+            index.groups.push_back({self, static_cast<const engine::SortingGroup*>(c.get())});
+        } else if (kind == PartKind::WorldClip) {
+            from.clip = static_cast<const engine::WorldClip*>(c.get());
+        }
+    }
     for (const auto& c : o.components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
         switch (const PartKind kind = kinds.Of(*c)) {
@@ -62,13 +85,15 @@ void Walk(engine::GameObject& o, ComponentKinds& kinds, SceneIndex& index) {
             case PartKind::Sprite:
             case PartKind::WorldText:
             case PartKind::Particles:
-                index.world.push_back({self, c.get(), kind});
+                index.world.push_back({self, c.get(), kind, from.group, from.clip});
                 break;
             default:
                 break;
         }
     }
-    for (std::size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], kinds, index);
+    for (std::size_t i = 0; i < o.children().size(); ++i) {
+        Walk(*o.children()[i], kinds, index, from);
+    }
 }
 
 }  // namespace
@@ -76,11 +101,12 @@ void Walk(engine::GameObject& o, ComponentKinds& kinds, SceneIndex& index) {
 void ScanScene(engine::Engine& engine, ComponentKinds& kinds, SceneIndex& index) {
     index.objects.clear();
     index.world.clear();
+    index.groups.clear();
     index.cameras.clear();
     index.canvases.clear();
     index.audio.clear();
     const auto& roots = engine.roots();
-    for (std::size_t i = 0; i < roots.size(); ++i) Walk(*roots[i], kinds, index);
+    for (std::size_t i = 0; i < roots.size(); ++i) Walk(*roots[i], kinds, index, {});
 }
 
 }  // namespace desktop

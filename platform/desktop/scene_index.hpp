@@ -13,6 +13,8 @@ class Component;
 class Camera;
 class Canvas;
 class AudioSource;
+class SortingGroup;
+class WorldClip;
 }  // namespace engine
 
 namespace desktop {
@@ -27,7 +29,9 @@ enum class PartKind {
     Image,
     Text,
     Button,
-    Audio
+    Audio,
+    SortingGroup,
+    WorldClip
 };
 
 class ComponentKinds {
@@ -43,11 +47,22 @@ struct SceneIndex {
         std::size_t object = 0;  // index into objects (hierarchy order)
         const engine::Component* component = nullptr;
         PartKind kind = PartKind::Other;
+        // Index into groups of the nearest sorting group above (or on) the
+        // part's object; -1 when there is none.
+        int group = -1;
+        // The nearest clip above (or on) the part's object, or nullptr.
+        const engine::WorldClip* clip = nullptr;
+    };
+    struct Group {
+        std::size_t object = 0;  // index into objects
+        const engine::SortingGroup* group = nullptr;
     };
     // Active objects in hierarchy order.
     std::vector<const engine::GameObject*> objects;
     // Enabled world parts (sprites, world texts, particles).
     std::vector<Part> world;
+    // Sorting groups that hold at least one active object.
+    std::vector<Group> groups;
     std::vector<engine::Camera*> cameras;
     std::vector<engine::Canvas*> canvases;
     std::vector<engine::AudioSource*> audio;

@@ -46,7 +46,7 @@ SDL_FPoint SquareEdge(float phi) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources, Fonts& fonts)
-    : renderer_(renderer), resources_(resources), texts_(renderer, fonts) {
+    : renderer_(renderer), resources_(resources), texts_(renderer, fonts), scaled_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -91,7 +91,9 @@ void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& vi
     SDL_RenderClear(renderer_);
     const SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
+    ClipTo(nullptr);
     for (const DrawItem& item : items) {
+        ClipTo(item.clipped ? &item : nullptr);
         switch (item.kind) {
             case DrawKind::Clear: {
                 const SDL_Color c = ToSdl(item.tint);
@@ -110,8 +112,27 @@ void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& vi
                 break;
         }
     }
+    ClipTo(nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     texts_.EndFrame();
+    scaled_.EndPaint();
+}
+
+void SceneRenderer::ClipTo(const DrawItem* item) {
+    if (!item) {
+        if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipping_ = false;
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(item->clipMin.x));
+    const int y0 = static_cast<int>(std::floor(item->clipMin.y));
+    const int x1 = static_cast<int>(std::ceil(item->clipMax.x));
+    const int y1 = static_cast<int>(std::ceil(item->clipMax.y));
+    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipping_ && SDL_RectEquals(&rect, &clip_)) return;
+    SDL_RenderSetClipRect(renderer_, &rect);
+    clip_ = rect;
+    clipping_ = true;
 }
 
 void SceneRenderer::PaintQuad(const DrawItem& item) {
@@ -131,8 +152,20 @@ void SceneRenderer::PaintQuad(const DrawItem& item) {
         return;
     }
     const SDL_Color c = ToSdl(item.tint);
-    const SDL_FRect dst{item.center.x - size.x * 0.5f, item.center.y - size.y * 0.5f, size.x,
-                        size.y};
+    SDL_FRect dst{item.center.x - size.x * 0.5f, item.center.y - size.y * 0.5f, size.x, size.y};
+    if (texture && item.sprite != kParticleDot) {
+        // Drawn at a size it is kept at: copied as it is, not scaled again.
+        const int w = static_cast<int>(std::lround(size.x));
+        const int h = static_cast<int>(std::lround(size.y));
+        const Picture* picture = PictureFor(item.sprite);
+        if (SDL_Texture* exact = scaled_.Get(item.sprite, picture->w, picture->h, w, h, [&] {
+                return resources_.SpritePixels(item.sprite);
+            })) {
+            texture = exact;
+            dst = {std::round(item.center.x - w * 0.5f), std::round(item.center.y - h * 0.5f),
+                   static_cast<float>(w), static_cast<float>(h)};
+        }
+    }
     if (!texture) {
         if (item.angle != 0.0f) {
             PaintGeometry(item, nullptr, size);

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/draw_list.hpp"
 #include "platform/desktop/letterbox.hpp"
+#include "platform/desktop/scaled_pictures.hpp"
 #include "platform/desktop/sdl_handles.hpp"
 #include "platform/desktop/text_cache.hpp"
 
@@ -30,6 +31,7 @@ class SceneRenderer {
     void Paint(const std::vector<DrawItem>& items, const Viewport& viewport);
 
     TextCache& texts() { return texts_; }
+    const ScaledPictures& scaledPictures() const { return scaled_; }
     // Pictures turned into textures so far.
     std::size_t spriteTextures() const { return sprites_.size(); }
 
@@ -43,13 +45,18 @@ class SceneRenderer {
     void PaintQuad(const DrawItem& item);
     void PaintText(const DrawItem& item);
     void PaintGeometry(const DrawItem& item, SDL_Texture* texture, engine::Vec2 size);
+    // Limits painting to the item's clip rectangle; nullptr paints everywhere.
+    void ClipTo(const DrawItem* item);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
     TextCache texts_;
+    ScaledPictures scaled_;
     std::map<std::string, Picture> sprites_;
     std::set<std::string> missing_;
     Viewport viewport_{};
+    bool clipping_ = false;
+    SDL_Rect clip_{};
 };
 
 }  // namespace desktop

@@ -106,6 +106,21 @@ std::vector<std::string> Tokens(const std::string& para) {
     return out;
 }
 
+// The face has no bold weight of its own, and synthetic bold fills in the
+// dense strokes of Chinese characters (配, 融); bold text that holds them is
+// set in the regular weight, a little larger, instead.
+constexpr float kDenseBoldScale = 1.12f;
+
+bool HasDenseScript(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len =
+            std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        if (BreaksAnywhere(Decode(text, i, len))) return true;
+        i += len;
+    }
+    return false;
+}
+
 std::string TrimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
@@ -167,8 +182,21 @@ std::vector<std::string> BreakLines(const std::string& text, int maxWidth,
     return lines;
 }
 
-SurfacePtr RenderTextBlock(Fonts& fonts, const std::string& text, const TextBlockStyle& style) {
+TextBlockStyle FaceStyle(const std::string& text, const TextBlockStyle& style) {
+    if (!style.bold || !HasDenseScript(text)) return style;
+    TextBlockStyle used = style;
+    used.bold = false;
+    used.px = std::max(1, static_cast<int>(std::lround(style.px * kDenseBoldScale)));
+    if (style.wrapWidth > 0) {
+        used.wrapWidth =
+            std::max(1, static_cast<int>(std::lround(style.wrapWidth * kDenseBoldScale)));
+    }
+    return used;
+}
+
+SurfacePtr RenderTextBlock(Fonts& fonts, const std::string& text, const TextBlockStyle& asked) {
     if (text.empty()) return nullptr;
+    const TextBlockStyle style = FaceStyle(text, asked);
     TTF_Font* font = fonts.Get(style.px, style.bold);
     if (!font) return nullptr;
     const MeasureFn measure = [font](const std::string& s) {

@@ -29,6 +29,10 @@ struct TextBlockStyle {
     bool operator==(const TextBlockStyle&) const = default;
 };
 
+// The weight and size the text is really set in: bold Chinese text is set
+// regular and a little larger (the face has no bold of its own).
+TextBlockStyle FaceStyle(const std::string& text, const TextBlockStyle& style);
+
 // The text as a white ARGB picture; nullptr when there is nothing to draw or
 // no font.
 SurfacePtr RenderTextBlock(Fonts& fonts, const std::string& text, const TextBlockStyle& style);

@@ -20,6 +20,21 @@ std::optional<engine::Key> KeyFor(SDL_Keycode key) {
         case SDLK_F1:
         case SDLK_MENU:
             return engine::Key::Menu;
+        case SDLK_1: case SDLK_KP_1: return engine::Key::Num1;
+        case SDLK_2: case SDLK_KP_2: return engine::Key::Num2;
+        case SDLK_3: case SDLK_KP_3: return engine::Key::Num3;
+        case SDLK_4: case SDLK_KP_4: return engine::Key::Num4;
+        case SDLK_5: case SDLK_KP_5: return engine::Key::Num5;
+        case SDLK_6: case SDLK_KP_6: return engine::Key::Num6;
+        case SDLK_UP: return engine::Key::Up;
+        case SDLK_DOWN: return engine::Key::Down;
+        case SDLK_LEFT: return engine::Key::Left;
+        case SDLK_RIGHT: return engine::Key::Right;
+        case SDLK_w: return engine::Key::W;
+        case SDLK_s: return engine::Key::S;
+        case SDLK_d: return engine::Key::D;
+        case SDLK_r: return engine::Key::R;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return engine::Key::Enter;
         default:
             return std::nullopt;
     }

@@ -2,7 +2,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/desktop/art/tile_art.hpp"
 #include "platform/desktop/audio_mixer.hpp"
@@ -10,23 +12,20 @@
 #include "platform/desktop/draw_list.hpp"
 #include "platform/desktop/fonts.hpp"
 #include "platform/desktop/letterbox.hpp"
+#include "platform/desktop/loop_pacing.hpp"
 #include "platform/desktop/renderer_choice.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/window_events.hpp"
+#include "platform/desktop/window_geometry.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/next_due.hpp"
+#include "platform/store/settings_store.hpp"
 #include "platform/tween/tween_manager.hpp"
 
 namespace desktop {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// In the background the loop only keeps the window alive.
-constexpr double kBackgroundFrameSeconds = 0.1;
-// After half a second without any change on screen the loop steps the game
-// more slowly; any input or change brings back the full rate at once.
-constexpr int kStillFramesBeforeIdle = 30;
-constexpr double kIdleFrameSeconds = 1.0 / 20.0;
 // How often the verbose log tells the loop's pace.
 constexpr double kReportSeconds = 10.0;
 
@@ -41,24 +40,26 @@ struct SdlVideo {
 
 class WindowLoop {
   public:
-    WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
+    // normal: the window's place as made, before any maximising.
+    WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
+               WindowRect normal)
         : engine_(engine),
           window_(window),
           renderer_(renderer),
+          normal_(normal),
           painter_(renderer, engine.resources(), fonts_),
           mixer_(engine.resources()) {}
 
     int Run() {
+        TrackNormalGeometry();
         UpdateLayout();
-        double last = Now();
-        reportedAt_ = last;
-        double next = last;
+        last_ = Now();
+        reportedAt_ = last_;
+        double next = last_;
         while (!quit_) {
-            WaitAndHandleEvents(next, last);
+            WaitAndHandleEvents(next);
             if (quit_) break;
-            const double now = Now();
-            engine_.Step(static_cast<float>(now - last));
-            last = now;
+            StepTo(Now());
             if (engine_.quitRequested()) break;
             // A running animation keeps the full rate from its first frame.
             if (engine_.tweens().FiniteCount() > 0) stillFrames_ = 0;
@@ -68,23 +69,18 @@ class WindowLoop {
             } else if (repaint_) {
                 Present();
             }
-            double period = kFrameSeconds;
-            if (engine_.applicationPaused()) {
-                period = kBackgroundFrameSeconds;
-            } else if (stillFrames_ > kStillFramesBeforeIdle) {
-                period = kIdleFrameSeconds;
-            }
-            next += period;
-            if (next < now) next = now + period;  // fell behind: do not try to catch up
+            next = NextWake(last_);
             ++steps_;
-            if (now - reportedAt_ >= kReportSeconds) {
-                spdlog::debug("window loop: {} steps and {} paints in {:.0f} s", steps_,
-                              frames_ - framesReported_, now - reportedAt_);
-                reportedAt_ = now;
+            if (last_ - reportedAt_ >= kReportSeconds) {
+                spdlog::debug("window loop: {} wake-ups, {} steps and {} paints in {:.0f} s",
+                              steps_, engineSteps_, frames_ - framesReported_, last_ - reportedAt_);
+                reportedAt_ = last_;
                 steps_ = 0;
+                engineSteps_ = 0;
                 framesReported_ = frames_;
             }
         }
+        SaveWindowGeometry(engine_.prefs(), {normal_, IsMaximized()});
         // Leaving works like going to the background, where the game keeps
         // its progress; then the last frame's destroys finish.
         engine_.SetApplicationPaused(true);
@@ -98,25 +94,63 @@ class WindowLoop {
                static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
-    // Handles events until the deadline; input while the loop idles pulls
-    // the deadline in to the full frame rate, so a click is never late.
-    void WaitAndHandleEvents(double& deadline, double lastStep) {
+    // When the loop wakes next after a step at `now`; infinity: at the next event.
+    double NextWake(double now) const {
+        return now + SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_,
+                                                   idleFor_, engine::SecondsUntilDue(engine_)});
+    }
+
+    // Advances the game to `now`, making up a sleep in several steps.
+    void StepTo(double now) {
+        if (stillFrames_ > kStillFramesBeforeIdle) idleFor_ += now - last_;
+        for (const float step : CatchUpSteps(now - last_, engine_.time().maximumDeltaTime,
+                                             engine_.applicationPaused())) {
+            engine_.Step(step);
+            ++engineSteps_;
+        }
+        last_ = now;
+    }
+
+    // Handles events until the deadline. The first event after a sleep
+    // brings the game up to date before it is handled, and the loop steps at
+    // once, so a click is never late and never lands in a made-up frame.
+    void WaitAndHandleEvents(double& deadline) {
         SDL_Event e;
         while (true) {
             const double left = deadline - Now();
             if (left <= 0) break;
-            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000.0)))) {
-                Handle(e);
-                if (quit_) return;
-                if (stillFrames_ == 0) deadline = std::min(deadline, lastStep + kFrameSeconds);
-            }
+            const int ms = std::isinf(left) ? -1 : std::max(1, static_cast<int>(left * 1000.0));
+            const bool got = ms < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, ms) != 0;
+            if (!got) continue;
+            if (Now() - last_ > kFrameSeconds) StepTo(Now());
+            Handle(e);
+            if (quit_) return;
+            if (stillFrames_ == 0) deadline = std::min(deadline, last_ + kFrameSeconds);
         }
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
+    bool IsMaximized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+
+    // Remembers the window's normal place, which a maximised window keeps
+    // for when it is restored.
+    void TrackNormalGeometry() {
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+        SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+        SDL_GetWindowSize(window_, &normal_.w, &normal_.h);
+    }
+
     void Handle(const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            TrackNormalGeometry();
+        }
         const WindowEvents::Outcome out = events_.Handle(e);
-        if (out.input || out.relayout || out.repaint || out.backgroundChanged) stillFrames_ = 0;
+        if (out.input || out.relayout || out.repaint || out.backgroundChanged) {
+            stillFrames_ = 0;
+            idleFor_ = 0;
+        }
         if (out.quit) quit_ = true;
         if (out.relayout) UpdateLayout();
         if (out.repaint) repaint_ = true;
@@ -144,6 +178,7 @@ class WindowLoop {
             return;
         }
         stillFrames_ = 0;
+        idleFor_ = 0;
         painter_.Paint(items, events_.viewport());
         SDL_RenderPresent(renderer_);
         if (frames_++ == 0) spdlog::debug("first frame painted");
@@ -154,6 +189,7 @@ class WindowLoop {
     engine::Engine& engine_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    WindowRect normal_;
     Fonts fonts_;
     SceneRenderer painter_;
     AudioMixer mixer_;
@@ -162,12 +198,28 @@ class WindowLoop {
     long frames_ = 0;
     long framesReported_ = 0;
     long steps_ = 0;
+    long engineSteps_ = 0;
     double reportedAt_ = 0;
+    double last_ = 0;  // when the game was last stepped
     int stillFrames_ = 0;
+    double idleFor_ = 0;  // seconds asleep since the screen went still
     DrawListBuilder builder_;
     bool repaint_ = true;
     bool quit_ = false;
 };
+
+constexpr int kMinWidth = 180;
+constexpr int kMinHeight = 320;
+
+// The usable area of every screen connected now.
+std::vector<WindowRect> UsableScreens() {
+    std::vector<WindowRect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.w, r.h});
+    }
+    return screens;
+}
 
 void SetWindowIcon(SDL_Window* window) {
     engine::Bitmap icon = art::AppIconPicture();
@@ -188,24 +240,41 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         spdlog::error("cannot open a window: {}", SDL_GetError());
         return 1;
     }
-    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                      std::max(1, options.height),
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        spdlog::error("cannot open a window: {}", SDL_GetError());
-        return 1;
-    }
-    SDL_SetWindowMinimumSize(window.get(), 180, 320);
-    SetWindowIcon(window.get());
     std::string choice = options.renderer;
     if (choice.empty()) {
         if (const char* env = std::getenv("NUMBLOOM_RENDERER")) choice = env;
     }
-    RendererPtr renderer = CreateWindowRenderer(window.get(), ParseRendererKind(choice));
+    const RendererKind kind = ParseRendererKind(choice);
+    const char* driverHint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    // Made hidden with the flags its renderer needs, and shown once the
+    // renderer exists: one window is mapped, once.
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+        RendererWindowFlags(kind, kind == RendererKind::Software ? false : HasGpuDevice(),
+                            driverHint ? driverHint : "");
+    const WindowPlacement place =
+        PlaceWindow(options.sizeGiven ? std::nullopt : LoadWindowGeometry(engine.prefs()),
+                    std::max(1, options.width), std::max(1, options.height), kMinWidth, kMinHeight,
+                    UsableScreens());
+    WindowPtr window(
+        SDL_CreateWindow(options.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
+                         place.y.value_or(SDL_WINDOWPOS_CENTERED), place.w, place.h, flags));
+    if (!window) {
+        spdlog::error("cannot open a window: {}", SDL_GetError());
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
+    SetWindowIcon(window.get());
+    RendererPtr renderer = CreateWindowRenderer(window.get(), kind);
     if (!renderer) return 1;
+    SDL_ShowWindow(window.get());
+    // A window opened maximised keeps its normal place for the next run.
+    WindowRect normal;
+    SDL_GetWindowPosition(window.get(), &normal.x, &normal.y);
+    SDL_GetWindowSize(window.get(), &normal.w, &normal.h);
+    if (place.maximized) SDL_MaximizeWindow(window.get());
     // Declared after the window and renderer, so the loop is gone before them.
-    WindowLoop loop(engine, window.get(), renderer.get());
+    WindowLoop loop(engine, window.get(), renderer.get(), normal);
     return loop.Run();
 }
 

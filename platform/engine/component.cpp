@@ -10,10 +10,13 @@ Component::~Component() = default;
 Engine& Component::engine() const { return owner_->engine(); }
 
 std::function<void()> WhileAlive(const Component& owner, std::function<void()> fn) {
-    Engine* e = &owner.engine();
+    // Ids restart in every engine, and a new engine may sit at the address of
+    // a destroyed one: only the epoch tells them apart.
+    const std::uint64_t epoch = owner.engine().epoch();
     const ObjectId id = owner.id();
-    return [e, id, fn = std::move(fn)] {
-        const Component* c = Engine::Current() == e ? e->FindComponent(id) : nullptr;
+    return [epoch, id, fn = std::move(fn)] {
+        Engine* e = Engine::Current();
+        const Component* c = e && e->epoch() == epoch ? e->FindComponent(id) : nullptr;
         if (c && !c->isDestroyed()) fn();
     };
 }
@@ -33,15 +36,17 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && owner_ && owner_->activeInHierarchy();
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
-    if (destroyRequested_) return;
-    engine().scheduler().Schedule(id_, name, engine().time().time, delay, 0.0f, std::move(fn));
+ScheduledCall Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    if (destroyRequested_) return {};
+    return engine().scheduler().Schedule(id_, name, engine().time().time, delay, 0.0f,
+                                         std::move(fn));
 }
 
-void Component::InvokeRepeating(const std::string& name, float delay, float rate,
-                                std::function<void()> fn) {
-    if (destroyRequested_) return;
-    engine().scheduler().Schedule(id_, name, engine().time().time, delay, rate, std::move(fn));
+ScheduledCall Component::InvokeRepeating(const std::string& name, float delay, float rate,
+                                         std::function<void()> fn) {
+    if (destroyRequested_) return {};
+    return engine().scheduler().Schedule(id_, name, engine().time().time, delay, rate,
+                                         std::move(fn));
 }
 
 void Component::CancelInvoke(const std::string& name) { engine().scheduler().Cancel(id_, name); }

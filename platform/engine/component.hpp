@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/object_id.hpp"
+#include "platform/engine/scheduler.hpp"
 
 namespace engine {
 
@@ -37,9 +38,10 @@ public:
     bool isDestroyed() const { return destroyRequested_; }
 
     // Calls fn once after delay seconds of game time, under a name.
-    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    ScheduledCall Invoke(const std::string& name, float delay, std::function<void()> fn);
     // Calls fn after delay and then every rate seconds of game time.
-    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    ScheduledCall InvokeRepeating(const std::string& name, float delay, float rate,
+                                  std::function<void()> fn);
     // Cancels the pending calls of that name.
     void CancelInvoke(const std::string& name);
     // Cancels all pending calls of this component.
@@ -82,9 +84,9 @@ private:
     bool destroyRequested_ = false;
 };
 
-// Wraps fn so that it runs only while owner still exists (and its engine is
-// the live one): for callbacks handed to tweens, ads or timers that may fire
-// after the component is gone.
+// Wraps fn so that it runs only while owner still exists in the engine it was
+// made in, which must be the live one: for callbacks handed to tweens, ads or
+// timers that may fire after the component (or its whole engine) is gone.
 std::function<void()> WhileAlive(const Component& owner, std::function<void()> fn);
 
 // Gives a component a Clone() by copy construction.

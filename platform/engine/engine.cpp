@@ -23,6 +23,9 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+// Numbers the engines of this process; a new engine at a freed one's address
+// still gets a new number.
+std::atomic<std::uint64_t> g_lastEpoch{0};
 
 // A fresh folder per engine, so tests never share or keep files.
 std::filesystem::path ScratchFolder() {
@@ -43,7 +46,8 @@ Engine::Engine(EngineOptions options)
       prefs_(std::make_unique<SettingsStore>()),
       dataFolder_(std::make_unique<DataFolder>(ScratchFolder())),
       scratchFolder_(dataFolder_->Root()),
-      screenSize_(options.screenSize) {
+      screenSize_(options.screenSize),
+      epoch_(++g_lastEpoch) {
     g_current = this;
 }
 
@@ -456,12 +460,13 @@ void Engine::Step(float realDelta) {
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
+    scheduler_.SetNow(time_.time, time_.unscaledTime);
 
     input_.BeginFrame();
     DispatchPointer();
     RunStarts();
     RunUpdates(false);
-    scheduler_.Run(time_.time);
+    scheduler_.Run();
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
     RunStarts();
     RunUpdates(true);

@@ -44,6 +44,9 @@ public:
 
     // The live engine of this process, or nullptr.
     static Engine* Current();
+    // Number of this engine among the engines of the process (never reused,
+    // unlike its address).
+    std::uint64_t epoch() const { return epoch_; }
 
     // --- objects ---
     // Creates an active object under parent (nullptr: a root of the active scene).
@@ -123,7 +126,11 @@ public:
     bool applicationPaused() const { return paused_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Delayed calls pending for components of live objects.
+    // Tells whether a full-screen ad covers the game (the ads layer sets it;
+    // empty: never). The headless driver waits for it to close.
+    void SetFullScreenAdProbe(std::function<bool()> probe) { fullScreenAdProbe_ = std::move(probe); }
+    bool fullScreenAdShowing() const { return fullScreenAdProbe_ && fullScreenAdProbe_(); }
+    // Calls pending on the scheduler (delayed, repeating and per-frame).
     std::size_t pendingCalls() const { return scheduler_.size(); }
     // True when components were enabled since the last start pass and start next frame.
     bool startsPending() const { return !pendingStarts_.empty(); }
@@ -166,6 +173,8 @@ private:
     std::unique_ptr<DataFolder> dataFolder_;
     std::filesystem::path scratchFolder_;  // removed with the engine
     Vec2 screenSize_;
+    std::uint64_t epoch_ = 0;
+    std::function<bool()> fullScreenAdProbe_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unordered_map<ObjectId, GameObject*> objects_;

@@ -4,8 +4,42 @@
 
 namespace engine {
 
-void Input::PointerDown(Vec2 screen, int finger) { queue_.push_back({Event::Down, finger, screen}); }
-void Input::PointerMove(Vec2 screen, int finger) { queue_.push_back({Event::Move, finger, screen}); }
+namespace {
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+constexpr NamedKey kKeyNames[] = {
+    {"a", Key::A},         {"escape", Key::Escape}, {"menu", Key::Menu}, {"1", Key::Num1},
+    {"2", Key::Num2},      {"3", Key::Num3},        {"4", Key::Num4},    {"5", Key::Num5},
+    {"6", Key::Num6},      {"up", Key::Up},         {"down", Key::Down}, {"left", Key::Left},
+    {"right", Key::Right}, {"w", Key::W},           {"s", Key::S},       {"d", Key::D},
+    {"r", Key::R},         {"enter", Key::Enter},
+};
+}  // namespace
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    for (const NamedKey& k : kKeyNames) {
+        if (k.name == name) return k.key;
+    }
+    return std::nullopt;
+}
+
+const std::vector<std::string_view>& KeyNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const NamedKey& k : kKeyNames) out.push_back(k.name);
+        return out;
+    }();
+    return names;
+}
+
+void Input::PointerDown(Vec2 screen, int finger) {
+    queue_.push_back({Event::Down, finger, screen});
+}
+void Input::PointerMove(Vec2 screen, int finger) {
+    queue_.push_back({Event::Move, finger, screen});
+}
 void Input::PointerUp(int finger) { queue_.push_back({Event::Up, finger, {}}); }
 void Input::KeyDown(Key k) { queue_.push_back({Event::KeyPress, 0, {}, k}); }
 void Input::KeyUp(Key k) { queue_.push_back({Event::KeyRelease, 0, {}, k}); }

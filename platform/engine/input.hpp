@@ -3,8 +3,10 @@
 // the headless driver) feed pointer and key events between frames; the engine
 // turns them into per-frame touch phases.
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math.hpp"
@@ -20,7 +22,34 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { A, Escape, Menu };
+// Keys the game reads: A, the back key (Escape), the menu key, and the keys
+// of keyboard play (mode digits, arrows, WASD, R and Enter).
+enum class Key {
+    A,
+    Escape,
+    Menu,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    S,
+    D,
+    R,
+    Enter,
+};
+
+// The key of a lower-case name ("a", "escape", "menu", "1" … "6", "up",
+// "down", "left", "right", "w", "s", "d", "r", "enter"); none when unknown.
+std::optional<Key> KeyFromName(std::string_view name);
+// Every key name KeyFromName knows, in the order of Key.
+const std::vector<std::string_view>& KeyNames();
 
 class Input {
 public:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string_view>
 
 namespace engine {
 
@@ -18,5 +19,9 @@ public:
 private:
     std::mt19937_64 gen_;
 };
+
+// A seed written as decimal digits from 0 to 18446744073709551615; none for
+// anything else (a sign, hex, spaces, too large).
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 }  // namespace engine

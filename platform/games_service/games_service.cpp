@@ -109,7 +109,7 @@ void GamesService::SignOut() {
     if (GamesServiceStore* store = Store()) store->ClearPlayer();
 }
 
-void GamesService::ShowLeaderboardUI(const std::vector<LeaderboardRow>& rows) {
+void GamesService::ShowLeaderboardUI(const std::vector<LeaderboardRow>& rows, bool chinese) {
     std::vector<std::pair<std::string, std::string>> lines;
     const bool signedIn = IsAuthenticated();
     for (const LeaderboardRow& row : rows) {
@@ -119,11 +119,11 @@ void GamesService::ShowLeaderboardUI(const std::vector<LeaderboardRow>& rows) {
         }
         lines.emplace_back(row.title, value);
     }
-    ShowOverlay(kLeaderboardsOverlayName, "Leaderboards", lines, signedIn ? "" : "Not signed in");
+    ShowOverlay(kLeaderboardsOverlayName, LeaderboardsTexts(chinese, signedIn), lines);
 }
 
-void GamesService::ShowAchievementsUI() {
-    ShowOverlay(kAchievementsOverlayName, "Achievements", {}, "No achievements yet");
+void GamesService::ShowAchievementsUI(bool chinese) {
+    ShowOverlay(kAchievementsOverlayName, AchievementsTexts(chinese), {});
 }
 
 void GamesService::Reset() {

@@ -55,10 +55,11 @@ class GamesService {
     // Signs the player out (settings screens, tests).
     void SignOut();
 
-    // Opens the leaderboards overlay listing rows with their best scores.
-    void ShowLeaderboardUI(const std::vector<LeaderboardRow>& rows);
+    // Opens the leaderboards overlay listing rows with their best scores,
+    // its own texts in Chinese or English.
+    void ShowLeaderboardUI(const std::vector<LeaderboardRow>& rows, bool chinese = false);
     // Opens the overlay that says there are no achievements yet.
-    void ShowAchievementsUI();
+    void ShowAchievementsUI(bool chinese = false);
 
     // Advances pending sign-ins; called by the service's runner each frame.
     void Tick(float unscaledDelta);

@@ -1,5 +1,7 @@
 #include "platform/games_service/games_service_overlay.hpp"
 
+#include <algorithm>
+
 #include "platform/engine/engine.hpp"
 #include "platform/games_service/games_service.hpp"
 #include "platform/ui/button.hpp"
@@ -11,11 +13,32 @@ namespace engine {
 
 namespace {
 
+// The panel and what sits inside it, in canvas units around its centre.
+constexpr Vec2 kPanelSize{640.0f, 840.0f};
+constexpr float kPadding = 40.0f;
+constexpr float kTitleY = 350.0f;
+constexpr float kRowsTop = 250.0f;
+constexpr float kRowsBottom = -190.0f;
+constexpr float kRowStep = 80.0f;
+constexpr float kNoteY = -250.0f;
+constexpr float kCloseY = -345.0f;
+// A row's name takes the left part of the panel, its value the right part.
+constexpr float kValueWidth = 220.0f;
+constexpr float kColumnGap = 20.0f;
+
+// Removes the overlay on the back key.
+class OverlayBackKey : public Cloneable<OverlayBackKey> {
+  public:
+    void Update() override {
+        if (engine().input().GetKeyDown(Key::Escape)) engine().Destroy(gameObject());
+    }
+};
+
 Text& AddText(Engine& e, GameObject& parent, const std::string& name, const std::string& text,
-              int size, Vec3 at, TextAnchor alignment = TextAnchor::MiddleCenter) {
+              int size, Vec2 at, Vec2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
     GameObject& object = e.CreateObject(name, &parent);
-    object.SetLocalPosition(at);
-    Text& t = object.AddComponent<Text>(text, size, Vec2{560.0f, 70.0f});
+    object.SetLocalPosition({at.x, at.y, 0.0f});
+    Text& t = object.AddComponent<Text>(text, size, box);
     t.alignment = alignment;
     t.color = Color::White();
     return t;
@@ -23,15 +46,31 @@ Text& AddText(Engine& e, GameObject& parent, const std::string& name, const std:
 
 }  // namespace
 
+OverlayTexts LeaderboardsTexts(bool chinese, bool signedIn) {
+    if (chinese) return {"排行榜", signedIn ? "" : "未登录", "关闭"};
+    return {"Leaderboards", signedIn ? "" : "Not signed in", "Close"};
+}
+
+OverlayTexts AchievementsTexts(bool chinese) {
+    if (chinese) return {"成就", "暂无成就", "关闭"};
+    return {"Achievements", "No achievements yet", "Close"};
+}
+
 void ShowOverlay(const std::string& name, const std::string& title,
                  const std::vector<std::pair<std::string, std::string>>& lines,
                  const std::string& note) {
+    ShowOverlay(name, OverlayTexts{title, note, "Close"}, lines);
+}
+
+void ShowOverlay(const std::string& name, const OverlayTexts& texts,
+                 const std::vector<std::pair<std::string, std::string>>& lines) {
     Engine* e = Engine::Current();
     if (!e) return;
     if (GameObject* old = e->Find(name)) e->Destroy(*old);
     GameObject& root = e->CreateObject(name);
     e->DontDestroyOnLoad(root);
     root.AddComponent<Canvas>().sortingOrder = 900;
+    root.AddComponent<OverlayBackKey>();
 
     // Full-screen shade that catches every press beneath the overlay.
     GameObject& shade = e->CreateObject("Shade", &root);
@@ -41,29 +80,42 @@ void ShowOverlay(const std::string& name, const std::string& title,
 
     GameObject& panel = e->CreateObject("Panel", &root);
     auto& back = panel.AddComponent<Image>();
-    back.size = {640.0f, 820.0f};
+    back.size = kPanelSize;
     back.color = Color(0.16f, 0.2f, 0.27f, 1.0f);
 
-    AddText(*e, panel, "Title", title, 52, {0.0f, 340.0f, 0.0f});
-    float y = 230.0f;
+    const float inner = kPanelSize.x - 2.0f * kPadding;
+    const float left = -kPanelSize.x * 0.5f + kPadding;
+    const float right = kPanelSize.x * 0.5f - kPadding;
+    AddText(*e, panel, "Title", texts.title, 52, {0.0f, kTitleY}, {inner, 70.0f});
+
+    // Rows share the space between the title and the note; many rows sit closer.
+    const float step =
+        lines.size() > 1
+            ? std::min(kRowStep, (kRowsTop - kRowsBottom) / static_cast<float>(lines.size() - 1))
+            : kRowStep;
+    const int rowSize = step < kRowStep ? std::max(24, static_cast<int>(step * 0.45f)) : 38;
+    const float nameWidth = inner - kValueWidth - kColumnGap;
+    float y = kRowsTop;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::string row = "Row" + std::to_string(k);
-        AddText(*e, panel, row + "Name", lines[k].first, 38, {-100.0f, y, 0.0f},
-                TextAnchor::MiddleLeft);
-        AddText(*e, panel, row + "Value", lines[k].second, 38, {120.0f, y, 0.0f},
-                TextAnchor::MiddleRight);
-        y -= 80.0f;
+        AddText(*e, panel, row + "Name", lines[k].first, rowSize, {left + nameWidth * 0.5f, y},
+                {nameWidth, step}, TextAnchor::MiddleLeft);
+        AddText(*e, panel, row + "Value", lines[k].second, rowSize, {right - kValueWidth * 0.5f, y},
+                {kValueWidth, step}, TextAnchor::MiddleRight);
+        y -= step;
     }
-    if (!note.empty())
-        AddText(*e, panel, "Note", note, 38, {0.0f, lines.empty() ? 40.0f : y, 0.0f});
+    if (!texts.note.empty()) {
+        AddText(*e, panel, "Note", texts.note, 38, {0.0f, lines.empty() ? 40.0f : kNoteY},
+                {inner, 70.0f});
+    }
 
     GameObject& close = e->CreateObject(kCloseOverlayButtonName, &panel);
-    close.SetLocalPosition({0.0f, -330.0f, 0.0f});
+    close.SetLocalPosition({0.0f, kCloseY, 0.0f});
     auto& closeImage = close.AddComponent<Image>();
     closeImage.size = {260.0f, 90.0f};
     closeImage.color = Color(0.35f, 0.6f, 0.3f, 1.0f);
     auto& button = close.AddComponent<Button>();
-    AddText(*e, close, "Text", "Close", 40, {});
+    AddText(*e, close, "Text", texts.close, 40, {}, {240.0f, 80.0f});
     const ObjectId rootId = root.id();
     button.AddListener([e, rootId] {
         if (GameObject* overlay = e->FindObject(rootId)) e->Destroy(*overlay);

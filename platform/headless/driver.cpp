@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <system_error>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -37,8 +40,8 @@ int FramesFor(float seconds) { return std::max(0, static_cast<int>(std::lround(s
 
 }  // namespace
 
-std::vector<Word> SplitCommand(const std::string& line) {
-    std::vector<Word> words;
+bool SplitCommand(const std::string& line, std::vector<Word>& words, std::string& error) {
+    words.clear();
     std::string word;
     bool inQuotes = false, have = false, quoted = false;
     for (char ch : line) {
@@ -63,6 +66,17 @@ std::vector<Word> SplitCommand(const std::string& line) {
         }
     }
     if (have) words.push_back({word, quoted});
+    if (inQuotes) {
+        error = "a quote is left open";
+        return false;
+    }
+    return true;
+}
+
+std::vector<Word> SplitCommand(const std::string& line) {
+    std::vector<Word> words;
+    std::string error;
+    SplitCommand(line, words, error);
     return words;
 }
 
@@ -77,7 +91,8 @@ bool Driver::Settled() const {
     // A scene that just opened is not settled before its components have started.
     if (engine_.scenes().loadPending() || engine_.startsPending()) return false;
     if (hooks_.inputReady && !hooks_.inputReady()) return false;
-    return engine_.tweens().FiniteCount() == 0 && engine_.scheduler().OneShotCount() == 0;
+    if (engine_.fullScreenAdShowing()) return false;
+    return engine_.tweens().FiniteCount() == 0 && engine_.scheduler().FiniteCount() == 0;
 }
 
 bool Driver::WorldToScreen(Vec2 world, Vec2& screen, std::string& error) const {
@@ -111,16 +126,24 @@ nlohmann::json Driver::Dump() const {
     if (hooks_.dumpGame) hooks_.dumpGame(j);
 
     nlohmann::json texts = nlohmann::json::object();
+    nlohmann::json textsByPath = nlohmann::json::object();
     nlohmann::json active = nlohmann::json::array();
     engine_.ForEachObject(
         [&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
-            const std::string& name = o.name();
-            if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !texts.contains(name)) {
-                texts[name] = t->text;
-            } else if (auto* m = o.GetComponent<TextMesh>(); m && m->enabled() && !texts.contains(name)) {
-                texts[name] = m->text;
+            const std::string* shown = nullptr;
+            if (auto* t = o.GetComponent<Text>(); t && t->enabled()) {
+                shown = &t->text;
+            } else if (auto* m = o.GetComponent<TextMesh>(); m && m->enabled()) {
+                shown = &m->text;
             }
+            if (!shown) return;
+            // By name the first of several equal names wins; the path tells them apart.
+            const std::string& name = o.name();
+            if (!texts.contains(name)) texts[name] = *shown;
+            if (name.empty()) return;
+            const std::string path = o.Path();
+            if (!textsByPath.contains(path)) textsByPath[path] = *shown;
         },
         false);
     for (Canvas* canvas : engine_.FindObjectsOfType<Canvas>()) {
@@ -132,12 +155,14 @@ nlohmann::json Driver::Dump() const {
         for (const auto& child : canvas->gameObject().children()) walk(*child);
     }
     j["texts"] = texts;
+    j["textsByPath"] = textsByPath;
     j["active"] = active;
     return j;
 }
 
 bool Driver::Execute(const std::string& line, std::string& error) {
-    const std::vector<Word> words = SplitCommand(line);
+    std::vector<Word> words;
+    if (!SplitCommand(line, words, error)) return false;
     if (words.empty()) return true;
     std::vector<std::string> w;
     for (const auto& word : words) w.push_back(word.text);
@@ -161,6 +186,16 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         v = *f;
         return true;
     };
+    // A stretch of simulated time: 0 up to a day.
+    auto seconds = [&](std::size_t i, float& v) {
+        if (!num(i, v)) return false;
+        if (v < 0.0f || v > kMaxSeconds) {
+            error = "'" + cmd + "' takes 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                    " seconds, not '" + w[i] + "'";
+            return false;
+        }
+        return true;
+    };
     auto integer = [&](std::size_t i, int& v) {
         auto n = ParseInt(w[i]);
         if (!n) {
@@ -173,16 +208,13 @@ bool Driver::Execute(const std::string& line, std::string& error) {
 
     if (cmd == "wait") {
         float s = 0;
-        if (!want(1, 1) || !num(1, s) || s < 0) {
-            if (error.empty()) error = "wait needs a non-negative time";
-            return false;
-        }
+        if (!want(1, 1) || !seconds(1, s)) return false;
         Frames(FramesFor(s));
         return true;
     }
     if (cmd == "settle") {
         float s = 30.0f;
-        if (!want(0, 1) || (argc == 1 && !num(1, s))) return false;
+        if (!want(0, 1) || (argc == 1 && !seconds(1, s))) return false;
         const int limit = FramesFor(s);
         Frames(1);
         for (int i = 1; i < limit && !Settled() && !engine_.quitRequested(); ++i) Frames(1);
@@ -256,7 +288,7 @@ bool Driver::Execute(const std::string& line, std::string& error) {
     if (cmd == "drag") {
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0.2f;
         if (!want(4, 5) || !num(1, x1) || !num(2, y1) || !num(3, x2) || !num(4, y2) ||
-            (argc == 5 && !num(5, s))) {
+            (argc == 5 && !seconds(5, s))) {
             return false;
         }
         Vec2 a, b;
@@ -318,17 +350,14 @@ bool Driver::Execute(const std::string& line, std::string& error) {
     }
     if (cmd == "key") {
         if (!want(1, 1)) return false;
-        Key k = Key::A;
-        if (w[1] == "a") {
-            k = Key::A;
-        } else if (w[1] == "menu") {
-            k = Key::Menu;
-        } else if (w[1] == "escape") {
-            k = Key::Escape;
-        } else {
-            error = "unknown key '" + w[1] + "'";
+        const std::optional<Key> key = KeyFromName(w[1]);
+        if (!key) {
+            error = "unknown key '" + w[1] + "' (keys:";
+            for (std::string_view name : KeyNames()) error += " " + std::string(name);
+            error += ")";
             return false;
         }
+        const Key k = *key;
         engine_.input().KeyDown(k);
         Frames(1);
         engine_.input().KeyUp(k);
@@ -423,7 +452,26 @@ int Driver::Run(std::istream& script) {
             return 2;
         }
     }
+    // A read that failed before the end is not a finished script.
+    if (script.bad()) {
+        err_ << "line " << number + 1 << ": the script cannot be read\n";
+        return 2;
+    }
     return 0;
+}
+
+int Driver::RunFile(const std::filesystem::path& script) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+        err_ << "cannot read script '" << script.string() << "': it is a directory\n";
+        return 2;
+    }
+    std::ifstream in(script);
+    if (!in) {
+        err_ << "cannot read script '" << script.string() << "'\n";
+        return 2;
+    }
+    return Run(in);
 }
 
 }  // namespace engine

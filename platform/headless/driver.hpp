@@ -2,6 +2,7 @@
 // The headless driver: runs a script of commands against the engine at a
 // fixed 60 frames per simulated second. What only the game knows (modes,
 // boards, its input flag) comes through DriverHooks.
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -37,12 +38,18 @@ struct DriverHooks {
 class Driver {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
+    // Longest stretch one command may advance: a day of simulated time.
+    static constexpr float kMaxSeconds = 86400.0f;
 
     Driver(Engine& engine, DriverHooks hooks, std::ostream& out, std::ostream& err);
 
     // Runs the script to its end or to `quit`. Returns the exit status:
-    // 0 done, 2 for a bad command (reported with its line number).
+    // 0 done, 2 for a bad command (reported with its line number) or a
+    // script that cannot be read to its end.
     int Run(std::istream& script);
+    // Runs the script in a file; 2 (with a line saying why) when it is a
+    // directory or cannot be read.
+    int RunFile(const std::filesystem::path& script);
     // Runs one command line; false (and error set) when it is bad.
     bool Execute(const std::string& line, std::string& error);
     // True once `quit` ran or the game asked to quit.
@@ -72,6 +79,9 @@ struct Word {
     bool quoted = false;
 };
 // Splits a script line into words; `#` outside quotes starts a comment.
+// False (and error set) when a quote is left open.
+bool SplitCommand(const std::string& line, std::vector<Word>& words, std::string& error);
+// The same, keeping what an open quote holds as its last word.
 std::vector<Word> SplitCommand(const std::string& line);
 
 }  // namespace engine

@@ -245,6 +245,15 @@ int TweenManager::FiniteCount() const {
     return count;
 }
 
+int TweenManager::PlayingCount() const {
+    int count = 0;
+    for (const std::uint32_t slot : order_) {
+        const Entry& e = *slots_[slot];
+        if (!e.killed && !e.IsNested() && !e.paused) ++count;
+    }
+    return count;
+}
+
 bool TweenManager::IsTweening(ObjectId target) const {
     if (target == kNoObject) return false;
     for (const std::unique_ptr<Entry>& e : slots_) {

@@ -69,6 +69,8 @@ public:
     int ActiveCount() const;
     // Playing tweens and sequences that will end by themselves (neither endless nor paused).
     int FiniteCount() const;
+    // Tweens and sequences running on their own that are not paused (endless ones too).
+    int PlayingCount() const;
     // True while any tween, nested or not, paused or not, drives `target`.
     bool IsTweening(ObjectId target) const;
 

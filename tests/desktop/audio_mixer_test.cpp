@@ -100,4 +100,25 @@ TEST_F(MixerFixture, FollowsTheSourceOnARealMixer) {
     EXPECT_EQ(Mix_Playing(-1), 0) << "a destroyed source falls silent";
 }
 
+// The app in the background holds every voice, right from start-up (SDL_mixer
+// marks a pause with the tick count, which is 0 in SDL's first millisecond).
+TEST_F(MixerFixture, BackgroundHoldsEveryVoiceFromTheFirstFrame) {
+    AudioDriver dummy("dummy");
+    desktop::AudioMixer mixer(engine.resources());
+    if (!mixer.active()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    source->Play();
+    mixer.Sync(engine);
+    mixer.SetPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    mixer.Sync(engine);  // a sync while away keeps the voice held
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    source->PlayOneShot("test/tone");
+    mixer.Sync(engine);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "no one-shot starts while away";
+    mixer.SetPaused(false);
+    mixer.Sync(engine);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 }  // namespace

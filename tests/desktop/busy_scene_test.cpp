@@ -1,7 +1,7 @@
 // A busy play screen (30 tiles, 40 texts, 3 particle bursts) painted frame
 // after frame at the window's default size: the text cache keeps every
-// unchanged text, and the paint time is reported (scripts/frame_time.sh
-// prints it; nothing here depends on how fast the machine is).
+// unchanged text, tile pictures are scaled once, and the paint time is reported
+// (scripts/frame_time.sh prints it; nothing here depends on how fast the machine is).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -76,6 +76,8 @@ TEST(BusyScene, RepaintsWithoutRenderingUnchangedTextsAgain) {
     }
     // 30 numbers of 14 distinct values and 10 labels: each rendered once.
     EXPECT_EQ(painter.texts().renders(), 14 + 10);
+    // 24 tile pictures at one size: each scaled down once, not every frame.
+    EXPECT_EQ(painter.scaledPictures().made(), 24);
     const double ms = paintSeconds / (kFrames - 10) * 1000.0;
     RecordProperty("paint_ms", std::to_string(ms));
     std::cout << "busy scene: " << ms << " ms a frame (450 x 800, software renderer)\n";

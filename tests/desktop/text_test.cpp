@@ -2,6 +2,8 @@
 // that keeps unchanged texts from being rasterised again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,71 @@ TEST_F(TextCacheTest, EmptyTextAndMissingFontGiveNothingWithoutRetrying) {
     desktop::Fonts none("/nonexistent/font.ttf");
     desktop::TextCache broken(renderer.get(), none);
     EXPECT_EQ(broken.Get(Key("x")), nullptr);
+}
+
+// Share of inked pixels in the box around the ink of a rendered block.
+double InkDensity(const SDL_Surface& s) {
+    long ink = 0;
+    int x0 = s.w, x1 = -1, y0 = s.h, y1 = -1;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            if ((row[x] >> 24) <= 128) continue;
+            ++ink;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < x0) return 0.0;
+    return static_cast<double>(ink) / ((x1 - x0 + 1) * (y1 - y0 + 1));
+}
+
+TEST(BoldText, ChineseStrokesStayOpenWhileLatinStaysBold) {
+    desktop::Fonts fonts;
+    struct Case {
+        const char* text;
+        int px;
+        double maxBoldToRegular;  // ink density of bold over regular, at most
+        double minBoldToRegular;  // and at least
+    };
+    // Synthetic bold fills dense characters to about 1.5 times the ink of
+    // the regular weight, which makes 配 and 融 blots.
+    const Case cases[] = {
+        {"配", 28, 1.15, 0.0},       {"配", 56, 1.15, 0.0},     {"融", 40, 1.15, 0.0},
+        {"数字绽放", 72, 1.15, 0.0}, {"最佳 0", 30, 1.15, 0.0}, {"Play", 48, 10.0, 1.3},
+        {"2048", 40, 10.0, 1.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.px));
+        desktop::TextBlockStyle regular{c.px, false, 1, 1.0f, 0};
+        desktop::TextBlockStyle bold = regular;
+        bold.bold = true;
+        const desktop::SurfacePtr r = desktop::RenderTextBlock(fonts, c.text, regular);
+        const desktop::SurfacePtr b = desktop::RenderTextBlock(fonts, c.text, bold);
+        ASSERT_TRUE(r && b);
+        const double ratio = InkDensity(*b) / InkDensity(*r);
+        EXPECT_LE(ratio, c.maxBoldToRegular);
+        EXPECT_GE(ratio, c.minBoldToRegular);
+    }
+}
+
+TEST(BoldText, BoldChineseIsSetLargerSoTitlesKeepTheirWeight) {
+    desktop::Fonts fonts;
+    const desktop::TextBlockStyle regular{40, false, 1, 1.0f, 200};
+    desktop::TextBlockStyle bold = regular;
+    bold.bold = true;
+    const auto r = desktop::RenderTextBlock(fonts, "融七", regular);
+    const auto b = desktop::RenderTextBlock(fonts, "融七", bold);
+    ASSERT_TRUE(r && b);
+    EXPECT_GT(b->h, r->h);
+    EXPECT_GT(b->w, r->w);
+    // The wrap width grows with the glyphs: the same text breaks the same way.
+    desktop::TextBlockStyle narrow = bold;
+    narrow.wrapWidth = r->w;
+    EXPECT_EQ(desktop::RenderTextBlock(fonts, "融七", narrow)->h, b->h);
 }
 
 }  // namespace

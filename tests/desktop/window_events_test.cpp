@@ -125,6 +125,32 @@ TEST_F(WindowEventsTest, KeysReachTheGameWithoutRepeats) {
     EXPECT_TRUE(engine.input().GetKeyUp(engine::Key::Escape));
 }
 
+TEST_F(WindowEventsTest, KeyboardPlayKeysReachTheGame) {
+    struct Case {
+        SDL_Keycode sdl;
+        engine::Key key;
+    };
+    const Case cases[] = {
+        {SDLK_1, engine::Key::Num1},   {SDLK_KP_1, engine::Key::Num1}, {SDLK_2, engine::Key::Num2},
+        {SDLK_3, engine::Key::Num3},   {SDLK_4, engine::Key::Num4},    {SDLK_5, engine::Key::Num5},
+        {SDLK_6, engine::Key::Num6},   {SDLK_KP_6, engine::Key::Num6}, {SDLK_UP, engine::Key::Up},
+        {SDLK_DOWN, engine::Key::Down}, {SDLK_LEFT, engine::Key::Left}, {SDLK_RIGHT, engine::Key::Right},
+        {SDLK_w, engine::Key::W},      {SDLK_s, engine::Key::S},       {SDLK_d, engine::Key::D},
+        {SDLK_r, engine::Key::R},      {SDLK_RETURN, engine::Key::Enter},
+        {SDLK_KP_ENTER, engine::Key::Enter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.sdl));
+        events.Handle(Key(SDL_KEYDOWN, c.sdl));
+        Frame();
+        EXPECT_TRUE(engine.input().GetKeyDown(c.key));
+        EXPECT_FALSE(engine.input().GetKeyDown(engine::Key::A));
+        events.Handle(Key(SDL_KEYUP, c.sdl));
+        Frame();
+        EXPECT_TRUE(engine.input().GetKeyUp(c.key));
+    }
+}
+
 TEST_F(WindowEventsTest, MinimisingAndFocusLossAreTheBackground) {
     struct Step {
         Uint8 event;

@@ -68,4 +68,29 @@ TEST(RendererChoice, SettingAndSoftwareOpenGlAreRecognised) {
     EXPECT_FALSE(desktop::IsSoftwareGlName("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
 }
 
+TEST(RendererChoice, TheWindowIsMadeWithTheFlagsItsRendererNeeds) {
+    using desktop::RendererKind;
+    struct Case {
+        const char* name;
+        RendererKind kind;
+        bool gpuDevice;
+        const char* driverHint;
+        bool opengl;
+    };
+    const Case cases[] = {
+        {"software", RendererKind::Software, true, "", false},
+        {"gpu asked for", RendererKind::Gpu, false, "", true},
+        {"auto with a GPU", RendererKind::Auto, true, "", true},
+        {"auto without a GPU: the software renderer", RendererKind::Auto, false, "", false},
+        {"OpenGL named by SDL_RENDER_DRIVER", RendererKind::Auto, false, "OpenGL", true},
+        {"another driver named", RendererKind::Gpu, true, "opengles2", false},
+        {"software named", RendererKind::Auto, true, "software", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Uint32 flags = desktop::RendererWindowFlags(c.kind, c.gpuDevice, c.driverHint);
+        EXPECT_EQ((flags & SDL_WINDOW_OPENGL) != 0, c.opengl);
+    }
+}
+
 }  // namespace

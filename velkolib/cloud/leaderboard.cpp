@@ -51,15 +51,17 @@ void Leaderboard::ShowLeaderboard() {
     spdlog::info("--show leaderboard");
     auto& service = engine::GamesService::Get();
     if (!service.IsAuthenticated()) SignIn();
-    const auto& titles =
-        Common::instance().isChineseLanguge() == 1 ? kModeTitlesChinese : kModeTitlesEnglish;
+    const bool chinese = Common::instance().isChineseLanguge() == 1;
+    const auto& titles = chinese ? kModeTitlesChinese : kModeTitlesEnglish;
     std::vector<engine::LeaderboardRow> rows;
     for (std::size_t k = 0; k < titles.size(); ++k) {
         rows.push_back({std::string(titles[k]), Configuration::LEADERBOARD_ID[k]});
     }
-    service.ShowLeaderboardUI(rows);
+    service.ShowLeaderboardUI(rows, chinese);
 }
 
-void Leaderboard::ShowAchievement() { engine::GamesService::Get().ShowAchievementsUI(); }
+void Leaderboard::ShowAchievement() {
+    engine::GamesService::Get().ShowAchievementsUI(Common::instance().isChineseLanguge() == 1);
+}
 
 }  // namespace VelkoLib

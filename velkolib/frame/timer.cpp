@@ -36,6 +36,29 @@ void Timer::startTiming(float time, CompleteEvent completed, UpdateEvent update,
     offsetTime = 0.0f;
     isEnd = false;
     isTimer = true;
+    Ticking(true);
+}
+
+void Timer::Ticking(bool on) {
+    // A running one-shot timer counts as pending work (the driver's settle
+    // waits for it); a repeating or stopped one does not.
+    ticks_.Cancel();
+    if (!on) return;
+    // The engine cancels the ticks with the timer's object. A timer that
+    // reports progress ticks every frame; any other sleeps until it is due and
+    // then checks every frame until it completes, so a still screen can idle.
+    engine::CallOptions options{.owner = id(),
+                                .name = "Timer",
+                                .clock = isIgnoreTimeScale ? engine::SchedulerClock::Unscaled
+                                                           : engine::SchedulerClock::Scaled,
+                                .finite = !isRepeate};
+    if (updateEvent) {
+        ticks_ = engine().scheduler().EveryFrame([this] { Tick(); }, std::move(options));
+        return;
+    }
+    const float elapsed = Time_() - offsetTime - timeStart;
+    const float wait = std::max(0.0f, timeTarget - elapsed);
+    ticks_ = engine().scheduler().Every(wait, kCheckInterval, [this] { Tick(); }, std::move(options));
 }
 
 float Timer::GetLeftTime() const { return std::clamp(timeTarget - now, 0.0f, timeTarget); }
@@ -48,6 +71,7 @@ void Timer::pauseTimer() {
     if (isTimer) {
         isTimer = false;
         _pauseTime = Time_();
+        Ticking(false);
     }
 }
 
@@ -59,6 +83,7 @@ void Timer::connitueTimer() {
     if (!isTimer) {
         offsetTime += Time_() - _pauseTime;
         isTimer = true;
+        Ticking(true);
     }
 }
 
@@ -70,6 +95,7 @@ void Timer::reStartTimer() {
 void Timer::destory() {
     isTimer = false;
     isEnd = true;
+    Ticking(false);
     if (isDestory) engine().Destroy(gameObject());
 }
 
@@ -83,8 +109,8 @@ void Timer::OnResumeGame() {
     connitueTimer();
 }
 
-void Timer::Update() {
-    if (!isTimer) return;
+void Timer::Tick() {
+    if (!isTimer || !isActiveAndEnabled()) return;
     timeNow = Time_() - offsetTime;
     now = timeNow - timeStart;
     if (updateEvent) updateEvent(timeTarget > 0 ? std::clamp(now / timeTarget, 0.0f, 1.0f) : 1.0f);
@@ -94,6 +120,7 @@ void Timer::Update() {
         if (isRepeate) {
             timeStart = Time_();
             offsetTime = 0.0f;
+            if (!updateEvent) Ticking(true);  // sleep until the next round is due
         } else {
             destory();
         }

@@ -1,6 +1,7 @@
 #pragma once
-// A named one-shot or repeating timer on a scene object of its own. Time the
-// app spends in the background never counts, even for real-time timers.
+// A named one-shot or repeating timer on a scene object of its own, advanced
+// once per frame by the engine's scheduler. Time the app spends in the
+// background never counts, even for real-time timers.
 #include <functional>
 #include <string>
 
@@ -46,7 +47,16 @@ public:
 
     void OnPauseGame() override;
     void OnResumeGame() override;
-    void Update() override;
+
+private:
+    // One frame of a running timer.
+    void Tick();
+    // Starts or stops the per-frame ticks on the engine's scheduler.
+    // How often a due timer checks until it completes (one frame).
+    static constexpr float kCheckInterval = 1.0f / 60.0f;
+    void Ticking(bool on);
+
+    engine::ScheduledCall ticks_;
 };
 
 }  // namespace VelkoLib

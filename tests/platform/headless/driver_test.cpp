@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 
 #include "platform/engine/camera.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/render/text_mesh.hpp"
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -208,13 +213,160 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap 1\n", 1, "argument"},
                       BadLine{"key f9\n", 1, "unknown key"},
                       BadLine{"pref set K 1x\n", 1, "not a value"},
-                      BadLine{"place 0 0\n", 1, "no piece"}),
+                      BadLine{"place 0 0\n", 1, "no piece"},
+                      // Time out of bounds: too long to run, or no time at all.
+                      BadLine{"wait 1e9\n", 1, "takes 0 to 86400 seconds, not '1e9'"},
+                      BadLine{"wait 1\nwait 1e7\n", 2, "takes 0 to 86400 seconds"},
+                      BadLine{"wait 86400.5\n", 1, "takes 0 to 86400 seconds"},
+                      BadLine{"wait -1\n", 1, "takes 0 to 86400 seconds"},
+                      BadLine{"settle -5\n", 1, "takes 0 to 86400 seconds, not '-5'"},
+                      BadLine{"wait inf\n", 1, "not a number"},
+                      BadLine{"settle nan\n", 1, "not a number"},
+                      BadLine{"scene Test\ndrag 0 0 1 1 1e8\n", 2, "takes 0 to 86400 seconds"},
+                      BadLine{"pref set Name \"open\n", 1, "quote is left open"},
+                      BadLine{"wait 0\ndump \"\n", 2, "quote is left open"}),
     // Named after the expected reason, so a failure says which case broke.
     [](const ::testing::TestParamInfo<BadLine>& info) {
         std::string name = std::to_string(info.index) + "_";
         for (char ch : std::string_view(info.param.reason)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// Every key name reaches the game as that key, down on one frame and up on the next.
+struct KeyProbe : Component {
+    std::vector<std::pair<Key, bool>> seen;  // key, down (else up)
+    void Update() override {
+        for (std::string_view name : KeyNames()) {
+            const Key k = *KeyFromName(name);
+            if (engine().input().GetKeyDown(k)) seen.emplace_back(k, true);
+            if (engine().input().GetKeyUp(k)) seen.emplace_back(k, false);
+        }
+    }
+};
+
+TEST_F(DriverFixture, KeyAcceptsEveryKeyTheDesktopBinds) {
+    struct Case {
+        const char* name;
+        Key key;
+    };
+    const Case cases[] = {
+        {"a", Key::A},       {"menu", Key::Menu},   {"escape", Key::Escape}, {"1", Key::Num1},
+        {"2", Key::Num2},    {"3", Key::Num3},      {"4", Key::Num4},        {"5", Key::Num5},
+        {"6", Key::Num6},    {"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},
+        {"right", Key::Right}, {"w", Key::W},       {"s", Key::S},           {"d", Key::D},
+        {"r", Key::R},       {"enter", Key::Enter},
+    };
+    auto& probe = e.CreateObject("Keys").AddComponent<KeyProbe>();
+    e.Step(Driver::kStep);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe.seen.clear();
+        ASSERT_EQ(Run(std::string("key ") + c.name + "\n"), 0) << err.str();
+        EXPECT_EQ(probe.seen, (std::vector<std::pair<Key, bool>>{{c.key, true}, {c.key, false}}));
+    }
+    EXPECT_EQ(Run("key 7\n"), 2);
+    EXPECT_NE(err.str().find("keys: a escape menu 1 2"), std::string::npos) << err.str();
+}
+
+TEST_F(DriverFixture, TextsByPathTellsEqualNamesApart) {
+    e.scenes().Register("Twins", [](Engine& engine) {
+        GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        for (const char* button : {"PlayBtn", "ShareBtn"}) {
+            GameObject& b = engine.CreateObject(button, &canvas);
+            engine.CreateObject("Text", &b).AddComponent<Text>(std::string(button) + " label", 30);
+        }
+        GameObject& hidden = engine.CreateObject("HiddenBtn", &canvas);
+        engine.CreateObject("Text", &hidden).AddComponent<Text>("hidden", 30);
+        hidden.SetActive(false);
+        GameObject& world = engine.CreateObject("Tile");
+        engine.CreateObject("Text", &world).AddComponent<TextMesh>("7", 40);
+    });
+    ASSERT_EQ(Run("scene Twins\nsettle\ndump\n"), 0) << err.str();
+    const auto j = LastJson();
+    EXPECT_EQ(j["texts"]["Text"], "PlayBtn label") << "texts stays as it was: the first wins";
+    EXPECT_EQ(j["textsByPath"],
+              (nlohmann::json{{"Canvas/PlayBtn/Text", "PlayBtn label"},
+                              {"Canvas/ShareBtn/Text", "ShareBtn label"},
+                              {"Tile/Text", "7"}}));
+}
+
+// A stand-in for a full-screen ad card that closes after `seconds`.
+struct FakeAdCard : Component {
+    float left = 2.0f;
+    void Update() override {
+        left -= engine().time().unscaledDeltaTime;
+        if (left <= 0.0f) engine().Destroy(gameObject());
+    }
+};
+
+TEST_F(DriverFixture, SettleWaitsUntilNoFullScreenAdShows) {
+    ObjectId card = kNoObject;
+    e.SetFullScreenAdProbe([&] { return e.IsAlive(card); });
+    card = e.CreateObject("Card").AddComponent<FakeAdCard>().gameObject().id();
+    ASSERT_EQ(Run("settle 1\n"), 0) << err.str();
+    EXPECT_TRUE(e.fullScreenAdShowing()) << "the limit still holds";
+    EXPECT_NEAR(e.time().unscaledTime, 1.0, 0.05);
+    ASSERT_EQ(Run("settle\n"), 0) << err.str();
+    EXPECT_FALSE(e.fullScreenAdShowing());
+    EXPECT_NEAR(e.time().unscaledTime, 2.0, 0.05) << "and no longer than the ad";
+    e.SetFullScreenAdProbe({});
+}
+
+// A running one-shot timer is work pending, like a delayed call; an endless
+// per-frame call is not.
+TEST_F(DriverFixture, SettleWaitsForFiniteFrameCallsOnly) {
+    int frames = 0;
+    ScheduledCall timer;
+    timer = e.scheduler().EveryFrame(
+        [&] {
+            if (++frames == 90) timer.Cancel();
+        },
+        {.finite = true});
+    e.scheduler().EveryFrame([] {});  // a ticker that never ends
+    ASSERT_EQ(Run("settle\n"), 0) << err.str();
+    EXPECT_EQ(frames, 90);
+    EXPECT_NEAR(e.time().time, 1.5, 0.05);
+}
+
+// A stream whose second line fails to read, as a disk error would.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type underflow() override {
+        if (served_) throw std::ios_base::failure("read error");
+        served_ = true;
+        setg(line_, line_, line_ + sizeof(line_) - 1);
+        return traits_type::to_int_type(line_[0]);
+    }
+
+private:
+    char line_[8] = "wait 1\n";
+    bool served_ = false;
+};
+
+TEST_F(DriverFixture, ScriptsThatCannotBeReadFail) {
+    FailingBuffer buffer;
+    std::istream broken(&buffer);
+    Driver d(e, hooks, out, err);
+    EXPECT_EQ(d.Run(broken), 2);
+    EXPECT_NE(err.str().find("line 2: the script cannot be read"), std::string::npos) << err.str();
+    EXPECT_NEAR(e.time().time, 1.0, 1e-3) << "the line before the failure ran";
+
+    struct Case {
+        std::filesystem::path script;
+        const char* reason;
+    };
+    const std::filesystem::path dir = e.dataFolder().Root();
+    std::filesystem::create_directories(dir);
+    for (const Case& c : {Case{dir, "it is a directory"}, Case{dir / "missing.txt", "cannot read script"}}) {
+        SCOPED_TRACE(c.script.string());
+        err.str("");
+        EXPECT_EQ(d.RunFile(c.script), 2);
+        EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
+    }
+    std::ofstream(dir / "ok.txt") << "wait 0.5\n";
+    EXPECT_EQ(d.RunFile(dir / "ok.txt"), 0);
+}
 
 TEST(DriverWords, QuotesAndComments) {
     auto w = SplitCommand("pref set  Key \"a # b\"  # trailing");
@@ -223,6 +375,14 @@ TEST(DriverWords, QuotesAndComments) {
     EXPECT_TRUE(w[3].quoted);
     EXPECT_FALSE(w[2].quoted);
     EXPECT_TRUE(SplitCommand("   # only a comment").empty());
+    std::vector<Word> words;
+    std::string error;
+    EXPECT_FALSE(SplitCommand("pref set Name \"no end # here", words, error));
+    EXPECT_EQ(error, "a quote is left open");
+    EXPECT_TRUE(SplitCommand("pref set Name \"\"", words, error));
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[3].text, "");
+    EXPECT_TRUE(words[3].quoted);
 }
 
 }  // namespace

@@ -89,6 +89,53 @@ TEST(Timer, SceneTimerDiesWithItsSceneLibraryTimerSurvives) {
     EXPECT_EQ(libFired, 1);
 }
 
+// Listeners that start new timers and stop other ones, as the ad break's
+// chain of timers does, while the frame's timers are being advanced.
+TEST(Timer, ListenersMayStartAndStopTimers) {
+    Engine e;
+    int chained = 0, victimFired = 0, ticks = 0;
+    Timer& victim = Timer::createTimer("Victim");
+    victim.startTiming(0.5f, [&] { ++victimFired; }, nullptr);
+    Timer& first = Timer::createTimer("First");
+    first.startTiming(0.2f, [&] {
+        victim.destory();
+        Timer::createTimer("Chained").startTiming(0.2f, [&] { ++chained; }, [&](float) { ++ticks; });
+    }, nullptr);
+    Seconds(e, 0.3f);
+    EXPECT_EQ(e.Find("Victim"), nullptr);
+    EXPECT_NE(e.Find("Chained"), nullptr);
+    Seconds(e, 1.0f);
+    EXPECT_EQ(victimFired, 0);
+    EXPECT_EQ(chained, 1);
+    EXPECT_NEAR(ticks, 13, 1);  // one progress call per frame of its 0.2 s
+    EXPECT_EQ(e.pendingCalls(), 0u);  // every timer that ended let go of the scheduler
+}
+
+// A running one-shot timer counts as work that will end (the driver's settle
+// waits for it); a repeating, paused or ended one does not.
+TEST(Timer, OnlyRunningOneShotTimersCountAsFinite) {
+    Engine e;
+    auto finite = [&] { return e.scheduler().FiniteCount(); };
+    Timer& once = Timer::createTimer("Once");
+    once.startTiming(0.5f, nullptr, nullptr, true, false, false);
+    Timer& repeat = Timer::createTimer("Repeat");
+    repeat.startTiming(0.5f, nullptr, nullptr, true, true, false);
+    EXPECT_EQ(finite(), 1u);
+    once.pauseTimer();
+    EXPECT_EQ(finite(), 0u);
+    once.connitueTimer();
+    EXPECT_EQ(finite(), 1u);
+    Seconds(e, 0.6f);
+    EXPECT_TRUE(once.isEnd);
+    EXPECT_EQ(finite(), 0u);
+    once.startTiming(0.5f, nullptr, nullptr, true, false, false);  // started again
+    EXPECT_EQ(finite(), 1u);
+    e.Destroy(once.gameObject());
+    EXPECT_EQ(finite(), 0u);
+    repeat.destory();
+    EXPECT_EQ(e.pendingCalls(), 0u);
+}
+
 TEST(Common, FindObjectLooksUnderShownParentOnly) {
     Engine e;
     engine::GameObject& ui = e.CreateObject("VelkoUI");

@@ -1,0 +1,55 @@
+#pragma once
+// Pictures scaled to the size they are drawn at, made once with an area
+// filter: a resting tile is then copied pixel for pixel instead of being
+// scaled down from its full-size picture in every frame. A size is made once
+// it is asked for in two paints in a row (the sizes of a scale animation come
+// and go, and those paint from the full picture); sizes unused for a while
+// are dropped.
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/desktop/sdl_handles.hpp"
+#include "platform/engine/resources.hpp"
+
+namespace desktop {
+
+// The bitmap scaled to w × h by averaging the pixels each output pixel
+// covers, alpha-weighted so transparent neighbours never darken an edge.
+engine::Bitmap ScaleBitmap(const engine::Bitmap& source, int w, int h);
+
+class ScaledPictures {
+  public:
+    // Paints a size may go unused before its picture is dropped.
+    static constexpr long kKeepPaints = 180;
+
+    explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The picture of path (full size sourceW × sourceH, pixels from source
+    // when they are needed) at w × h; nullptr while that size is not worth
+    // making (first asked for in this paint), when the picture is not larger
+    // (scaling up is left to the renderer) or when it cannot be made.
+    SDL_Texture* Get(const std::string& path, int sourceW, int sourceH, int w, int h,
+                     const std::function<const engine::Bitmap*()>& source);
+    // Ends a paint: drops sizes not asked for in kKeepPaints paints.
+    void EndPaint();
+
+    // Scaled pictures made so far, and held now.
+    long made() const { return made_; }
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        TexturePtr texture;
+        long lastAsked = 0;
+        bool failed = false;
+    };
+    SDL_Renderer* renderer_;
+    std::map<std::tuple<std::string, int, int>, Entry> entries_;
+    long paint_ = 0;
+    long made_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,17 @@
+#pragma once
+// When the engine next needs a frame of its own, so that a front end can
+// sleep in between: now while anything animates, starts, loads, transfers or
+// repeats; at the earliest delayed call; never when only input (or the
+// per-frame checks of components, which the front end wakes for) can change
+// anything.
+#include <optional>
+
+namespace engine {
+
+class Engine;
+
+// Real seconds until the engine needs a frame (0: now); nullopt: not before
+// the next input.
+std::optional<double> SecondsUntilDue(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+// The window loop's pace: full rate while something moves or is due soon,
+// asleep otherwise (with rare look-ins for per-frame checks), no wake-ups in
+// the background, and sleeps made up in clamp-sized steps. Also the engine's
+// next due moment that the loop sleeps towards.
+#include "platform/desktop/loop_pacing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/next_due.hpp"
+#include "platform/tween/tween_bindings.hpp"
+#include "platform/tween/tween_manager.hpp"
+
+namespace {
+
+using desktop::PacingState;
+using desktop::SecondsToNextWake;
+
+TEST(LoopPacing, WakesAsSoonAsSomethingIsDueAndRarelyWhenStill) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    constexpr int kStill = desktop::kStillFramesBeforeIdle + 1;
+    struct Case {
+        const char* name;
+        PacingState state;
+        double wake;
+    };
+    const Case cases[] = {
+        {"the screen just changed", {false, 0, 0.0, std::nullopt}, desktop::kFrameSeconds},
+        {"not yet still long enough",
+         {false, kStill - 1, 0.0, std::nullopt},
+         desktop::kFrameSeconds},
+        {"still, nothing due", {false, kStill, 0.0, std::nullopt}, desktop::kIdleWakeSeconds},
+        {"still for a while", {false, kStill, 6.0, std::nullopt}, desktop::kDeepIdleWakeSeconds},
+        {"still, a call due soon", {false, kStill, 6.0, 0.1}, 0.1},
+        {"still, a call due later", {false, kStill, 6.0, 30.0}, desktop::kDeepIdleWakeSeconds},
+        {"still, but a tween runs", {false, kStill, 6.0, 0.0}, desktop::kFrameSeconds},
+        {"background, nothing due", {true, 0, 0.0, std::nullopt}, kNever},
+        {"background, a transfer pending", {true, 0, 0.0, 0.0}, desktop::kBackgroundFrameSeconds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(SecondsToNextWake(c.state), c.wake);
+    }
+}
+
+TEST(LoopPacing, SleepsAreMadeUpInClampSizedSteps) {
+    struct Case {
+        const char* name;
+        double elapsed;
+        bool background;
+        std::vector<float> steps;
+    };
+    const Case cases[] = {
+        {"one frame", 1.0 / 60.0, false, {1.0f / 60.0f}},
+        {"a look-in after a sleep", 1.0, false, {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+        {"not a whole number of steps", 0.5, false, {1.0f / 3.0f, 1.0f / 6.0f}},
+        {"nothing elapsed", 0.0, false, {0.0f}},
+        {"a clock set back", -2.0, false, {0.0f}},
+        {"background: the real clock moves at once", 600.0, true, {600.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<float> steps =
+            desktop::CatchUpSteps(c.elapsed, 1.0f / 3.0f, c.background);
+        ASSERT_EQ(steps.size(), c.steps.size());
+        for (std::size_t k = 0; k < steps.size(); ++k) EXPECT_NEAR(steps[k], c.steps[k], 1e-5);
+    }
+    // After a suspend only a few seconds are made up.
+    const std::vector<float> steps = desktop::CatchUpSteps(3600.0, 1.0f / 3.0f, false);
+    EXPECT_NEAR(std::accumulate(steps.begin(), steps.end(), 0.0), desktop::kMaxCatchUpSeconds,
+                1e-3);
+}
+
+class NextDue : public ::testing::Test {
+  protected:
+    NextDue() { owner = &e.CreateObject("Owner").AddComponent<Probe>(); }
+    struct Probe : engine::Cloneable<Probe> {};
+    engine::Engine e;
+    Probe* owner = nullptr;
+};
+
+TEST_F(NextDue, ADelayedCallIsDueAtItsMomentInRealTime) {
+    e.Step(1.0f / 60.0f);
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt) << "nothing pending: only input";
+    owner->Invoke("later", 2.0f, [] {});
+    owner->Invoke("sooner", 0.5f, [] {});
+    ASSERT_TRUE(engine::SecondsUntilDue(e));
+    EXPECT_NEAR(*engine::SecondsUntilDue(e), 0.5, 1e-6);
+    e.time().timeScale = 0.5f;  // game time runs at half speed
+    EXPECT_NEAR(*engine::SecondsUntilDue(e), 1.0, 1e-6);
+    e.time().timeScale = 0.0f;
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt) << "halted game time never comes due";
+    e.time().timeScale = 1.0f;
+    owner->CancelInvoke("sooner");
+    EXPECT_NEAR(*engine::SecondsUntilDue(e), 2.0, 1e-6);
+    e.SetApplicationPaused(true);
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt) << "in the background calls wait";
+}
+
+TEST_F(NextDue, RunningTweensAndRepeatingCallsMeanNow) {
+    e.Step(1.0f / 60.0f);
+    owner->InvokeRepeating("tick", 1.0f, 1.0f, [] {});
+    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0);
+    owner->CancelInvoke("tick");
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt);
+
+    engine::ScaleTo(owner->gameObject(), 2.0f, 1.0f).SetLoops(-1);
+    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0) << "an endless tween runs too";
+    e.tweens().PauseAll();
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt) << "a paused tween moves nothing";
+    e.tweens().KillAll();
+    engine::ScaleTo(owner->gameObject(), 2.0f, 0.5f);
+    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0);
+    for (int k = 0; k < 40; ++k) e.Step(1.0f / 60.0f);
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt) << "the finished tween is gone";
+}
+
+TEST_F(NextDue, StartsAndSceneLoadsMeanNow) {
+    e.Step(1.0f / 60.0f);
+    e.CreateObject("Late").AddComponent<Probe>();
+    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0) << "a component waits for its start";
+    e.Step(1.0f / 60.0f);
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt);
+    e.scenes().Register("Next", [](engine::Engine&) {});
+    e.scenes().LoadScene("Next");
+    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0);
+}
+
+}  // namespace
