@@ -103,11 +103,21 @@ TEST_F(NextDue, ADelayedCallIsDueAtItsMomentInRealTime) {
     EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt) << "in the background calls wait";
 }
 
-TEST_F(NextDue, RunningTweensAndRepeatingCallsMeanNow) {
+TEST_F(NextDue, RepeatingCallsAreDueAtTheirNextRun) {
     e.Step(1.0f / 60.0f);
-    owner->InvokeRepeating("tick", 1.0f, 1.0f, [] {});
-    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0);
+    int runs = 0;
+    owner->InvokeRepeating("tick", 1.0f, 0.5f, [&runs] { ++runs; });
+    EXPECT_NEAR(*engine::SecondsUntilDue(e), 1.0, 1e-6);
+    for (int k = 0; k < 61; ++k) e.Step(1.0f / 60.0f);
+    ASSERT_EQ(runs, 1);
+    EXPECT_LE(*engine::SecondsUntilDue(e), 0.5) << "the next round is the next moment";
+    EXPECT_GT(*engine::SecondsUntilDue(e), 0.4);
     owner->CancelInvoke("tick");
+    EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt);
+}
+
+TEST_F(NextDue, RunningTweensMeanNow) {
+    e.Step(1.0f / 60.0f);
     EXPECT_EQ(engine::SecondsUntilDue(e), std::nullopt);
 
     engine::ScaleTo(owner->gameObject(), 2.0f, 1.0f).SetLoops(-1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/next_due.hpp"
 #include "velkolib/frame/common.hpp"
 #include "velkolib/frame/timer.hpp"
 
@@ -33,6 +34,26 @@ TEST(Timer, RealTimeTimerIgnoresTimeInTheBackground) {
     EXPECT_EQ(fired, 1);
     e.Step(kFrame);
     EXPECT_EQ(e.Find("T"), nullptr);  // a one-shot timer removes its object
+}
+
+// A still screen with a timer running must be able to sleep until the timer
+// is due; only a timer that reports progress needs every frame.
+TEST(Timer, TimerWithoutProgressLetsTheLoopSleepUntilDue) {
+    Engine e;
+    e.Step(kFrame);
+    int fired = 0;
+    Timer::createTimer("Sleepy").startTiming(2.0f, [&] { ++fired; }, nullptr, false, true, false);
+    e.Step(kFrame);
+    EXPECT_NEAR(*engine::SecondsUntilDue(e), 2.0, 0.05);
+    Seconds(e, 2.1f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GT(*engine::SecondsUntilDue(e), 1.8) << "the next round sleeps again";
+    Seconds(e, 2.0f);
+    EXPECT_EQ(fired, 2);
+
+    Timer::createTimer("Busy").startTiming(5.0f, nullptr, [](float) {});
+    e.Step(kFrame);
+    EXPECT_EQ(engine::SecondsUntilDue(e), 0.0);
 }
 
 TEST(Timer, RepeatingTimerFiresEveryPeriodUntilDestroyed) {
