@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "match_two_scene_fixture.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -172,6 +173,61 @@ TEST_F(MatchTwoScene, RestartDealsAFreshGame) {
     Seconds(3.0f);
     EXPECT_TRUE(InputOn());
     EXPECT_NE(Board(), Playable());
+}
+
+}  // namespace
+}  // namespace match_two_test
+
+namespace match_two_test {
+namespace {
+
+TEST_F(MatchTwoScene, PraiseByPointsWithItsSoundOnlyWhenSoundIsOn) {
+    struct Case {
+        int points;
+        bool sound;
+        const char* clip;    // "" for none
+        const char* banner;  // "" when no banner shows
+    };
+    const std::vector<Case> cases = {
+        {511, true, "", ""},
+        {512, true, "Audio/good", "Sprites/English/good"},
+        {1024, true, "Audio/nice", "Sprites/English/cool"},
+        {2048, true, "Audio/excellent", "Sprites/English/wonderful"},
+        {4096, false, "", "Sprites/English/wonderful"},
+    };
+    PrepareSavedGame(Playable());
+    Enter();
+    engine::AudioSource& player = *ui().scene().ScoreMusicManager;
+    for (const Case& c : cases) {
+        prefs().SetInt("Sound", c.sound ? 1 : 0);
+        player.Stop();
+        player.clip = "";
+        ui().scene().Good->SetActive(false);
+        ui().ScoreMusic(c.points);
+        EXPECT_EQ(player.clip, c.clip) << c.points;
+        const bool shown = ui().scene().Good->activeSelf();
+        EXPECT_EQ(shown, *c.banner != '\0') << c.points;
+        if (shown) {
+            EXPECT_EQ(ui().scene().Good->GetComponentInChildren<engine::Image>(true)->sprite,
+                      c.banner)
+                << c.points;
+        }
+    }
+}
+
+TEST_F(MatchTwoScene, ClicksOnTouchAndOnTheMergesStart) {
+    Numbers board = Playable();
+    board[2][2] = board[1][1];
+    PrepareSavedGame(board);
+    Enter();
+    engine::AudioSource& player = *ui().scene().OprationMusicManager;
+    Press({1, 1});
+    EXPECT_EQ(player.clip, "Audio/select");
+    player.clip = "";
+    MoveTo({2, 2});
+    EXPECT_EQ(player.clip, "Audio/select");
+    Release();
+    EXPECT_EQ(player.clip, "Audio/combo1");
 }
 
 }  // namespace
