@@ -138,11 +138,7 @@ TEST_F(MatchTwoScene, InputIsBackWhenTheNewTileHasLanded) {
     EXPECT_EQ(Board(), Resolved(board, {{1, 1}, {2, 2}}, announced));
     EXPECT_EQ(TileAt({1, 0}).position().y, CommonInitManager::StandardCellCenter(1, 0).y);
     // Saved at once: the file holds the board that is shown.
-    std::vector<ChessSave> saved;
-    std::string error;
-    ASSERT_TRUE(Saving::ParseBoard(Saving::Load("panel2.json"), saved, error)) << error;
-    EXPECT_EQ(saved[1 * 5 + 1].ChessNumber, std::to_string(Board()[1][1]));
-    EXPECT_EQ(saved[1 * 5 + 0].ChessNumber, std::to_string(announced));
+    EXPECT_EQ(SavedBoard(), Board());
 }
 
 TEST_F(MatchTwoScene, TopRowMergeOnlyDropsTheNewTile) {
@@ -263,13 +259,7 @@ TEST_F(MatchTwoScene, RefreshKeepsTheNumbersAndPutsAPairOnTop) {
     };
     EXPECT_EQ(sorted(after), sorted(board));
     EXPECT_EQ(prefs().GetInt("Model2FreashCount"), 1);
-    std::vector<ChessSave> saved;
-    std::string error;
-    ASSERT_TRUE(Saving::ParseBoard(Saving::Load("panel2.json"), saved, error)) << error;
-    for (int k = 0; k < 25; ++k) {
-        EXPECT_EQ(saved[static_cast<std::size_t>(k)].ChessNumber,
-                  std::to_string(after[k / 5][k % 5]));
-    }
+    EXPECT_EQ(SavedBoard(), after);
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) EXPECT_FLOAT_EQ(Scale({i, j}), 1.0f);
 }

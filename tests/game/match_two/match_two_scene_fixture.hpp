@@ -88,6 +88,21 @@ class MatchTwoScene : public ::testing::Test {
         prefs().SetInt("Model2FreashCount", 2);
     }
 
+    // The board as "panel2.json" holds it (all 0 when it cannot be read).
+    Numbers SavedBoard() {
+        std::vector<ChessSave> cells;
+        std::string error;
+        Numbers b{};
+        if (!Saving::ParseBoard(Saving::Load("panel2.json"), cells, error)) {
+            ADD_FAILURE() << error;
+            return b;
+        }
+        for (int k = 0; k < 25; ++k) {
+            b[k / 5][k % 5] = std::stoi(cells[static_cast<std::size_t>(k)].ChessNumber);
+        }
+        return b;
+    }
+
     void Enter() {
         e.scenes().LoadScene("Model2");
         Frames(2);
