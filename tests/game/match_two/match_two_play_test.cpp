@@ -185,6 +185,31 @@ TEST_F(MatchTwoScene, MergePointsDoubleInCrazyTime) {
     }
 }
 
+// A merge that fills the Crazy Time round offers it once the board rests,
+// in place of the praise the points would earn.
+TEST_F(MatchTwoScene, FullRoundOffersCrazyTimeInsteadOfThePraise) {
+    struct Case {
+        int roundBefore;
+        bool offered;
+    };
+    for (const Case& c : std::vector<Case>{{0, false}, {3790, true}}) {
+        Numbers board = Playable();
+        board[1][1] = 256;
+        board[2][2] = 256;
+        PrepareSavedGame(board);
+        prefs().SetInt("CrazyTimeMode_2_RoundScore", c.roundBefore);
+        Enter();
+        Gesture({1, 1}, {{2, 2}});
+        Frames(14);  // the flight has landed: 512 points
+        EXPECT_EQ(prefs().GetInt("Model2Score"), 512);
+        EXPECT_EQ(ui().scene().Good->activeSelf(), !c.offered) << c.roundBefore;
+        Seconds(0.5f);
+        EXPECT_EQ(ui().scene().crazyTimePanel->activeSelf(), c.offered) << c.roundBefore;
+        e.scenes().LoadScene("Start");
+        Frames(2);
+    }
+}
+
 TEST_F(MatchTwoScene, GameEndsRightAfterTheLastTileLands) {
     // Twenty-five different numbers but one pair at the bottom of the last column.
     Numbers board = Distinct();
