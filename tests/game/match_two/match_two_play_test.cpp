@@ -129,9 +129,13 @@ TEST_F(MatchTwoScene, InputIsBackWhenTheNewTileHasLanded) {
     Release();
     EXPECT_FALSE(global().CanPressUI);
     EXPECT_FALSE(ctrl().TouchEnabled());
-    Frames(6);
+    Frames(10);
     EXPECT_FALSE(TileAt({1, 1}).activeSelf());  // its copy is on the way
-    Frames(16);                                 // 0.37 s after the release
+    EXPECT_EQ(prefs().GetInt("Model2Score"), 0);
+    Frames(4);  // 0.23 s: landed and doubled
+    EXPECT_EQ(Board()[2][2], 2 * board[2][2]);
+    EXPECT_EQ(prefs().GetInt("Model2Score"), 2 * board[2][2]);
+    Frames(8);  // 0.37 s after the release
     EXPECT_FALSE(InputOn());
     Frames(5);  // 0.45 s
     EXPECT_TRUE(InputOn());
