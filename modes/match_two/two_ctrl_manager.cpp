@@ -152,9 +152,10 @@ void TwoCtrlManager::OnTouchDrag() {
 
 void TwoCtrlManager::OnTouchUp() {
     const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
-    if (VelkoLib::InterTiming::IsAdBreaking()) {
-        // The break swallows the release, not the tiles' looks.
+    // A release the game does not act on (a second finger down, an ad
+    // break) still ends the gesture: no tile stays shrunk or lit.
+    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended ||
+        VelkoLib::InterTiming::IsAdBreaking()) {
         EndGesture();
         return;
     }

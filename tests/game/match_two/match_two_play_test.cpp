@@ -293,12 +293,15 @@ TEST_F(MatchTwoScene, RefreshKeepsTheNumbersAndPutsAPairOnTop) {
         for (int j = 0; j < 5; ++j) EXPECT_FLOAT_EQ(Scale({i, j}), 1.0f);
 }
 
-// An ad break or the welcome-back panel that swallows the release ends the
-// gesture: no tile stays shrunk or lit, and the next plain tap merges nothing.
+// A release the game does not act on (an ad break, the welcome-back panel, a
+// second finger on the screen) still ends the gesture: no tile stays shrunk
+// or lit, and the next plain tap merges nothing.
 TEST_F(MatchTwoScene, SwallowedReleaseEndsTheGestureCleanly) {
-    enum class Break { Ad, WelcomeBack };
-    for (Break kind : {Break::Ad, Break::WelcomeBack}) {
-        SCOPED_TRACE(kind == Break::Ad ? "ad break" : "welcome-back panel");
+    enum class Break { Ad, WelcomeBack, SecondFinger };
+    for (Break kind : {Break::Ad, Break::WelcomeBack, Break::SecondFinger}) {
+        SCOPED_TRACE(kind == Break::Ad            ? "ad break"
+                     : kind == Break::WelcomeBack ? "welcome-back panel"
+                                                  : "second finger");
         const Numbers board = DiagonalPair();
         PrepareSavedGame(board);
         Enter();
@@ -309,16 +312,23 @@ TEST_F(MatchTwoScene, SwallowedReleaseEndsTheGestureCleanly) {
         if (kind == Break::Ad) {
             breakObject = &e.CreateObject("InterTiming");
             breakObject->AddComponent<VelkoLib::InterTiming>().isAdBreaking = true;
-        } else {
+        } else if (kind == Break::WelcomeBack) {
             breakObject = &e.CreateObject("VelkoUI");
             e.CreateObject("Continue_panel", breakObject);
+        } else {
+            e.input().PointerDown(ScreenOf(engine::Vec3{0.0f, 6.0f, 0.0f}), 1);  // above the board
+            Frames(1);
         }
         Release();
         Frames(10);
         ExpectPlainLooks(init());
         EXPECT_TRUE(global().CanPressUI);
         EXPECT_FALSE(ctrl().ParticlePool()->HaveObjectActive());
-        e.Destroy(*breakObject);
+        if (breakObject) {
+            e.Destroy(*breakObject);
+        } else {
+            e.input().PointerUp(1);
+        }
         Frames(1);
         Press({1, 1});
         Release();
