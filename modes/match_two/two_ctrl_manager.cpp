@@ -6,6 +6,7 @@
 #include "core/global_manager.hpp"
 #include "core/pool.hpp"
 #include "core/tool_utility.hpp"
+#include "modes/match_two/engine_draw.hpp"
 #include "modes/match_two/two_init_manager.hpp"
 #include "modes/match_two/two_ui_manager.hpp"
 #include "platform/engine/camera.hpp"
@@ -94,14 +95,11 @@ bool TwoCtrlManager::CanAdd(const engine::GameObject& dragChess) const {
     return false;
 }
 
-int TwoCtrlManager::RandomNum() {
-    return match_two::RandomNum([this](int a, int b) { return engine().random().Range(a, b); });
-}
+int TwoCtrlManager::RandomNum() { return match_two::RandomNum(EngineDraw(engine())); }
 
 int TwoCtrlManager::GetNextNumber() {
     if (!Builder() || !Builder()->built()) return RandomNum();
-    return match_two::GetNextNumber(BoardNumbers(),
-                                    [this](int a, int b) { return engine().random().Range(a, b); });
+    return match_two::GetNextNumber(BoardNumbers(), EngineDraw(engine()));
 }
 
 bool TwoCtrlManager::IsOver() const {
@@ -209,7 +207,7 @@ void TwoCtrlManager::PressUp() {
     if (!pressed || !choice) return;
     const std::optional<MergeMove> move =
         ResolveMerge(BoardNumbers(), *choice, AnnouncedNumber(), global.CrazyTimeTime > 0.0f,
-                     [this](int a, int b) { return engine().random().Range(a, b); });
+                     EngineDraw(engine()));
     if (!move) return;
     global.CanPressUI = false;
     SetTouchEnabled(false);

@@ -7,6 +7,7 @@
 #include "core/global_manager.hpp"
 #include "core/pool.hpp"
 #include "core/saving.hpp"
+#include "modes/match_two/engine_draw.hpp"
 #include "modes/match_two/two_ctrl_manager.hpp"
 #include "modes/match_two/two_init_manager.hpp"
 #include "modes/match_two/two_ui_manager.hpp"
@@ -124,8 +125,7 @@ void TwoCtrlManager::Cut(Cell cell) {
     engine::GameObject* tile = Tile(cell);
     if (!tile) return;
     const std::optional<CutMove> move =
-        ResolveCut(BoardNumbers(), cell, AnnouncedNumber(),
-                   [this](int a, int b) { return engine().random().Range(a, b); });
+        ResolveCut(BoardNumbers(), cell, AnnouncedNumber(), EngineDraw(engine()));
     if (!move) return;
     auto& global = GM::Instance();
     global.SelectTool = GM::ToolSelect::None;

@@ -8,6 +8,7 @@
 #include "core/saving.hpp"
 #include "core/tool_utility.hpp"
 #include "core/ui_utility.hpp"
+#include "modes/match_two/engine_draw.hpp"
 #include "modes/match_two/two_ctrl_manager.hpp"
 #include "modes/match_two/two_ui_manager.hpp"
 #include "platform/engine/engine.hpp"
@@ -45,8 +46,6 @@ void TwoInitManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     CommonInitManager::OnDestroy();
 }
-
-int TwoInitManager::Draw(int a, int b) { return engine().random().Range(a, b); }
 
 engine::GameObject* TwoInitManager::CtrlObject() const {
     if (TwoUIManager* ui = TwoUIManager::Instance; ui && ui->scene().CtrlManager) {
@@ -149,8 +148,7 @@ void TwoInitManager::CreateChess(int i, int j, bool savedGame) {
 void TwoInitManager::AssignNumber(engine::GameObject& object) {
     Chess* chess = ChessOf(&object);
     if (!chess) return;
-    chess->RealNum =
-        match_two::AssignNumber(InitFinish, [this](int a, int b) { return Draw(a, b); });
+    chess->RealNum = match_two::AssignNumber(InitFinish, EngineDraw(engine()));
     AssignSpriteByNumber(object);
 }
 

@@ -46,7 +46,6 @@ class TwoInitManager : public CommonInitManager {
     void StartFreshBoard(bool restoreFailed);
     // The controller's object, whose touch area the board switches on.
     engine::GameObject* CtrlObject() const;
-    int Draw(int a, int b);
     bool built_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/pool.hpp"
 #include "core/saving.hpp"
 #include "core/ui_utility.hpp"
+#include "modes/match_two/engine_draw.hpp"
 #include "modes/match_two/match_two_refresh.hpp"
 #include "modes/match_two/match_two_scoring.hpp"
 #include "modes/match_two/two_ctrl_manager.hpp"
@@ -122,9 +123,7 @@ void TwoUIManager::Update() {
 
 // ------------------------------------------------------------------ the next number
 
-int TwoUIManager::FirstPlay() {
-    return RandomNum([this](int a, int b) { return engine().random().Range(a, b); });
-}
+int TwoUIManager::FirstPlay() { return RandomNum(EngineDraw(engine())); }
 
 void TwoUIManager::SetNextValue() {
     TwoCtrlManager* ctrl = TwoCtrlManager::Instance;
@@ -201,8 +200,7 @@ void TwoUIManager::Refresh() {
     TwoInitManager* init = TwoInitManager::Instance;
     if (!init || !init->built()) return;
     SetDataChange(GM::ModeTwoFreash);
-    const match_two::Refresh refresh = ResolveRefresh(
-        init->BoardNumbers(), [this](int a, int b) { return engine().random().Range(a, b); });
+    const match_two::Refresh refresh = ResolveRefresh(init->BoardNumbers(), EngineDraw(engine()));
     for (int k = 0; k < kCells; ++k) {
         const Cell c = CellAt(k);
         engine::GameObject* tile = init->ChessArray[c.i][c.j];
