@@ -198,7 +198,11 @@ void TwoUIManager::StopComboParticle() {
 
 void TwoUIManager::Refresh() {
     TwoInitManager* init = TwoInitManager::Instance;
-    if (!init || !init->built()) return;
+    if (!init || !init->built()) {
+        spdlog::error("Match Two refresh without a board");
+        GM::Instance().SelectTool = GM::ToolSelect::None;
+        return;
+    }
     SetDataChange(GM::ModeTwoFreash);
     const match_two::Refresh refresh = ResolveRefresh(init->BoardNumbers(), EngineDraw(engine()));
     for (int k = 0; k < kCells; ++k) {
