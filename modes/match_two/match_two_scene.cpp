@@ -60,6 +60,9 @@ GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
 void MatchTwoSceneHook::AddTemplates(play_screen::PlayScene& scene) {
     tileTemplate_ = &MakeTileTemplate(scene.engine, scene.templates, "Chess");
     moveTemplate_ = &MakeTileTemplate(scene.engine, scene.templates, "MoveChess");
+    // Moving copies pass over the board's tiles, numbers included.
+    moveTemplate_->GetComponentInChildren<SpriteRenderer>(true)->sortingOrder = 2;
+    moveTemplate_->GetComponentInChildren<TextMesh>(true)->sortingOrder = 3;
     particleTemplate_ = &MakeParticleTemplate(scene.engine, scene.templates);
 }
 
