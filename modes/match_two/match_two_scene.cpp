@@ -15,6 +15,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/play_scene_style.hpp"
+#include "play_screen/tile_template.hpp"
 #include "presentation/particle.hpp"
 #include "presentation/ui_kit.hpp"
 
@@ -25,19 +26,6 @@ namespace {
 using namespace engine;
 using play_screen::style::Label;
 using ui_kit::AddGroup;
-
-// The tile template: the record, its picture and its number text.
-GameObject& MakeTileTemplate(Engine& e, GameObject& templates, const std::string& name) {
-    GameObject& tile = e.CreateObject(name, &templates);
-    tile.AddComponent<Chess>();
-    e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
-    GameObject& number = e.CreateObject("Text", &tile);
-    number.SetLocalPosition({0.0f, 0.0f, -0.05f});
-    TextMesh& text = number.AddComponent<TextMesh>("", 100);
-    text.characterSize = 0.1f;
-    text.color = Color::White();
-    return tile;
-}
 
 // The touch sparkle: child 0 the effect that a press shows.
 GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
@@ -58,11 +46,9 @@ GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
 }  // namespace
 
 void MatchTwoSceneHook::AddTemplates(play_screen::PlayScene& scene) {
-    tileTemplate_ = &MakeTileTemplate(scene.engine, scene.templates, "Chess");
-    moveTemplate_ = &MakeTileTemplate(scene.engine, scene.templates, "MoveChess");
+    tileTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "Chess");
     // Moving copies pass over the board's tiles, numbers included.
-    moveTemplate_->GetComponentInChildren<SpriteRenderer>(true)->sortingOrder = 2;
-    moveTemplate_->GetComponentInChildren<TextMesh>(true)->sortingOrder = 3;
+    moveTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "MoveChess", 2);
     particleTemplate_ = &MakeParticleTemplate(scene.engine, scene.templates);
 }
 

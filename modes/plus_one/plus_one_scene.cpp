@@ -17,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/play_scene_style.hpp"
+#include "play_screen/tile_template.hpp"
 #include "presentation/particle.hpp"
 #include "presentation/ui_kit.hpp"
 
@@ -32,22 +33,6 @@ using play_screen::style::kCard;
 using play_screen::style::kInk;
 using play_screen::style::Label;
 using ui_kit::AddGroup;
-
-// The tile template: the record, its picture and its number text.
-GameObject& MakeTileTemplate(Engine& e, GameObject& templates) {
-    GameObject& tile = e.CreateObject("Chess", &templates);
-    tile.AddComponent<Chess>();
-    // One unit in the draw order, shown only inside the board frame.
-    tile.AddComponent<SortingGroup>();
-    tile.AddComponent<WorldClip>(Vec2{-5.45f, -7.45f}, Vec2{5.45f, 3.45f});
-    e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
-    GameObject& number = e.CreateObject("Text", &tile);
-    number.SetLocalPosition({0.0f, 0.0f, -0.05f});
-    TextMesh& text = number.AddComponent<TextMesh>("", 100);
-    text.characterSize = 0.1f;
-    text.color = Color::White();
-    return tile;
-}
 
 // A sparkle holder: child 0 the merge burst, child 1 the burst of a miss.
 GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
@@ -70,8 +55,8 @@ GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
 }  // namespace
 
 void PlusOneSceneHook::AddTemplates(play_screen::PlayScene& scene) {
-    tileTemplate_ = &MakeTileTemplate(scene.engine, scene.templates);
-    moveTemplate_ = &MakeTileTemplate(scene.engine, scene.templates);
+    tileTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "Chess");
+    moveTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "Chess");
     moveTemplate_->SetName("MoveChess");
     particleTemplate_ = &MakeParticleTemplate(scene.engine, scene.templates);
 }
