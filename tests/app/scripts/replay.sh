@@ -22,7 +22,7 @@ if [ "${NUMBLOOM_REPLAY_UPDATE:-0}" = 1 ]; then
     cp "$actual" "$expected"
     exit 0
 fi
-mask() { sed 's/"FreePanelTimeTxt":"[0-9:]*"/"FreePanelTimeTxt":"mm:ss"/g' "$1"; }
+mask() { sed 's/FreePanelTimeTxt":"[0-9:]*"/FreePanelTimeTxt":"mm:ss"/g' "$1"; }
 mask "$expected" >"$data/expected.masked"
 mask "$actual" >"$data/actual.masked"
 if ! cmp -s "$data/expected.masked" "$data/actual.masked"; then
