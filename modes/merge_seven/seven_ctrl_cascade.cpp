@@ -11,6 +11,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/text_mesh.hpp"
 #include "platform/tween/tween_bindings.hpp"
 #include "velkolib/config/configuration.hpp"
 
@@ -73,7 +74,22 @@ void SevenCtrlManager::PoptipScore(engine::GameObject& cell, int value, int valu
     SevenUIManager* ui = Screen();
     SevenInitManager* init = Board();
     if (!ui || !init) return;
+    // The floating points are set a little smaller than the cells' numbers:
+    // the pool hands out its first idle text, or a new last one.
+    Pool* pool = ui->poptipPool();
+    engine::GameObject* text = nullptr;
+    if (pool) {
+        for (engine::GameObject* o : pool->pool) {
+            if (o && !o->activeSelf()) {
+                text = o;
+                break;
+            }
+        }
+    }
     ui->MovePoptips(cell, value, valueTimes);
+    if (pool && !text && !pool->pool.empty()) text = pool->pool.back();
+    if (engine::TextMesh* mesh = text ? text->GetComponent<engine::TextMesh>() : nullptr)
+        mesh->fontSize = merge_seven::kPoptipFontSize;
     ui->SaveScore(GM::ModeSevenScore, GM::ModeSevenBest, LeaderboardId(), value);
     init->AssignAndNotOver();
     ui->SaveNumber(init->ChessArray, GM::ModeSevenNumber);

@@ -324,7 +324,8 @@ std::optional<std::vector<int>> SevenUIManager::Offer() const {
 bool SevenUIManager::Place(int i, int j, std::string& error) {
     SevenInitManager* init = seven_.init;
     SevenCtrlManager* ctrl = seven_.ctrl;
-    if (!init || !ctrl || !init->built() || !ctrl->TouchEnabled() || !ctrl->TakesPiece()) {
+    if (!init || !ctrl || !init->built() || !ctrl->TouchEnabled() || !ctrl->TakesPiece() ||
+        !ctrl->isActiveAndEnabled()) {
         error = "no piece is waiting";
         return false;
     }
@@ -369,7 +370,7 @@ bool SevenUIManager::Turn(std::string& error) {
     SevenInitManager* init = seven_.init;
     SevenCtrlManager* ctrl = seven_.ctrl;
     if (!init || !ctrl || !init->built() || !ctrl->TouchEnabled() || !ctrl->TakesPiece() ||
-        init->offer().form != Form::Two || !init->NewChessArray[1]) {
+        !ctrl->isActiveAndEnabled() || init->offer().form != Form::Two || !init->NewChessArray[1]) {
         error = "no pair is waiting";
         return false;
     }

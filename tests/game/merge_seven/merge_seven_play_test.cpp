@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/chess.hpp"
+#include "core/pool.hpp"
+#include "platform/render/text_mesh.hpp"
 #include "merge_seven_scene_fixture.hpp"
 #include "modes/merge_seven/merge_seven_piece.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -226,6 +228,11 @@ TEST_F(MergeSevenScene, AThreeGroupRisesAtTheArrivalWithItsPointsAndSound) {
     EXPECT_EQ(Shown()[0][0], 2);
     EXPECT_EQ(Score(), 3);
     EXPECT_EQ(LastMoveClip(), "Audio/combo1");
+    // The floating points, a little smaller than the cells' numbers.
+    engine::GameObject* points = ui().poptipPool()->GetObject();
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->GetComponent<engine::TextMesh>()->text, "3");
+    EXPECT_EQ(points->GetComponent<engine::TextMesh>()->fontSize, merge_seven::kPoptipFontSize);
     Settle();
     EXPECT_FALSE(ui().scene().Good->activeSelf());  // one merge: no praise
 }
