@@ -46,7 +46,8 @@ DriverRun Play(const std::string& script, const Rows* saved) {
     run.status = driver.Run(in);
     run.err = err.str();
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        run.lines.push_back(nlohmann::json::parse(line));
     ResetSingletons();
     return run;
 }

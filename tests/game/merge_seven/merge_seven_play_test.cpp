@@ -7,11 +7,12 @@
 
 #include "core/chess.hpp"
 #include "core/pool.hpp"
-#include "platform/render/text_mesh.hpp"
 #include "merge_seven_scene_fixture.hpp"
 #include "modes/merge_seven/merge_seven_piece.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
 #include "platform/ui/text.hpp"
+#include "velkolib/frame/common.hpp"
 
 namespace merge_seven_test {
 namespace {
@@ -435,6 +436,88 @@ TEST_F(MergeSevenScene, ARestoredGameShowsItsBoardAndScore) {
     EXPECT_EQ(PictureOf(init().ChessArray[0][0])->sprite, "Sprites/BG/y");
     EXPECT_EQ(PictureOf(init().ChessArray[4][4])->sprite, "Sprites/MyAtlas/Chessatlas/6");
     EXPECT_TRUE(PictureOf(init().ChessArray[1][0])->sprite.empty());
+}
+
+}  // namespace
+}  // namespace merge_seven_test
+
+namespace merge_seven_test {
+namespace {
+
+// Scissors: the release after a press on a cell cuts it, sevens included,
+// without a blast or a rescan; the offer comes back; the cut board is saved.
+TEST_F(MergeSevenScene, TheScissorsCutOneTileAndTheOfferComesBack) {
+    const Rows rows{{{7, 7, 0, 0, 0}, {3, 0, 0, 0, 0}, {}, {}, {}}};
+    PrepareSavedGame(rows);
+    prefs().SetInt("TotalPut", 2);
+    Enter();
+    ui().PressScciorBtn();
+    ui().UseToolBtn();
+    ASSERT_EQ(global().SelectTool, GlobalManager::ToolSelect::Sccior);
+    EXPECT_FALSE(init().NewChessArray[0]->activeSelf() || init().NewChessArray[1]->activeSelf());
+    // A press off the board keeps the scissors in hand.
+    Press({0.0f, 6.0f});
+    Release();
+    EXPECT_EQ(global().SelectTool, GlobalManager::ToolSelect::Sccior);
+    Press(CellCentre({1, 0}));
+    Release();
+    EXPECT_EQ(global().SelectTool, GlobalManager::ToolSelect::None);
+    EXPECT_FALSE(InputOn());
+    Seconds(merge_seven::kCutShrink + 0.05f);
+    EXPECT_TRUE(InputOn());
+    Numbers expected = FromRows(rows);
+    expected[1][0] = 0;
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(prefs().GetInt("TotalPut"), 1);
+    EXPECT_EQ(prefs().GetInt("ModeSevenSccior"), 1);
+    EXPECT_TRUE(init().NewChessArray[0]->activeSelf() || init().NewChessArray[1]->activeSelf());
+    std::vector<ChessSave> cells;
+    std::string error;
+    ASSERT_TRUE(Saving::ParseBoard(Saving::Load("panel7.json"), cells, error)) << error;
+    EXPECT_TRUE(cells[5].ChessNumber.empty());  // [1,0]
+    EXPECT_EQ(cells[0].ChessNumber, "7");
+}
+
+// The next-piece swap draws from the board's largest number, at least 2,
+// and holds input off while the tiles shrink and grow back.
+TEST_F(MergeSevenScene, TheNextPieceSwapDrawsFromTheBoardsLargestNumber) {
+    struct Case {
+        Rows rows;
+        int max;
+    };
+    const Case cases[] = {
+        {{{{1, 0, 0, 0, 0}, {0, 2, 0, 0, 0}, {}, {}, {}}}, 2},
+        {{{{1, 0, 0, 0, 0}, {0, 5, 0, 0, 0}, {}, {}, {}}}, 5},
+    };
+    for (const Case& c : cases) {
+        ResetSingletons();
+        GlobalManager::Instance().SelectMode = GlobalManager::Mode::MergeSeven;
+        PrepareSavedGame(c.rows);
+        Enter();
+        for (int round = 0; round < 8; ++round) {
+            ui().NextOne();
+            EXPECT_FALSE(InputOn());
+            Seconds(merge_seven::kSwapShrink + merge_seven::kSwapGrow + 0.05f);
+            ASSERT_TRUE(InputOn());
+            const auto offer = ui().Offer();
+            ASSERT_TRUE(offer);
+            for (int n : *offer) EXPECT_TRUE(n >= 1 && n <= c.max) << n;
+            EXPECT_EQ(init().NewChessArray[0]->GetChild(0).localScale().x, merge_seven::kCellScale);
+        }
+    }
+}
+
+TEST_F(MergeSevenScene, TheNextPieceVideoWithoutAVideoOnlySaysSo) {
+    PrepareSavedGame(kEmpty);
+    Enter();
+    const auto before = ui().Offer();
+    ui().VideoRewardNewChess();
+    // The pop-up follows the device's language, as every pop-up of the shell.
+    const bool chinese = VelkoLib::Common::instance().isChineseLanguge() == 1;
+    EXPECT_EQ(ui().scene().popUp->text, chinese ? "暂无资源" : "No resources");
+    EXPECT_TRUE(ui().scene().popUp->gameObject().parent()->activeSelf());
+    EXPECT_EQ(ui().Offer(), before);
+    EXPECT_TRUE(InputOn());
 }
 
 }  // namespace
