@@ -152,6 +152,9 @@ class CommonUIManager : public engine::Component, public PlayMode {
         int ShowNum = 0;
         int SpriteNumber = 0;
     };
+    // Deals the board's contents anew among its tiles (a random permutation);
+    // the tiles, columns outer and rows inner.
+    static std::vector<engine::GameObject*> ShuffleBoard(const ChessBoard& board);
     // The board's tiles, columns outer and rows inner, each once.
     static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr);
     // The content of each tile of rowList, in order.

@@ -235,15 +235,7 @@ void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
     shrink.OnComplete(engine::WhileAlive(*this, [this] {
         const ChessGrid* board = Board();
         if (!board) return;
-        std::vector<engine::GameObject*> rowList;
-        CopyRowData(rowList, *board);
-        std::vector<ToolTileData> tempList;
-        CloneData(rowList, tempList);
-        const std::array<int, 25> p = RandomIndex();
-        for (std::size_t k = 0; k < rowList.size(); ++k) {
-            const std::size_t from = static_cast<std::size_t>(p[k]);
-            if (from < tempList.size()) CopyElementData(*rowList[k], tempList[from]);
-        }
+        const std::vector<engine::GameObject*> rowList = ShuffleBoard(*board);
         for (std::size_t k = 0; k < rowList.size(); ++k) {
             ScaleToModeOne(*rowList[k], static_cast<int>(k));
         }
@@ -266,6 +258,19 @@ void CommonUIManager::OnRefreshGrown() {
     spdlog::warn("--refresh finished without a cascade scan");
     GlobalManager::Instance().CanPressUI = true;
     SetBoardTouchEnabled(true);
+}
+
+std::vector<engine::GameObject*> CommonUIManager::ShuffleBoard(const ChessBoard& board) {
+    std::vector<engine::GameObject*> rowList;
+    CopyRowData(rowList, board);
+    std::vector<ToolTileData> tempList;
+    CloneData(rowList, tempList);
+    const std::array<int, 25> p = RandomIndex();
+    for (std::size_t k = 0; k < rowList.size(); ++k) {
+        const std::size_t from = static_cast<std::size_t>(p[k]);
+        if (from < tempList.size()) CopyElementData(*rowList[k], tempList[from]);
+    }
+    return rowList;
 }
 
 void CommonUIManager::CopyRowData(std::vector<engine::GameObject*>& rowList,

@@ -245,15 +245,7 @@ void SevenUIManager::ModeSevenFreash(engine::GameObject& tile, int count) {
     shrink.OnComplete(engine::WhileAlive(*this, [this] {
         const ChessGrid* board = Board();
         if (!board) return;
-        std::vector<engine::GameObject*> rowList;
-        CopyRowData(rowList, *board);
-        std::vector<ToolTileData> tempList;
-        CloneData(rowList, tempList);
-        const std::array<int, 25> p = RandomIndex();
-        for (std::size_t k = 0; k < rowList.size(); ++k) {
-            const std::size_t from = static_cast<std::size_t>(p[k]);
-            if (from < tempList.size()) CopyElementData(*rowList[k], tempList[from]);
-        }
+        const std::vector<engine::GameObject*> rowList = ShuffleBoard(*board);
         for (std::size_t k = 0; k < rowList.size(); ++k) {
             ScaleToModeSeven(*rowList[k], static_cast<int>(k));
         }

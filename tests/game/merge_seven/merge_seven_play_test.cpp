@@ -3,6 +3,7 @@
 // board, blasts, pair order, game over, and input held off while a move runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/chess.hpp"
@@ -505,6 +506,39 @@ TEST_F(MergeSevenScene, TheNextPieceSwapDrawsFromTheBoardsLargestNumber) {
             EXPECT_EQ(init().NewChessArray[0]->GetChild(0).localScale().x, merge_seven::kCellScale);
         }
     }
+}
+
+// The refresh on this board: shrink, shuffle, grow back to the cell scale,
+// and 0.5 s later the rescan; with no three alike nothing merges and the
+// waiting single comes back unchanged.
+TEST_F(MergeSevenScene, TheRefreshShufflesGrowsBackToTheCellScaleAndRescans) {
+    const Rows rows{{{1, 1, 2, 2, 0}, {3, 3, 4, 4, 0}, {5, 5, 6, 6, 0}, {}, {}}};
+    PrepareSavedGame(rows);
+    prefs().SetInt("TotalFreash", 2);
+    Enter();
+    Deal({Form::One, {4, 0}});
+    ui().PressFreashBtn();
+    ui().UseToolBtn();
+    const float grown = merge_seven::kRefreshShrink + merge_seven::kRefreshGrow;
+    Seconds(grown + merge_seven::kRefreshScanDelay - 0.1f);
+    EXPECT_FALSE(InputOn());
+    Seconds(0.2f);
+    EXPECT_TRUE(InputOn());
+    std::vector<int> before, after;
+    for (const auto& column : FromRows(rows))
+        for (int n : column) before.push_back(n);
+    for (const auto& column : Shown())
+        for (int n : column) after.push_back(n);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    for (const auto& column : init().ChessArray)
+        for (engine::GameObject* cell : column)
+            EXPECT_FLOAT_EQ(cell->localScale().x, merge_seven::kCellScale);
+    EXPECT_EQ(ui().Offer(), std::vector<int>{4});
+    EXPECT_TRUE(init().NewChessArray[0]->activeSelf());
+    EXPECT_EQ(prefs().GetInt("ModeSevenFreash"), 1);
+    EXPECT_EQ(global().SelectTool, GlobalManager::ToolSelect::None);
 }
 
 TEST_F(MergeSevenScene, TheNextPieceVideoWithoutAVideoOnlySaysSo) {
