@@ -1,8 +1,8 @@
 #pragma once
 // Merge Seven's controller: picking up, dragging, turning and dropping the
-// offered piece, the scissors cut and the next-piece swap on this board
-// (seven_ctrl_manager.cpp); and playing back the resolved move or rescan as
-// animation: slides, arrivals, blasts, praise, settling and game over
+// offered piece (seven_ctrl_manager.cpp), the scissors cut and the
+// next-piece swap on this board (seven_ctrl_tools.cpp); and playing back the resolved move or
+// rescan as animation: slides, arrivals, blasts, praise, settling and game over
 // (seven_ctrl_cascade.cpp). The rules are computed by merge_seven_move.
 #include <array>
 #include <memory>
