@@ -372,29 +372,30 @@ TEST_F(MergeSevenScene, AGameEndingAfterABlastSumsWhatTheBoardShows) {
     EXPECT_EQ(Score(), scoreBefore + merge_seven::GameOverSum(Shown()));
 }
 
-// A quick release lands the single tile before its pick-up has finished;
-// the pick-up must not hand input back while the cascade runs.
+// A quick release lands the single tile while its 0.1 s pick-up still runs;
+// the pick-up's end must not hand input back to the resolving board, and a
+// second drop meanwhile places nothing.
 TEST_F(MergeSevenScene, ATouchDuringARunningCascadeNeitherPicksUpNorPlaces) {
-    PrepareSavedGame({{{0, 1, 1, 0, 0}, {0, 2, 0, 0, 0}, {}, {}, {}}});
+    PrepareSavedGame({{{}, {}, {}, {}, {0, 1, 1, 0, 0}}});
     Enter();
     Deal({Form::One, {1, 0}});
-    Press(Holder(0));
-    Drag({CellCentre({0, 0}).x, CellCentre({0, 0}).y - merge_seven::kFingerDelta});
-    Release();  // before the 0.1 s pick-up has ended
+    // Pressed here, the tile rises towards [1,3] and is over it after three frames.
+    Press({CellCentre({1, 3}).x, CellCentre({1, 3}).y - merge_seven::kFingerDelta - 0.25f});
+    Frames(3);
+    Release();
     ASSERT_EQ(ctrl().phase(), SevenCtrlManager::Phase::Resolving);
     Seconds(merge_seven::kSinglePickUp + 0.05f);
-    EXPECT_FALSE(InputOn());
-    // Another piece dropped now would land on a resolving board.
-    const Numbers during = Shown();
+    EXPECT_FALSE(ctrl().TouchEnabled());
+    EXPECT_FALSE(global().CanPressUI);
     Press(Holder(0));
-    Drag({CellCentre({3, 3}).x, CellCentre({3, 3}).y - merge_seven::kFingerDelta});
+    Drag({CellCentre({3, 1}).x, CellCentre({3, 1}).y - merge_seven::kFingerDelta});
     Release();
-    EXPECT_EQ(Shown()[3][3], 0);
+    EXPECT_EQ(Shown()[3][1], 0);
     EXPECT_EQ(ctrl().phase(), SevenCtrlManager::Phase::Resolving);
-    (void)during;
     Settle();
-    EXPECT_EQ(Shown()[0][0], 2);
-    EXPECT_EQ(Shown()[3][3], 0);
+    EXPECT_EQ(Shown()[1][3], 2);
+    EXPECT_EQ(Shown()[1][4], 0);
+    EXPECT_EQ(Shown()[3][1], 0);
 }
 
 TEST_F(MergeSevenScene, ABlastDuringARefreshRescanLeavesInputOffUntilTheRescanEnds) {
