@@ -12,6 +12,7 @@
 #include "modes/merge_seven/merge_seven_piece.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "velkolib/frame/common.hpp"
 
@@ -540,6 +541,49 @@ TEST_F(MergeSevenScene, TheRefreshShufflesGrowsBackToTheCellScaleAndRescans) {
     EXPECT_TRUE(init().NewChessArray[0]->activeSelf());
     EXPECT_EQ(prefs().GetInt("ModeSevenFreash"), 1);
     EXPECT_EQ(global().SelectTool, GlobalManager::ToolSelect::None);
+}
+
+TEST_F(MergeSevenScene, TheFirstVisitTeachesFirstAndBuildsTheBoardAfterwards) {
+    prefs().DeleteKey("ModeSevenFirst");
+    Enter();
+    EXPECT_TRUE(ui().scene().TeachPanel->activeSelf());
+    EXPECT_EQ(ui().scene().TeachOnePic->sprite, "Sprites/English/jc4_1En");
+    EXPECT_EQ(ui().scene().TeachTwoPic->sprite, "Sprites/English/jc4_2En");
+    EXPECT_EQ(ui().Board(), nullptr);
+    EXPECT_EQ(prefs().GetInt("ModeSevenFirst"), 1);
+    ui().CloseTeach();
+    Frames(2);
+    ASSERT_NE(ui().Board(), nullptr);
+    EXPECT_EQ(Shown(), Numbers{});
+    EXPECT_TRUE(InputOn());
+    EXPECT_TRUE(ui().Offer());
+}
+
+// Breaks, the welcome-back panel and the restart panel hide the waiting
+// piece; afterwards it shows again as it was (a pair with its indicator).
+TEST_F(MergeSevenScene, TheOfferHidesAroundABreakAndComesBackAsItWas) {
+    PrepareSavedGame(kEmpty);
+    Enter();
+    for (const merge_seven::Offer& offer :
+         {merge_seven::Offer{Form::One, {3, 0}}, merge_seven::Offer{Form::Two, {1, 4}}}) {
+        SCOPED_TRACE(offer.form == Form::One ? "single" : "pair");
+        Deal(offer);
+        const bool pair = offer.form == Form::Two;
+        ui().AdBreakBefore();
+        EXPECT_FALSE(init().NewChessArray[0]->activeSelf());
+        EXPECT_FALSE(init().NewChessArray[1]->activeSelf());
+        EXPECT_FALSE(init().Rotate->activeSelf());
+        ui().AdBreakAfter();
+        EXPECT_EQ(init().NewChessArray[0]->activeSelf(), !pair);
+        EXPECT_EQ(init().NewChessArray[1]->activeSelf(), pair);
+        EXPECT_EQ(init().Rotate->activeSelf(), pair);
+        ui().ReStartBtn();
+        EXPECT_FALSE(init().Rotate->activeSelf());
+        ui().Continue();
+        EXPECT_EQ(init().Rotate->activeSelf(), pair);
+        const std::vector<int> shown = pair ? std::vector<int>{1, 4} : std::vector<int>{3};
+        EXPECT_EQ(ui().Offer(), shown);
+    }
 }
 
 TEST_F(MergeSevenScene, TheNextPieceVideoWithoutAVideoOnlySaysSo) {
