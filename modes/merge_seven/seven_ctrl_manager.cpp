@@ -1,7 +1,5 @@
 #include "modes/merge_seven/seven_ctrl_manager.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
 #include "core/pool.hpp"
@@ -16,7 +14,6 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/tween/tween_bindings.hpp"
-#include "presentation/sound_setting.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 
 SevenCtrlManager* SevenCtrlManager::Instance = nullptr;
