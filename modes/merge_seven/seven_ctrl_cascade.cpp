@@ -238,6 +238,7 @@ void SevenCtrlManager::EndGame() {
     phase_ = Phase::Over;
     SetTouchEnabled(false);
     GM::Instance().CanPressUI = false;
+    SetChessArrayInactive();
     if (!init || !ui) return;
     // The end adds up what the cells show, so their copies are brought up to date first.
     init->AssignAndNotOver();

@@ -108,6 +108,8 @@ class SevenCtrlManager : public engine::Component {
     void ScanWithFreash();
     bool IsOver() const;
     int GetMaxNumber() const;
+    // Ends the game with the board as it shows (final score, closing animation).
+    void EndGame();
     // The move being played back, if any.
     const merge_seven::Move* runningMove() const { return move_.get(); }
     // Seconds since the running move or rescan began.
@@ -135,7 +137,6 @@ class SevenCtrlManager : public engine::Component {
     void Praise(int merges);
     void ScanWithNotEliminate();
     void FinishTimerCallBack();
-    void EndGame();
     void EndRescan(const merge_seven::Rescan& rescan);
     void HandBack();
 

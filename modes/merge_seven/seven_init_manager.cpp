@@ -45,8 +45,16 @@ void SevenInitManager::Start() {
     // The first offer of a visit is small, also for a restored board.
     CreateNewChess(merge_seven::kFirstOfferMax);
     UpdateToolButtons();
+    SevenCtrlManager* ctrl = SevenCtrlManager::Instance;
+    if (!ctrl) return;
+    if (merge_seven::IsOver(BoardNumbers())) {
+        // Only a damaged file holds a full board: that game is over, and ends now.
+        spdlog::warn("saved Merge Seven board is full; the game ends");
+        ctrl->EndGame();
+        return;
+    }
     // There is no drop-in here: the board takes input as soon as it exists.
-    if (SevenCtrlManager* ctrl = SevenCtrlManager::Instance) ctrl->SetTouchEnabled(true);
+    ctrl->SetTouchEnabled(true);
 }
 
 void SevenInitManager::OnDestroy() {

@@ -345,6 +345,19 @@ TEST_F(MergeSevenScene, FillingTheLastCellWithoutAMergeEndsTheGame) {
     EXPECT_TRUE(e.Find("EndMarker"));
 }
 
+TEST_F(MergeSevenScene, ARestoredFullBoardEndsTheGameWithItsScore) {
+    Rows rows{};
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i) rows[j][i] = (i + 2 * j) % 6 + 1;
+    PrepareSavedGame(rows, 10);
+    Enter();
+    EXPECT_EQ(prefs().GetInt("ModeSevenInit"), 0);
+    EXPECT_EQ(Score(), 10 + merge_seven::GameOverSum(FromRows(rows)));
+    EXPECT_FALSE(InputOn());
+    Seconds(12.0f);
+    EXPECT_TRUE(e.Find("EndMarker"));
+}
+
 // The end adds what the board shows, also for cells that a blast emptied.
 TEST_F(MergeSevenScene, AGameEndingAfterABlastSumsWhatTheBoardShows) {
     Rows rows{};
