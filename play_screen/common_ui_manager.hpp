@@ -153,6 +153,11 @@ class CommonUIManager : public engine::Component, public PlayMode {
     }
     // The shuffled board has grown back: the mode's scan (OnRefreshGrown).
     void ScaleComplete() { toolBar_.ScaleComplete(); }
+    // Deals the board's contents anew among its tiles (a random permutation);
+    // the tiles, columns outer and rows inner.
+    static std::vector<engine::GameObject*> ShuffleBoard(const ChessGrid& board) {
+        return ToolBar::ShuffleBoard(board);
+    }
     // The board's tiles, columns outer and rows inner, each once.
     static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessBoard& srcArr) {
         ToolBar::CopyRowData(rowList, srcArr);

@@ -242,15 +242,7 @@ void ToolBar::ModeOneFreash(engine::GameObject& tile, int count) {
     shrink.OnComplete(engine::WhileAlive(screen_, [this] {
         const ChessGrid* board = screen_.Board();
         if (!board) return;
-        std::vector<engine::GameObject*> rowList;
-        CopyRowData(rowList, *board);
-        std::vector<ToolTileData> tempList;
-        CloneData(rowList, tempList);
-        const std::array<int, 25> p = RandomIndex();
-        for (std::size_t k = 0; k < rowList.size(); ++k) {
-            const std::size_t from = static_cast<std::size_t>(p[k]);
-            if (from < tempList.size()) CopyElementData(*rowList[k], tempList[from]);
-        }
+        const std::vector<engine::GameObject*> rowList = ShuffleBoard(*board);
         for (std::size_t k = 0; k < rowList.size(); ++k) {
             ScaleToModeOne(*rowList[k], static_cast<int>(k));
         }
@@ -267,6 +259,19 @@ void ToolBar::ScaleToModeOne(engine::GameObject& tile, int count) {
 }
 
 void ToolBar::ScaleComplete() { screen_.OnRefreshGrown(); }
+
+std::vector<engine::GameObject*> ToolBar::ShuffleBoard(const ChessGrid& board) {
+    std::vector<engine::GameObject*> rowList;
+    CopyRowData(rowList, board);
+    std::vector<ToolTileData> tempList;
+    CloneData(rowList, tempList);
+    const std::array<int, 25> p = RandomIndex();
+    for (std::size_t k = 0; k < rowList.size(); ++k) {
+        const std::size_t from = static_cast<std::size_t>(p[k]);
+        if (from < tempList.size()) CopyElementData(*rowList[k], tempList[from]);
+    }
+    return rowList;
+}
 
 void ToolBar::CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessGrid& srcArr) {
     std::vector<engine::GameObject*> all;

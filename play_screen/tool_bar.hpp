@@ -52,6 +52,9 @@ class ToolBar {
         int SpriteNumber = 0;
     };
     // The board's tiles, columns outer and rows inner, each once.
+    // Deals the board's contents anew among its tiles (a random permutation);
+    // the tiles, columns outer and rows inner.
+    static std::vector<engine::GameObject*> ShuffleBoard(const ChessGrid& board);
     static void CopyRowData(std::vector<engine::GameObject*>& rowList, const ChessGrid& srcArr);
     // The content of each tile of rowList, in order.
     static void CloneData(const std::vector<engine::GameObject*>& rowList,
