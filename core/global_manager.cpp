@@ -2,7 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/active_mode.hpp"
+#include "core/mode_table.hpp"
+#include "core/play_mode.hpp"
 #include "core/stored_settings.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
@@ -12,9 +13,8 @@
 std::unique_ptr<GlobalManager> GlobalManager::_instance;
 
 const GlobalManager::ModeKeys* GlobalManager::KeysOf(Mode m) {
-    const int v = static_cast<int>(m);
-    if (v < 1 || v > 6) return nullptr;
-    return &ModeKeyTable[static_cast<std::size_t>(v - 1)];
+    const mode_table::ModeEntry* entry = mode_table::FindMode(m);
+    return entry ? &entry->keys : nullptr;
 }
 
 std::string_view GlobalManager::ModeName(Mode m) {
@@ -23,8 +23,8 @@ std::string_view GlobalManager::ModeName(Mode m) {
 }
 
 std::optional<GlobalManager::Mode> GlobalManager::ModeFromName(std::string_view name) {
-    for (const ModeKeys& keys : ModeKeyTable) {
-        if (name == keys.Name) return keys.mode;
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        if (name == entry.keys.Name) return entry.mode;
     }
     if (name == "None") return Mode::None;
     return std::nullopt;
@@ -103,14 +103,10 @@ void GlobalManager::StopComboParticle() {
 }
 
 bool GlobalManager::IsGameOver() const {
-    switch (SelectMode) {
-        case Mode::None:
-            return false;
-        case Mode::PlusOne:
-            return gameOver4CrazyTime && !CanPressUI;
-        default:
-            return activeMode_ != nullptr && activeMode_->IsGameOver();
-    }
+    const mode_table::ModeEntry* entry = mode_table::FindMode(SelectMode);
+    if (!entry) return false;
+    if (entry->gameOverByFlag) return gameOver4CrazyTime && !CanPressUI;
+    return activeMode_ != nullptr && activeMode_->IsGameOver();
 }
 
 bool GlobalManager::IsSccioring() const {
@@ -118,6 +114,6 @@ bool GlobalManager::IsSccioring() const {
     return activeMode_ != nullptr && activeMode_->IsSccioring();
 }
 
-ActiveMode* GlobalManager::activeMode() { return activeMode_; }
+PlayMode* GlobalManager::activeMode() { return activeMode_; }
 
-void GlobalManager::SetActiveMode(ActiveMode* mode) { activeMode_ = mode; }
+void GlobalManager::SetActiveMode(PlayMode* mode) { activeMode_ = mode; }

@@ -13,12 +13,12 @@
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_scene.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/crazy_time_manager.hpp"
-#include "scenes/model1_scene.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -52,7 +52,7 @@ class PlusOneScene : public ::testing::Test {
   protected:
     PlusOneScene() : e(engine::EngineOptions{std::uint64_t{7}}) {
         ResetSingletons();
-        e.scenes().Register("Model1", scenes::BuildModel1Scene);
+        e.scenes().Register("Model1", plus_one::BuildModel1Scene);
         e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
         e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
         GlobalManager::Instance().SelectMode = GlobalManager::Mode::PlusOne;

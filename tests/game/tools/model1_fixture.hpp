@@ -15,6 +15,7 @@
 #include "core/global_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_scene.hpp"
 #include "platform/analytics/analytics_clients.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/engine/camera.hpp"
@@ -25,7 +26,6 @@
 #include "platform/ui/button.hpp"
 #include "play_screen/common_ui_manager.hpp"
 #include "presentation/crazy_time_manager.hpp"
-#include "scenes/model1_scene.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/config/configuration.hpp"
@@ -69,7 +69,7 @@ class Model1Fixture : public testing::Test {
         if (!prefs.HasKey("TotalFreash")) prefs.SetInt("TotalFreash", 3);
         prefs.SetInt("Sound", 1);
         gm().SelectMode = GlobalManager::Mode::PlusOne;
-        e.scenes().Register("Model1", scenes::BuildModel1Scene);
+        e.scenes().Register("Model1", plus_one::BuildModel1Scene);
         e.scenes().LoadScene("Model1");
         e.Step(kFrame);
         ASSERT_TRUE(Settle(5.0f)) << "the board never came to rest";
