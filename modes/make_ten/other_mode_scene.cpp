@@ -89,8 +89,8 @@ void OtherModeSceneHook::AddStatus(play_screen::PlayScene& scene) {
     GameObject& img = ui_kit::AddGroup(area, "SumNumberImg", {-46.0f, 0.0f});
     own_.SumNumberImg = &img.AddComponent<Image>("", Vec2{56.0f, 56.0f});
     own_.SumNumberImg->raycastTarget = false;
-    own_.SumNumberTxt = &play_screen::style::Label("SumNumberTxt", area, {34.0f, 0.0f}, "", 46,
-                                                   {100.0f, 60.0f});
+    own_.SumNumberTxt =
+        &play_screen::style::Label("SumNumberTxt", area, {34.0f, 0.0f}, "", 46, {100.0f, 60.0f});
     img.SetActive(false);
     own_.SumNumberTxt->gameObject().SetActive(false);
 }
@@ -103,7 +103,8 @@ void OtherModeSceneHook::Finish(play_screen::PlayScene& scene) {
 
 void BuildOtherModeScene(Engine& engine, const BoardMakers& boards) {
     const mode_table::ModeEntry* entry = mode_table::Selected();
-    if (!entry || entry->scene != "OtherMode") entry = mode_table::FindMode(GlobalManager::Mode::MakeTen);
+    if (!entry || entry->scene != "OtherMode")
+        entry = mode_table::FindMode(GlobalManager::Mode::MakeTen);
     OtherModeSceneHook hook(boards);
     play_screen::BuildPlayScene(engine, *entry, hook);
 }

@@ -213,8 +213,9 @@ void TenCtrlManager::PressUp() {
     const make_ten::ReleaseAction action = make_ten::ReleaseOf(selection_, numbers);
     if (action == make_ten::ReleaseAction::MakeTen || action == make_ten::ReleaseAction::Double) {
         const bool crazy = CrazyTimeRuns();
-        auto move = make_ten::ResolveMove(numbers, selection_.cells, crazy,
-                                          [this](int a, int b) { return engine().random().Range(a, b); });
+        auto move = make_ten::ResolveMove(numbers, selection_.cells, crazy, [this](int a, int b) {
+            return engine().random().Range(a, b);
+        });
         if (move) {
             selection_ = {};
             selectShrinks_.clear();
@@ -243,7 +244,8 @@ void TenCtrlManager::ClickDisplay(engine::GameObject& tile, int index) {
     }
     if (auto* screen = Screen()) screen->ClickMusic(0);
     if (static_cast<int>(selectShrinks_.size()) <= index) selectShrinks_.resize(index + 1);
-    selectShrinks_[index] = engine::ScaleTo(tile, make_ten::kSelectedScale, make_ten::kSelectShrink);
+    selectShrinks_[index] =
+        engine::ScaleTo(tile, make_ten::kSelectedScale, make_ten::kSelectShrink);
 }
 
 void TenCtrlManager::Unselect(const std::vector<Cell>& cells) {
@@ -332,7 +334,8 @@ void TenCtrlManager::OnMerged(const make_ten::Move& move) {
     if (CommonUIManager* ui = Shell()) {
         auto& global = GM::Instance();
         global.CrazyTimeRoundUpdate(GM::Mode::MakeTen, *ui, move.points);
-        if (move.praise != make_ten::Praise::None && !global.isCrazyTimeWillHappen(GM::Mode::MakeTen)) {
+        if (move.praise != make_ten::Praise::None &&
+            !global.isCrazyTimeWillHappen(GM::Mode::MakeTen)) {
             screen->ScoreMusic(static_cast<int>(move.path.size()));
         }
         ui->MovePoptips(*target, move.points, move.factor);
@@ -456,9 +459,10 @@ void TenCtrlManager::StartTipEffect() {
     for (Cell c : tipList) {
         engine::GameObject* tile = Tile(c);
         if (!tile) continue;
-        tipTweenList_.push_back(engine::ScaleTo(*tile, make_ten::kHintScale, make_ten::kHintHalfCycle)
-                                    .SetEase(engine::Ease::Linear)
-                                    .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo));
+        tipTweenList_.push_back(
+            engine::ScaleTo(*tile, make_ten::kHintScale, make_ten::kHintHalfCycle)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo));
     }
 }
 

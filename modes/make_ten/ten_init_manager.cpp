@@ -14,8 +14,8 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/store/settings_store.hpp"
-#include "play_screen/two_mode_screen.hpp"
 #include "play_screen/play_scene_style.hpp"
+#include "play_screen/two_mode_screen.hpp"
 
 TenInitManager* TenInitManager::Instance = nullptr;
 
@@ -80,8 +80,7 @@ void TenInitManager::AssignSprite(engine::GameObject& object) {
         sprite->color = engine::Color::White();
     }
     if (text) {
-        text->color =
-            *picture == kLightPicture ? play_screen::style::kInk : engine::Color::White();
+        text->color = *picture == kLightPicture ? play_screen::style::kInk : engine::Color::White();
     }
 }
 

@@ -56,8 +56,7 @@ void TenCtrlManager::Reshuffle() {
     const tools::Permutation p = CommonUIManager::RandomIndex();
     make_ten::Row shuffled{};
     for (int k = 0; k < tools::kCells; ++k) shuffled[k] = before[p[k]];
-    const make_ten::Numbers after =
-        make_ten::ApplyRefreshGuarantee(make_ten::FromRow(shuffled));
+    const make_ten::Numbers after = make_ten::ApplyRefreshGuarantee(make_ten::FromRow(shuffled));
     for (int i = 0; i < kBoardColumns; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {
             engine::GameObject* tile = (*board)[i][j];

@@ -29,9 +29,12 @@ struct PraiseRow {
     Praise praise;
 };
 constexpr PraiseRow kPraise[] = {
-    {GM::Mode::MakeTen, 5, 5, Praise::Good},   {GM::Mode::MakeTen, 6, 6, Praise::Cool},
-    {GM::Mode::MakeTen, 7, INT_MAX, Praise::Wonderful}, {GM::Mode::TwoN, 7, 8, Praise::Good},
-    {GM::Mode::TwoN, 9, 10, Praise::Cool},     {GM::Mode::TwoN, 11, INT_MAX, Praise::Wonderful},
+    {GM::Mode::MakeTen, 5, 5, Praise::Good},
+    {GM::Mode::MakeTen, 6, 6, Praise::Cool},
+    {GM::Mode::MakeTen, 7, INT_MAX, Praise::Wonderful},
+    {GM::Mode::TwoN, 7, 8, Praise::Good},
+    {GM::Mode::TwoN, 9, 10, Praise::Cool},
+    {GM::Mode::TwoN, 11, INT_MAX, Praise::Wonderful},
 };
 
 // The teaching pictures by mode and language.
@@ -77,8 +80,8 @@ void TwoModeUIManager::Awake() {
         for (engine::GameObject* title : {scene().ModeCh, scene().ModeEn}) {
             if (!title) continue;
             if (auto* text = title->GetComponent<engine::Text>()) {
-                text->text = std::string(title == scene().ModeCh ? entry->chineseName
-                                                                 : entry->englishName);
+                text->text =
+                    std::string(title == scene().ModeCh ? entry->chineseName : entry->englishName);
             }
         }
         for (const TeachRow& row : kTeach) {
