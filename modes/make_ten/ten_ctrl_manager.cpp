@@ -31,7 +31,6 @@ namespace {
 using GM = GlobalManager;
 using make_ten::Cell;
 
-constexpr int kPoolSize = 5;
 constexpr const char* kRefillCall = "AddChess";
 
 play_screen::TwoModeScreen* Screen() { return play_screen::TwoModeScreen::Instance(); }
@@ -57,10 +56,8 @@ void TenCtrlManager::Awake() {
 }
 
 void TenCtrlManager::Start() {
-    if (_chessPrefab) chessPool_ = std::make_unique<Pool>(*_chessPrefab, kPoolSize, ChessPoolName);
-    if (_particlePrefab) {
-        particlePool_ = std::make_unique<Pool>(*_particlePrefab, kPoolSize, ParticlePoolName);
-    }
+    copies_ = std::make_unique<play_screen::BoardCopies>(
+        _chessPrefab, _particlePrefab, [this](engine::GameObject& tile) { AssignSprite(tile); });
     BoardReady();
 }
 
@@ -184,8 +181,8 @@ void TenCtrlManager::DragDisplay(engine::Vec3 dragPostion) {
     if (auto* screen = Screen()) screen->ShowSumArea(change->shownSum, _chessSprite);
     if (change->added) {
         // Only the newest tile sparkles.
-        if (engine::GameObject* last = Tile(previousLast); last && particlePool_) {
-            particlePool_->RecycleByPostion(last->position());
+        if (engine::GameObject* last = Tile(previousLast); last && copies_) {
+            copies_->RecycleSparkleAt(last->position());
         }
         if (engine::GameObject* tile = Tile(*change->added)) {
             ClickDisplay(*tile, static_cast<int>(selection_.cells.size()) - 1);
@@ -196,7 +193,7 @@ void TenCtrlManager::DragDisplay(engine::Vec3 dragPostion) {
 
 void TenCtrlManager::PressUp() {
     if (GM::IsContinueBreak()) return;
-    if (particlePool_) particlePool_->Recycle();
+    if (copies_) copies_->RecycleSparkles();
     auto& global = GM::Instance();
     if (global.SelectTool == GM::ToolSelect::Sccior) {
         const auto cut = make_ten::ResolveCut(Numbers(), CellAt(_scciorPostion));
@@ -231,17 +228,7 @@ void TenCtrlManager::PressUp() {
 
 void TenCtrlManager::ClickDisplay(engine::GameObject& tile, int index) {
     if (engine::SpriteRenderer* picture = PictureOf(&tile)) picture->sprite = _chessSprite;
-    if (particlePool_) {
-        if (engine::GameObject* holder = particlePool_->GetObjectFromPool(tile.position());
-            holder && holder->childCount() > 0) {
-            engine::GameObject& effect = holder->GetChild(0);
-            effect.SetActive(true);
-            if (auto* ps = effect.GetComponent<engine::ParticleSystem>()) {
-                ps->startColor = _color;
-                ps->Play();
-            }
-        }
-    }
+    if (copies_) copies_->Sparkle(tile.position(), _color);
     if (auto* screen = Screen()) screen->ClickMusic(0);
     if (static_cast<int>(selectShrinks_.size()) <= index) selectShrinks_.resize(index + 1);
     selectShrinks_[index] =
@@ -254,7 +241,7 @@ void TenCtrlManager::Unselect(const std::vector<Cell>& cells) {
         if (!tile) continue;
         tile->SetLocalScale(engine::Vec3::One());
         AssignSprite(*tile);
-        if (particlePool_) particlePool_->RecycleByPostion(tile->position());
+        if (copies_) copies_->RecycleSparkleAt(tile->position());
     }
     // Shrinks of the dropped tiles, which are the last ones of the selection.
     const std::size_t keep = selection_.cells.size();
@@ -274,28 +261,12 @@ void TenCtrlManager::ClearSelection() {
 
 // --- copies ---
 
-engine::GameObject* TenCtrlManager::CopyWithNumber(engine::Vec3 at, int number) {
-    if (!chessPool_) return nullptr;
-    engine::GameObject* copy = chessPool_->GetObjectFromPool(at);
-    if (!copy) return nullptr;
-    if (Chess* chess = ChessOf(copy)) chess->RealNum = number;
-    AssignSprite(*copy);
-    copy->SetLocalScale(engine::Vec3::One());
-    return copy;
-}
-
 engine::GameObject* TenCtrlManager::CreateCloneChess(engine::GameObject& chess) {
-    const Chess* record = ChessOf(&chess);
-    engine::GameObject* copy = CopyWithNumber(chess.position(), record ? record->RealNum : 0);
+    engine::GameObject* copy = copies_ ? copies_->CopyOf(chess) : nullptr;
     chess.SetLocalScale(engine::Vec3::One());
     AssignSprite(chess);
     chess.SetActive(false);
     return copy;
-}
-
-void TenCtrlManager::ReturnCopy(engine::GameObject& copy) {
-    copy.SetLocalScale(engine::Vec3::One());
-    copy.SetActive(false);
 }
 
 // --- a move played back ---
@@ -317,7 +288,7 @@ void TenCtrlManager::PlayMove(const make_ten::Move& resolved) {
         engine::MoveTo(*copy, to->position(), MoveTime)
             .SetDelay(slide.delay)
             .OnComplete([this, copy, move, last] {
-                ReturnCopy(*copy);
+                play_screen::BoardCopies::Return(*copy);
                 if (last) OnMerged(*move);
             });
     }
@@ -360,7 +331,7 @@ void TenCtrlManager::PlayCut(const make_ten::Cut& cut) {
             }
         })
         .OnComplete([this, copy, settle] {
-            ReturnCopy(*copy);
+            play_screen::BoardCopies::Return(*copy);
             if (CommonUIManager* ui = Shell()) ui->CloseScciorWindow(GM::ModeTenSccior);
             RestChessAnimation(*settle);
         });
@@ -380,7 +351,7 @@ void TenCtrlManager::RestChessAnimation(const make_ten::Settle& resolved) {
             if (Chess* chess = ChessOf(to)) chess->RealNum = number;
             AssignSprite(*to);
             to->SetActive(true);
-            ReturnCopy(*copy);
+            play_screen::BoardCopies::Return(*copy);
         });
     }
     Invoke(kRefillCall, make_ten::kRefillDelay, [this, settle] { AddChess(*settle); });
@@ -395,7 +366,9 @@ void TenCtrlManager::AddChess(const make_ten::Settle& resolved) {
         if (!top || !target) continue;
         const engine::Vec3 at = top->position();
         engine::GameObject* copy =
-            CopyWithNumber({at.x, at.y + make_ten::kRefillRise, at.z}, refill.number);
+            copies_
+                ? copies_->CopyWithNumber({at.x, at.y + make_ten::kRefillRise, at.z}, refill.number)
+                : nullptr;
         if (!copy) continue;
         ++moveCompleteCount;
         const Cell cell = refill.cell;
@@ -414,9 +387,11 @@ void TenCtrlManager::AddMoveComplete(engine::GameObject& copy, Cell cell, int nu
         AssignSprite(*tile);
         tile->SetActive(true);
     }
-    ReturnCopy(copy);
+    play_screen::BoardCopies::Return(copy);
     if (make_ten::IsFull(Numbers())) BoardSettled(settle);
-    if (--moveCompleteCount <= 0) ResetAllChessScale();
+    if (--moveCompleteCount <= 0) {
+        if (const ChessGrid* board = Board()) play_screen::ResetAllScales(*board);
+    }
 }
 
 void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
@@ -439,16 +414,6 @@ void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
     tipList = settle.tips;
     tip.Start();
     if (ui) GM::Instance().CrazyTimeShowCheck(GM::Mode::MakeTen, *ui, make_ten::kCrazyOfferDelay);
-}
-
-void TenCtrlManager::ResetAllChessScale() {
-    const ChessGrid* board = Board();
-    if (!board) return;
-    for (const auto& column : *board) {
-        for (engine::GameObject* tile : column) {
-            if (tile) tile->SetLocalScale(engine::Vec3::One());
-        }
-    }
 }
 
 // --- the hint ---
@@ -478,7 +443,7 @@ void TenCtrlManager::StopTipEffect() {
 }
 
 void TenCtrlManager::StopComboParticle() {
-    if (particlePool_ && particlePool_->HaveObjectActive()) particlePool_->Recycle();
+    if (copies_) copies_->RecycleSparkles();
     if (CommonUIManager* ui = Shell()) {
         if (Pool* pool = ui->poptipPool()) pool->Recycle();
     }

@@ -15,14 +15,13 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "play_screen/board_copies.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
 class GameObject;
 class TouchArea;
 }  // namespace engine
-
-class Pool;
 
 class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoard {
   public:
@@ -37,16 +36,13 @@ class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoar
     engine::Vec3 _scciorPostion{};
     std::string _chessSprite;  // the look of a selected tile and of the sum display
     engine::Color _color = engine::Color::Bytes(232, 194, 67);
-    static constexpr const char* ChessPoolName = "chessPool";
-    static constexpr const char* ParticlePoolName = "particlePool";
     static constexpr const char* SelectedSpritePath = "Sprites/Bg/y";
     static constexpr float MoveTime = make_ten::kMoveTime;
     std::vector<make_ten::Cell> tipList;  // the move the last game-over search found
     make_ten::HintTimer tip;
     int moveCompleteCount = 0;
 
-    Pool* ParticlePool() const { return particlePool_.get(); }
-    Pool* ChessPool() const { return chessPool_.get(); }
+    play_screen::BoardCopies* copies() const { return copies_.get(); }
     const make_ten::Selection& selection() const { return selection_; }
     bool TipEffectRunning() const { return !tipTweenList_.empty(); }
 
@@ -93,8 +89,6 @@ class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoar
     void ClearSelection();
     // A pooled copy of the tile at its place; the tile hides.
     engine::GameObject* CreateCloneChess(engine::GameObject& chess);
-    engine::GameObject* CopyWithNumber(engine::Vec3 at, int number);
-    void ReturnCopy(engine::GameObject& copy);
     // Plays a resolved move or cut back.
     void PlayMove(const make_ten::Move& move);
     void OnMerged(const make_ten::Move& move);
@@ -104,15 +98,13 @@ class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoar
     void AddMoveComplete(engine::GameObject& copy, make_ten::Cell cell, int number,
                          const make_ten::Settle& settle);
     void BoardSettled(const make_ten::Settle& settle);
-    void ResetAllChessScale();
     // The refresh's steps.
     void ModeTenFreash(engine::GameObject& tile, int count);
     void Reshuffle();
     void ScaleToModeTen(engine::GameObject& tile, int count);
     void RefreshGrown();
 
-    std::unique_ptr<Pool> chessPool_;
-    std::unique_ptr<Pool> particlePool_;
+    std::unique_ptr<play_screen::BoardCopies> copies_;
     engine::TouchArea* touchArea_ = nullptr;
     make_ten::Selection selection_;
     std::vector<engine::Tween> selectShrinks_;  // by selection index
