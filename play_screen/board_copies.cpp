@@ -4,6 +4,8 @@
 #include "core/pool.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/tween/tween_bindings.hpp"
 
 namespace play_screen {
 
@@ -57,6 +59,24 @@ void BoardCopies::RecycleSparkleAt(engine::Vec3 at) {
 
 void BoardCopies::RecycleSparkles() {
     if (particlePool_ && particlePool_->HaveObjectActive()) particlePool_->Recycle();
+}
+
+void BoardCopies::Mark(engine::GameObject& tile, std::size_t index) {
+    if (engine::SpriteRenderer* picture = PictureOf(&tile)) picture->sprite = mark_.sprite;
+    Sparkle(tile.position(), mark_.color);
+    if (shrinks_.size() <= index) shrinks_.resize(index + 1);
+    shrinks_[index] = engine::ScaleTo(tile, mark_.scale, mark_.time);
+}
+
+void BoardCopies::KeepMarks(std::size_t count) {
+    for (std::size_t k = count; k < shrinks_.size(); ++k) shrinks_[k].Kill();
+    if (shrinks_.size() > count) shrinks_.resize(count);
+}
+
+void BoardCopies::Unmark(engine::GameObject& tile) {
+    tile.SetLocalScale(engine::Vec3::One());
+    if (look_) look_(tile);
+    RecycleSparkleAt(tile.position());
 }
 
 void ResetAllScales(const ChessGrid& board) {

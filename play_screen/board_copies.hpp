@@ -1,12 +1,15 @@
 #pragma once
-// The moving copies and the selection sparkles of a board whose moves play
-// back as copies travelling between cells (Make Ten, 2N): board tiles never
-// leave their cells, pooled copies show what moves.
+// The moving copies, the sparkles and the marks of the chosen tiles of a
+// board whose moves play back as copies travelling between cells (Make Ten,
+// 2N): board tiles never leave their cells, pooled copies show what moves.
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/chess_grid.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/tween/tween_handle.hpp"
 
 namespace engine {
 class GameObject;
@@ -40,6 +43,21 @@ class BoardCopies {
     void RecycleSparkleAt(engine::Vec3 at);
     void RecycleSparkles();
 
+    // How a chosen tile (in a selection or a chain) looks.
+    struct MarkStyle {
+        std::string sprite;   // its picture while chosen
+        engine::Color color;  // its sparkle
+        float scale = 0.8f;   // it shrinks to this ...
+        float time = 0.1f;    // ... in this many seconds
+    };
+    void SetMarkStyle(MarkStyle style) { mark_ = std::move(style); }
+    // The index-th chosen tile: the chosen picture, a sparkle and the shrink.
+    void Mark(engine::GameObject& tile, std::size_t index);
+    // Stops the shrinks of the chosen tiles from index `count` on.
+    void KeepMarks(std::size_t count);
+    // The tile is no longer chosen: full size, its own look, no sparkle.
+    void Unmark(engine::GameObject& tile);
+
     Pool* ChessPool() const { return chessPool_.get(); }
     Pool* ParticlePool() const { return particlePool_.get(); }
 
@@ -47,6 +65,8 @@ class BoardCopies {
     std::unique_ptr<Pool> chessPool_;
     std::unique_ptr<Pool> particlePool_;
     Look look_;
+    MarkStyle mark_;
+    std::vector<engine::Tween> shrinks_;  // by index of the chosen tile
 };
 
 // Every tile of the board back to full size.

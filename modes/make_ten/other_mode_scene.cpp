@@ -112,7 +112,7 @@ void BuildOtherModeScene(Engine& engine, const BoardMakers& boards) {
 void AddTenBoard(InitManager& start) {
     if (!start.PlayGround) return;
     GameObject& object = start.CreateInitObject(InitManager::TenInitName);
-    object.AddComponent<TenInitManager>().Prefab = start.chessPrefab;
+    object.AddComponent<TenInitManager>().TakeFrom(start);
     auto& ctrl = start.PlayGround->AddComponent<TenCtrlManager>();
     ctrl._chessPrefab = start.chessPrefab;
     ctrl._particlePrefab = start.particlePrefab;

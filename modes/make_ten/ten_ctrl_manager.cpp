@@ -1,27 +1,20 @@
 #include "modes/make_ten/ten_ctrl_manager.hpp"
 
-#include <spdlog/spdlog.h>
-
-#include <algorithm>
+#include <utility>
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "core/pool.hpp"
 #include "core/saving.hpp"
-#include "core/tool_utility.hpp"
 #include "modes/make_ten/make_ten_search.hpp"
 #include "modes/make_ten/ten_init_manager.hpp"
-#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
-#include "platform/render/particle_system.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "presentation/sound_setting.hpp"
-#include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/config/configuration.hpp"
 
 TenCtrlManager* TenCtrlManager::instance = nullptr;
@@ -30,8 +23,6 @@ namespace {
 
 using GM = GlobalManager;
 using make_ten::Cell;
-
-constexpr const char* kRefillCall = "AddChess";
 
 play_screen::TwoModeScreen* Screen() { return play_screen::TwoModeScreen::Instance(); }
 CommonUIManager* Shell() { return Screen() ? &Screen()->Shell() : nullptr; }
@@ -52,23 +43,36 @@ void TenCtrlManager::Awake() {
     instance = this;
     touchArea_ = gameObject().GetComponent<engine::TouchArea>();
     _chessSprite = SelectedSpritePath;
+    // A consumed tile hides, keeping its number until a copy brings it a new one.
+    handover_.vacate = [this](engine::GameObject& tile) {
+        tile.SetLocalScale(engine::Vec3::One());
+        AssignSprite(tile);
+        tile.SetActive(false);
+    };
+    handover_.fill = [this](engine::GameObject& tile, int number) {
+        if (Chess* chess = ChessOf(&tile)) chess->RealNum = number;
+        AssignSprite(tile);
+        tile.SetActive(true);
+    };
     if (auto* screen = Screen()) screen->PlugBoard(this);
 }
 
 void TenCtrlManager::Start() {
     copies_ = std::make_unique<play_screen::BoardCopies>(
         _chessPrefab, _particlePrefab, [this](engine::GameObject& tile) { AssignSprite(tile); });
+    copies_->SetMarkStyle(
+        {_chessSprite, _color, make_ten::kSelectedScale, make_ten::kSelectShrink});
     BoardReady();
-}
-
-void TenCtrlManager::OnDestroy() {
-    if (auto* screen = Screen()) screen->PlugBoard(nullptr);
-    if (instance == this) instance = nullptr;
 }
 
 void TenCtrlManager::OnDisable() {
     // A panel took the board away: no tile keeps pulsing behind it.
     StopTipEffect();
+}
+
+void TenCtrlManager::OnDestroy() {
+    if (auto* screen = Screen()) screen->PlugBoard(nullptr);
+    if (instance == this) instance = nullptr;
 }
 
 void TenCtrlManager::BoardReady() {
@@ -94,22 +98,14 @@ const ChessGrid* TenCtrlManager::Board() const {
 
 engine::GameObject* TenCtrlManager::Tile(Cell c) const {
     const ChessGrid* board = Board();
-    if (!board || !make_ten::OnBoard(c)) return nullptr;
-    return (*board)[c.i][c.j];
+    return board ? play_screen::TileAt(*board, c) : nullptr;
 }
 
 std::optional<Cell> TenCtrlManager::CellAt(engine::Vec3 world) const {
     const ChessGrid* board = Board();
-    if (!board) return std::nullopt;
-    // The seams between tiles belong to no tile; neither does a hidden one.
-    engine::GameObject* tile = ToolUtility::GetObject(world, *board);
-    if (!tile || !tile->activeSelf()) return std::nullopt;
-    for (int i = 0; i < kBoardColumns; ++i) {
-        for (int j = 0; j < kBoardRows; ++j) {
-            if ((*board)[i][j] == tile) return Cell{i, j};
-        }
-    }
-    return std::nullopt;
+    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
+    if (!cell) return std::nullopt;
+    return Cell{cell->i, cell->j};
 }
 
 make_ten::Numbers TenCtrlManager::Numbers() const {
@@ -132,28 +128,19 @@ bool TenCtrlManager::IsOver() const {
 void TenCtrlManager::OnTouchDown() {
     tip.Stop();
     StopTipEffect();
-    const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Began) return;
-    if (VelkoLib::InterTiming::IsAdBreaking()) return;
-    engine::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    PressDown(camera->ScreenToWorldPoint(input.GetTouch(0).position));
+    if (auto at = play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Began))
+        PressDown(*at);
 }
 
 void TenCtrlManager::OnTouchDrag() {
-    const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Moved) return;
-    engine::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    DragDisplay(camera->ScreenToWorldPoint(input.GetTouch(0).position));
+    if (auto at = play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Moved)) {
+        DragDisplay(*at);
+    }
 }
 
 void TenCtrlManager::OnTouchUp() {
     tip.Start();
-    const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
-    if (VelkoLib::InterTiming::IsAdBreaking()) return;
-    PressUp();
+    if (play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Ended)) PressUp();
 }
 
 void TenCtrlManager::PressDown(engine::Vec3 clickPostion) {
@@ -209,13 +196,12 @@ void TenCtrlManager::PressUp() {
     const make_ten::Numbers numbers = Numbers();
     const make_ten::ReleaseAction action = make_ten::ReleaseOf(selection_, numbers);
     if (action == make_ten::ReleaseAction::MakeTen || action == make_ten::ReleaseAction::Double) {
-        const bool crazy = CrazyTimeRuns();
-        auto move = make_ten::ResolveMove(numbers, selection_.cells, crazy, [this](int a, int b) {
-            return engine().random().Range(a, b);
-        });
+        auto move =
+            make_ten::ResolveMove(numbers, selection_.cells, CrazyTimeRuns(),
+                                  [this](int a, int b) { return engine().random().Range(a, b); });
         if (move) {
             selection_ = {};
-            selectShrinks_.clear();
+            if (copies_) copies_->KeepMarks(0);
             PlayMove(*move);
             return;
         }
@@ -227,71 +213,30 @@ void TenCtrlManager::PressUp() {
 // --- selection looks ---
 
 void TenCtrlManager::ClickDisplay(engine::GameObject& tile, int index) {
-    if (engine::SpriteRenderer* picture = PictureOf(&tile)) picture->sprite = _chessSprite;
-    if (copies_) copies_->Sparkle(tile.position(), _color);
+    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
     if (auto* screen = Screen()) screen->ClickMusic(0);
-    if (static_cast<int>(selectShrinks_.size()) <= index) selectShrinks_.resize(index + 1);
-    selectShrinks_[index] =
-        engine::ScaleTo(tile, make_ten::kSelectedScale, make_ten::kSelectShrink);
 }
 
 void TenCtrlManager::Unselect(const std::vector<Cell>& cells) {
+    if (!copies_) return;
+    copies_->KeepMarks(selection_.cells.size());
     for (Cell c : cells) {
-        engine::GameObject* tile = Tile(c);
-        if (!tile) continue;
-        tile->SetLocalScale(engine::Vec3::One());
-        AssignSprite(*tile);
-        if (copies_) copies_->RecycleSparkleAt(tile->position());
-    }
-    // Shrinks of the dropped tiles, which are the last ones of the selection.
-    const std::size_t keep = selection_.cells.size();
-    for (std::size_t k = keep; k < selectShrinks_.size(); ++k) selectShrinks_[k].Kill();
-    if (selectShrinks_.size() > keep) selectShrinks_.resize(keep);
-    for (Cell c : cells) {
-        if (engine::GameObject* tile = Tile(c)) tile->SetLocalScale(engine::Vec3::One());
+        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
     }
 }
 
-void TenCtrlManager::ClearSelection() {
-    for (engine::Tween& shrink : selectShrinks_) shrink.Kill();
-    selectShrinks_.clear();
-    const std::vector<Cell> cells = std::exchange(selection_.cells, {});
-    Unselect(cells);
-}
-
-// --- copies ---
-
-engine::GameObject* TenCtrlManager::CreateCloneChess(engine::GameObject& chess) {
-    engine::GameObject* copy = copies_ ? copies_->CopyOf(chess) : nullptr;
-    chess.SetLocalScale(engine::Vec3::One());
-    AssignSprite(chess);
-    chess.SetActive(false);
-    return copy;
-}
+void TenCtrlManager::ClearSelection() { Unselect(std::exchange(selection_.cells, {})); }
 
 // --- a move played back ---
 
 void TenCtrlManager::PlayMove(const make_ten::Move& resolved) {
+    const ChessGrid* board = Board();
+    if (!board || !copies_) return;
     SetTouchEnabled(false);
     GM::Instance().CanPressUI = false;
     auto move = std::make_shared<const make_ten::Move>(resolved);
-    for (std::size_t k = 0; k < move->slides.size(); ++k) {
-        const make_ten::Slide& slide = move->slides[k];
-        engine::GameObject* from = Tile(slide.from);
-        engine::GameObject* to = Tile(slide.to);
-        if (!from || !to) continue;
-        engine::GameObject* copy = CreateCloneChess(*from);
-        if (!copy) continue;
-        if (engine::SpriteRenderer* picture = PictureOf(copy)) picture->sprite = _chessSprite;
-        copy->SetLocalScale(engine::Vec3::One() * make_ten::kSelectedScale);
-        const bool last = k + 1 == move->slides.size();
-        engine::MoveTo(*copy, to->position(), MoveTime)
-            .SetDelay(slide.delay)
-            .OnComplete([this, copy, move, last] {
-                play_screen::BoardCopies::Return(*copy);
-                if (last) OnMerged(*move);
-            });
-    }
+    play_screen::PlaySlides(*copies_, *board, move->slides, MoveTime, make_ten::kSelectedScale,
+                            _chessSprite, handover_, [this, move] { OnMerged(*move); });
 }
 
 void TenCtrlManager::OnMerged(const make_ten::Move& move) {
@@ -300,8 +245,7 @@ void TenCtrlManager::OnMerged(const make_ten::Move& move) {
     auto* screen = Screen();
     if (screen) screen->ClickMusic(1);
     target->SetLocalScale(engine::Vec3::One());
-    if (Chess* chess = ChessOf(target)) chess->RealNum = move.value;
-    AssignSprite(*target);
+    handover_.fill(*target, move.value);
     if (CommonUIManager* ui = Shell()) {
         auto& global = GM::Instance();
         global.CrazyTimeRoundUpdate(GM::Mode::MakeTen, *ui, move.points);
@@ -317,96 +261,43 @@ void TenCtrlManager::OnMerged(const make_ten::Move& move) {
 
 void TenCtrlManager::PlayCut(const make_ten::Cut& cut) {
     engine::GameObject* tile = Tile(cut.cell);
-    if (!tile) return;
+    if (!tile || !copies_) return;
     GM::Instance().SelectTool = GM::ToolSelect::None;
     SetTouchEnabled(false);
-    engine::GameObject* copy = CreateCloneChess(*tile);
-    if (!copy) return;
-    copy->SetLocalScale(engine::Vec3::One() * make_ten::kSelectedScale);
     auto settle = std::make_shared<const make_ten::Settle>(cut.settle);
-    engine::ScaleTo(*copy, 0.0f, make_ten::kCutShrink)
-        .OnStart([] {
-            if (CommonUIManager* ui = Shell()) {
-                presentation::PlayClip(ui->scene().OprationMusicManager, "Audio/putoff");
-            }
-        })
-        .OnComplete([this, copy, settle] {
-            play_screen::BoardCopies::Return(*copy);
+    play_screen::PlayCutAway(
+        *copies_, *tile, handover_, make_ten::kSelectedScale, make_ten::kCutShrink,
+        Shell() ? Shell()->scene().OprationMusicManager : nullptr, [this, settle] {
             if (CommonUIManager* ui = Shell()) ui->CloseScciorWindow(GM::ModeTenSccior);
             RestChessAnimation(*settle);
         });
 }
 
 void TenCtrlManager::RestChessAnimation(const make_ten::Settle& resolved) {
-    moveCompleteCount = 0;
+    const ChessGrid* board = Board();
+    if (!board || !copies_) return;
     auto settle = std::make_shared<const make_ten::Settle>(resolved);
-    for (const make_ten::Fall& fall : settle->falls) {
-        engine::GameObject* from = Tile(fall.from);
-        engine::GameObject* to = Tile(fall.to);
-        if (!from || !to) continue;
-        engine::GameObject* copy = CreateCloneChess(*from);
-        if (!copy) continue;
-        const int number = make_ten::At(settle->closed, fall.to);
-        engine::MoveTo(*copy, to->position(), MoveTime).OnComplete([this, copy, to, number] {
-            if (Chess* chess = ChessOf(to)) chess->RealNum = number;
-            AssignSprite(*to);
-            to->SetActive(true);
-            play_screen::BoardCopies::Return(*copy);
-        });
-    }
-    Invoke(kRefillCall, make_ten::kRefillDelay, [this, settle] { AddChess(*settle); });
-}
-
-void TenCtrlManager::AddChess(const make_ten::Settle& resolved) {
-    moveCompleteCount = 0;
-    auto settle = std::make_shared<const make_ten::Settle>(resolved);
-    for (const make_ten::Refill& refill : settle->refills) {
-        engine::GameObject* top = Tile({refill.cell.i, 0});
-        engine::GameObject* target = Tile(refill.cell);
-        if (!top || !target) continue;
-        const engine::Vec3 at = top->position();
-        engine::GameObject* copy =
-            copies_
-                ? copies_->CopyWithNumber({at.x, at.y + make_ten::kRefillRise, at.z}, refill.number)
-                : nullptr;
-        if (!copy) continue;
-        ++moveCompleteCount;
-        const Cell cell = refill.cell;
-        const int number = refill.number;
-        engine::MoveYTo(*copy, target->position().y, MoveTime)
-            .OnComplete([this, copy, cell, number, settle] {
-                AddMoveComplete(*copy, cell, number, *settle);
-            });
-    }
-}
-
-void TenCtrlManager::AddMoveComplete(engine::GameObject& copy, Cell cell, int number,
-                                     const make_ten::Settle& settle) {
-    if (engine::GameObject* tile = Tile(cell)) {
-        if (Chess* chess = ChessOf(tile)) chess->RealNum = number;
-        AssignSprite(*tile);
-        tile->SetActive(true);
-    }
-    play_screen::BoardCopies::Return(copy);
-    if (make_ten::IsFull(Numbers())) BoardSettled(settle);
-    if (--moveCompleteCount <= 0) {
-        if (const ChessGrid* board = Board()) play_screen::ResetAllScales(*board);
-    }
+    play_screen::PlayFalls(*copies_, *board, *settle, MoveTime, handover_);
+    Invoke("AddChess", make_ten::kRefillDelay, [this, settle] {
+        const ChessGrid* board = Board();
+        if (!board || !copies_) return;
+        play_screen::PlayRefills(*copies_, *board, *settle, make_ten::kRefillRise, MoveTime,
+                                 handover_, [this, settle] {
+                                     if (const ChessGrid* b = Board())
+                                         play_screen::ResetAllScales(*b);
+                                     BoardSettled(*settle);
+                                 });
+    });
 }
 
 void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
-    CommonUIManager* ui = Shell();
-    const ChessGrid* board = Board();
-    if (!board) return;
     if (settle.gameOver) {
-        tip.Stop();
-        if (ui) {
-            ui->GameOver(GM::ModeTenInit, GM::ModeTenNumber, GM::ModeTenScore, GM::ModeTenBest,
-                         *board, LeaderboardId());
-            ui->OverAnimation(*board);
-        }
+        EndGame();
         return;
     }
+    const ChessGrid* board = Board();
+    if (!board) return;
+    CommonUIManager* ui = Shell();
     Saving::SavingPanel(*board, GM::ModeTenfile);
     if (ui) ui->SaveNumber(*board, GM::ModeTenNumber);
     SetTouchEnabled(true);
@@ -414,6 +305,16 @@ void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
     tipList = settle.tips;
     tip.Start();
     if (ui) GM::Instance().CrazyTimeShowCheck(GM::Mode::MakeTen, *ui, make_ten::kCrazyOfferDelay);
+}
+
+void TenCtrlManager::EndGame() {
+    tip.Stop();
+    const ChessGrid* board = Board();
+    CommonUIManager* ui = Shell();
+    if (!board || !ui) return;
+    ui->GameOver(GM::ModeTenInit, GM::ModeTenNumber, GM::ModeTenScore, GM::ModeTenBest, *board,
+                 LeaderboardId());
+    ui->OverAnimation(*board);
 }
 
 // --- the hint ---

@@ -16,6 +16,7 @@
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
 #include "play_screen/board_copies.hpp"
+#include "play_screen/board_playback.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
@@ -40,12 +41,10 @@ class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoar
     static constexpr float MoveTime = make_ten::kMoveTime;
     std::vector<make_ten::Cell> tipList;  // the move the last game-over search found
     make_ten::HintTimer tip;
-    int moveCompleteCount = 0;
 
     play_screen::BoardCopies* copies() const { return copies_.get(); }
     const make_ten::Selection& selection() const { return selection_; }
     bool TipEffectRunning() const { return !tipTweenList_.empty(); }
-
     // Make Ten's leaderboard (its slot of the configuration).
     static std::string LeaderboardId();
 
@@ -84,27 +83,20 @@ class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoar
     void AssignSprite(engine::GameObject& tile) const;
     // Marks a tile as selected: highlight look, sparkle, click sound, shrink.
     void ClickDisplay(engine::GameObject& tile, int index);
-    // Gives selected tiles their look and size back.
+    // Gives the tiles dropped from the selection their look and size back.
     void Unselect(const std::vector<make_ten::Cell>& cells);
     void ClearSelection();
-    // A pooled copy of the tile at its place; the tile hides.
-    engine::GameObject* CreateCloneChess(engine::GameObject& chess);
     // Plays a resolved move or cut back.
     void PlayMove(const make_ten::Move& move);
     void OnMerged(const make_ten::Move& move);
     void PlayCut(const make_ten::Cut& cut);
     void RestChessAnimation(const make_ten::Settle& settle);
-    void AddChess(const make_ten::Settle& settle);
-    void AddMoveComplete(engine::GameObject& copy, make_ten::Cell cell, int number,
-                         const make_ten::Settle& settle);
     void BoardSettled(const make_ten::Settle& settle);
-    // The refresh's steps.
-    void ModeTenFreash(engine::GameObject& tile, int count);
-    void Reshuffle();
-    void ScaleToModeTen(engine::GameObject& tile, int count);
+    void EndGame();
     void RefreshGrown();
 
     std::unique_ptr<play_screen::BoardCopies> copies_;
+    play_screen::CellHandover handover_;
     engine::TouchArea* touchArea_ = nullptr;
     make_ten::Selection selection_;
     std::vector<engine::Tween> selectShrinks_;  // by selection index

@@ -11,21 +11,16 @@ class TenInitManager : public InitManager {
     // The live builder, or nullptr.
     static TenInitManager* Instance;
 
-    engine::GameObject* Prefab = nullptr;  // the tile template (set by the board maker)
     engine::Color empColor = engine::Color::Bytes(124, 179, 186);
     make_ten::Numbers _initNumber = make_ten::kInitNumber;
 
     // Builds the board once: the saved game, else a fresh deal.
     void InitPanel();
-    void InitChess(int i, int j, bool savedGame);
     void InitAssignNumber(engine::GameObject& object);
     // The tile's picture and text follow its RealNum.
-    void AssignSprite(engine::GameObject& object);
-    void AssignNeighbor();
+    void AssignSprite(engine::GameObject& object) override;
     static int GetIndex(int power) { return power <= 2048 ? power : 1; }
 
-    // True once the board exists.
-    bool built() const { return built_; }
     // The board's numbers, 0 for a hidden tile.
     make_ten::Numbers Numbers() const;
 
@@ -33,8 +28,8 @@ class TenInitManager : public InitManager {
     void Start() override;
     void OnDestroy() override;
 
-  private:
-    bool RestoreSavedBoard();
-    void StartFreshBoard();
-    bool built_ = false;
+  protected:
+    void DealNumbers() override;
+    void OnRestoreFailed() override;
+    void OnBoardBuilt() override;
 };

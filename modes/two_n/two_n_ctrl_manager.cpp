@@ -1,23 +1,19 @@
 #include "modes/two_n/two_n_ctrl_manager.hpp"
 
-#include <spdlog/spdlog.h>
+#include <utility>
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "core/pool.hpp"
 #include "core/saving.hpp"
-#include "core/tool_utility.hpp"
 #include "modes/two_n/two_n_init_manager.hpp"
-#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "presentation/sound_setting.hpp"
-#include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/config/configuration.hpp"
 
 TwoNCtrlManager* TwoNCtrlManager::Instance = nullptr;
@@ -26,8 +22,6 @@ namespace {
 
 using GM = GlobalManager;
 using two_n::Cell;
-
-constexpr const char* kRefillCall = "AddNewChess";
 
 play_screen::TwoModeScreen* Screen() { return play_screen::TwoModeScreen::Instance(); }
 CommonUIManager* Shell() { return Screen() ? &Screen()->Shell() : nullptr; }
@@ -45,13 +39,26 @@ std::string TwoNCtrlManager::LeaderboardId() {
 void TwoNCtrlManager::Awake() {
     Instance = this;
     touchArea_ = gameObject().GetComponent<engine::TouchArea>();
+    _useChessSprite = UseChessSpritePath;
+    // A cell whose tile moves on is empty at once (SetObjectLikeEmp).
+    handover_.vacate = [this](engine::GameObject& tile) {
+        if (Chess* chess = ChessOf(&tile)) chess->RealNum = 0;
+        tile.SetLocalScale(engine::Vec3::One());
+        AssignSprite(tile);
+    };
+    handover_.fill = [this](engine::GameObject& tile, int number) {
+        if (Chess* chess = ChessOf(&tile)) chess->RealNum = number;
+        AssignSprite(tile);
+        tile.SetLocalScale(engine::Vec3::One());
+    };
     if (auto* screen = Screen()) screen->PlugBoard(this);
 }
 
 void TwoNCtrlManager::Start() {
-    _useChessSprite = UseChessSpritePath;
     copies_ = std::make_unique<play_screen::BoardCopies>(
         _chessPrefab, _particle, [this](engine::GameObject& tile) { AssignSprite(tile); });
+    copies_->SetMarkStyle(
+        {_useChessSprite, _parColor, two_n::kSelectedScale, two_n::kSelectShrink});
 }
 
 void TwoNCtrlManager::OnDestroy() {
@@ -74,22 +81,14 @@ const ChessGrid* TwoNCtrlManager::Board() const {
 
 engine::GameObject* TwoNCtrlManager::Tile(Cell c) const {
     const ChessGrid* board = Board();
-    if (!board || !two_n::OnBoard(c)) return nullptr;
-    return (*board)[c.i][c.j];
+    return board ? play_screen::TileAt(*board, c) : nullptr;
 }
 
 std::optional<Cell> TwoNCtrlManager::CellAt(engine::Vec3 world) const {
     const ChessGrid* board = Board();
-    if (!board) return std::nullopt;
-    // The seams between tiles belong to no tile.
-    engine::GameObject* tile = ToolUtility::GetObjectFromClickPos(world, *board);
-    if (!tile) return std::nullopt;
-    for (int i = 0; i < kBoardColumns; ++i) {
-        for (int j = 0; j < kBoardRows; ++j) {
-            if ((*board)[i][j] == tile) return Cell{i, j};
-        }
-    }
-    return std::nullopt;
+    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
+    if (!cell) return std::nullopt;
+    return Cell{cell->i, cell->j};
 }
 
 two_n::Numbers TwoNCtrlManager::Numbers() const {
@@ -115,27 +114,17 @@ bool TwoNCtrlManager::IsOver() const {
 // --- touches ---
 
 void TwoNCtrlManager::OnTouchDown() {
-    const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Began) return;
-    if (VelkoLib::InterTiming::IsAdBreaking()) return;
-    engine::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    PressDown(camera->ScreenToWorldPoint(input.GetTouch(0).position));
+    if (auto at = play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Began))
+        PressDown(*at);
 }
 
 void TwoNCtrlManager::OnTouchDrag() {
-    const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Moved) return;
-    engine::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    PressDrag(camera->ScreenToWorldPoint(input.GetTouch(0).position));
+    if (auto at = play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Moved))
+        PressDrag(*at);
 }
 
 void TwoNCtrlManager::OnTouchUp() {
-    const auto& input = engine().input();
-    if (input.touchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
-    if (VelkoLib::InterTiming::IsAdBreaking()) return;
-    PressUp();
+    if (play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Ended)) PressUp();
 }
 
 void TwoNCtrlManager::PressDown(engine::Vec3 pos) {
@@ -189,15 +178,13 @@ void TwoNCtrlManager::PressUp() {
     if (auto* screen = Screen()) screen->HideTheSumArea();
     global.CanPressUI = true;
     if (copies_) copies_->RecycleSparkles();
-    const two_n::Numbers numbers = Numbers();
     if (two_n::ReleaseOf(m_sumList) == two_n::ReleaseAction::Collapse) {
-        const bool crazy = global.CrazyTimeTime > 0.0f;
-        auto move = two_n::ResolveChain(numbers, m_sumList.cells, crazy, [this](int a, int b) {
-            return engine().random().Range(a, b);
-        });
+        auto move =
+            two_n::ResolveChain(Numbers(), m_sumList.cells, global.CrazyTimeTime > 0.0f,
+                                [this](int a, int b) { return engine().random().Range(a, b); });
         if (move) {
             m_sumList = {};
-            shrinks_.clear();
+            if (copies_) copies_->KeepMarks(0);
             PlayMove(*move);
             return;
         }
@@ -209,70 +196,31 @@ void TwoNCtrlManager::PressUp() {
 // --- chain looks ---
 
 void TwoNCtrlManager::Click(engine::GameObject& tile, int index) {
-    if (copies_) copies_->Sparkle(tile.position(), _parColor);
-    if (engine::SpriteRenderer* picture = PictureOf(&tile)) picture->sprite = _useChessSprite;
+    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
     if (auto* screen = Screen()) screen->ClickMusic(0);
-    if (static_cast<int>(shrinks_.size()) <= index) shrinks_.resize(index + 1);
-    shrinks_[index] = engine::ScaleTo(tile, two_n::kSelectedScale, two_n::kSelectShrink);
 }
 
 void TwoNCtrlManager::Unchain(const std::vector<Cell>& cells) {
-    const std::size_t keep = m_sumList.cells.size();
-    for (std::size_t k = keep; k < shrinks_.size(); ++k) shrinks_[k].Kill();
-    if (shrinks_.size() > keep) shrinks_.resize(keep);
+    if (!copies_) return;
+    copies_->KeepMarks(m_sumList.cells.size());
     for (Cell c : cells) {
-        engine::GameObject* tile = Tile(c);
-        if (!tile) continue;
-        tile->SetLocalScale(engine::Vec3::One());
-        AssignSprite(*tile);
-        if (copies_) copies_->RecycleSparkleAt(tile->position());
+        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
     }
 }
 
-void TwoNCtrlManager::ClearChain() {
-    for (engine::Tween& shrink : shrinks_) shrink.Kill();
-    shrinks_.clear();
-    const std::vector<Cell> cells = std::exchange(m_sumList.cells, {});
-    Unchain(cells);
-}
-
-// --- copies ---
-
-void TwoNCtrlManager::SetObjectLikeEmp(engine::GameObject& tile) {
-    if (Chess* chess = ChessOf(&tile)) chess->RealNum = 0;
-    tile.SetLocalScale(engine::Vec3::One());
-    AssignSprite(tile);
-}
-
-engine::GameObject* TwoNCtrlManager::CreateClone(engine::GameObject& tile) {
-    engine::GameObject* copy = copies_ ? copies_->CopyOf(tile) : nullptr;
-    SetObjectLikeEmp(tile);
-    return copy;
-}
+void TwoNCtrlManager::ClearChain() { Unchain(std::exchange(m_sumList.cells, {})); }
 
 // --- a collapse played back ---
 
 void TwoNCtrlManager::PlayMove(const two_n::Move& resolved) {
+    const ChessGrid* board = Board();
+    if (!board || !copies_) return;
     SetTouchEnabled(false);
     GM::Instance().CanPressUI = false;
     auto move = std::make_shared<const two_n::Move>(resolved);
-    for (std::size_t k = 0; k < move->slides.size(); ++k) {
-        const two_n::Slide& slide = move->slides[k];
-        engine::GameObject* from = Tile(slide.from);
-        engine::GameObject* to = Tile(slide.to);
-        if (!from || !to) continue;
-        engine::GameObject* copy = CreateClone(*from);
-        if (!copy) continue;
-        if (engine::SpriteRenderer* picture = PictureOf(copy)) picture->sprite = _useChessSprite;
-        copy->SetLocalScale(engine::Vec3::One() * two_n::kSelectedScale);
-        const bool last = k + 1 == move->slides.size();
-        engine::MoveTo(*copy, to->position(), two_n::kChainMove)
-            .SetDelay(slide.delay)
-            .OnComplete([this, copy, move, last] {
-                play_screen::BoardCopies::Return(*copy);
-                if (last) OnCollapsed(*move);
-            });
-    }
+    play_screen::PlaySlides(*copies_, *board, move->slides, two_n::kChainMove,
+                            two_n::kSelectedScale, _useChessSprite, handover_,
+                            [this, move] { OnCollapsed(*move); });
 }
 
 void TwoNCtrlManager::OnCollapsed(const two_n::Move& move) {
@@ -302,84 +250,36 @@ void TwoNCtrlManager::OnCollapsed(const two_n::Move& move) {
 
 void TwoNCtrlManager::PlayCut(const two_n::Cut& cut) {
     engine::GameObject* tile = Tile(cut.cell);
-    if (!tile) return;
+    if (!tile || !copies_) return;
     auto& global = GM::Instance();
     global.CanPressUI = false;
     global.SelectTool = GM::ToolSelect::None;
     SetTouchEnabled(false);
-    engine::GameObject* copy = CreateClone(*tile);
-    if (!copy) return;
     auto settle = std::make_shared<const two_n::Settle>(cut.settle);
-    engine::ScaleTo(*copy, 0.0f, two_n::kCutShrink)
-        .OnStart([] {
-            if (CommonUIManager* ui = Shell()) {
-                presentation::PlayClip(ui->scene().OprationMusicManager, "Audio/putoff");
-            }
-        })
-        .OnComplete([this, copy, settle] {
-            play_screen::BoardCopies::Return(*copy);
-            if (CommonUIManager* ui = Shell()) ui->CloseScciorWindow(GM::ModeTwonSccior);
-            MoveRest(*settle);
-        });
+    play_screen::PlayCutAway(*copies_, *tile, handover_, 1.0f, two_n::kCutShrink,
+                             Shell() ? Shell()->scene().OprationMusicManager : nullptr,
+                             [this, settle] {
+                                 if (CommonUIManager* ui = Shell())
+                                     ui->CloseScciorWindow(GM::ModeTwonSccior);
+                                 MoveRest(*settle);
+                             });
 }
 
 void TwoNCtrlManager::MoveRest(const two_n::Settle& resolved) {
+    const ChessGrid* board = Board();
+    if (!board || !copies_) return;
     auto settle = std::make_shared<const two_n::Settle>(resolved);
-    for (const two_n::Fall& fall : settle->falls) {
-        engine::GameObject* from = Tile(fall.from);
-        engine::GameObject* to = Tile(fall.to);
-        if (!from || !to) continue;
-        engine::GameObject* copy = CreateClone(*from);
-        if (!copy) continue;
-        const int number = two_n::At(settle->closed, fall.to);
-        engine::MoveTo(*copy, to->position(), two_n::kFall).OnComplete([this, copy, to, number] {
-            if (Chess* chess = ChessOf(to)) chess->RealNum = number;
-            AssignSprite(*to);
-            to->SetLocalScale(engine::Vec3::One());
-            play_screen::BoardCopies::Return(*copy);
-        });
-    }
-    Invoke(kRefillCall, two_n::kRefillDelay, [this, settle] { AddNewChess(*settle); });
-}
-
-void TwoNCtrlManager::AddNewChess(const two_n::Settle& resolved) {
-    moveCompleteCount = 0;
-    auto settle = std::make_shared<const two_n::Settle>(resolved);
-    for (const two_n::Refill& refill : settle->refills) {
-        engine::GameObject* top = Tile({refill.cell.i, 0});
-        engine::GameObject* target = Tile(refill.cell);
-        if (!top || !target || !copies_) continue;
-        const engine::Vec3 at = top->position();
-        engine::GameObject* copy =
-            copies_->CopyWithNumber({at.x, at.y + two_n::kRefillRise, at.z}, refill.number);
-        if (!copy) continue;
-        ++moveCompleteCount;
-        const Cell cell = refill.cell;
-        const int number = refill.number;
-        engine::MoveYTo(*copy, target->position().y, two_n::kRefillDrop)
-            .OnComplete([this, copy, cell, number, settle] {
-                AddAnimationComplete(*copy, cell, number, *settle);
-            });
-    }
-}
-
-void TwoNCtrlManager::AddAnimationComplete(engine::GameObject& copy, Cell cell, int number,
-                                           const two_n::Settle& settle) {
-    if (engine::GameObject* tile = Tile(cell)) {
-        if (Chess* chess = ChessOf(tile)) chess->RealNum = number;
-        AssignSprite(*tile);
-    }
-    play_screen::BoardCopies::Return(copy);
-    if (--moveCompleteCount <= 0) {
-        if (const ChessGrid* board = Board()) play_screen::ResetAllScales(*board);
-    }
-    const two_n::Numbers numbers = Numbers();
-    for (const auto& column : numbers) {
-        for (int n : column) {
-            if (n <= 0) return;  // more tiles still on their way
-        }
-    }
-    BoardSettled(settle);
+    play_screen::PlayFalls(*copies_, *board, *settle, two_n::kFall, handover_);
+    Invoke("AddNewChess", two_n::kRefillDelay, [this, settle] {
+        const ChessGrid* board = Board();
+        if (!board || !copies_) return;
+        play_screen::PlayRefills(*copies_, *board, *settle, two_n::kRefillRise, two_n::kRefillDrop,
+                                 handover_, [this, settle] {
+                                     if (const ChessGrid* b = Board())
+                                         play_screen::ResetAllScales(*b);
+                                     BoardSettled(*settle);
+                                 });
+    });
 }
 
 void TwoNCtrlManager::BoardSettled(const two_n::Settle& settle) {

@@ -12,8 +12,8 @@
 #include "modes/two_n/two_n_move.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
-#include "platform/tween/tween_handle.hpp"
 #include "play_screen/board_copies.hpp"
+#include "play_screen/board_playback.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
@@ -34,7 +34,6 @@ class TwoNCtrlManager : public engine::Component, public play_screen::TwoModeBoa
     std::string _useChessSprite;                 // the look of a chain tile
     engine::Color _parColor = engine::Color::Bytes(232, 194, 67);
     engine::Vec3 _scciorPos{};
-    int moveCompleteCount = 0;
     static constexpr const char* UseChessSpritePath = "Sprites/Bg/y";
 
     const two_n::Chain& chain() const { return m_sumList; }
@@ -72,27 +71,17 @@ class TwoNCtrlManager : public engine::Component, public play_screen::TwoModeBoa
     void Click(engine::GameObject& tile, int index);
     void Unchain(const std::vector<two_n::Cell>& cells);
     void ClearChain();
-    // A pooled copy of the tile at its place; the cell empties at once.
-    engine::GameObject* CreateClone(engine::GameObject& tile);
-    void SetObjectLikeEmp(engine::GameObject& tile);
     void PlayMove(const two_n::Move& move);
     void OnCollapsed(const two_n::Move& move);
     void PlayCut(const two_n::Cut& cut);
     void MoveRest(const two_n::Settle& settle);
-    void AddNewChess(const two_n::Settle& settle);
-    void AddAnimationComplete(engine::GameObject& copy, two_n::Cell cell, int number,
-                              const two_n::Settle& settle);
     void BoardSettled(const two_n::Settle& settle);
     // The game ends on the board as it is.
     void EndGame();
-    // The refresh's steps.
-    void ModeTwoNFreash(engine::GameObject& tile, int count);
-    void Reshuffle();
-    void ScaleToModeTwoN(engine::GameObject& tile, int count);
     void RefreshGrown();
 
     two_n::Chain m_sumList;
-    std::vector<engine::Tween> shrinks_;  // by chain index
     std::unique_ptr<play_screen::BoardCopies> copies_;
+    play_screen::CellHandover handover_;
     engine::TouchArea* touchArea_ = nullptr;
 };

@@ -10,17 +10,13 @@ class TwoNInitManager : public InitManager {
     // The live builder, or nullptr.
     static TwoNInitManager* Instance;
 
-    engine::GameObject* Prefab = nullptr;  // the tile template (set by the board maker)
     two_n::Numbers _initNumber = two_n::kInitNumber;
 
     // Builds the board once: the saved game, else a fresh deal.
     void InitPanel();
-    void CreateChess(int i, int j, bool savedGame);
     // The tile's picture and text follow its RealNum (0: an empty cell).
-    void AssignSprite(engine::GameObject& object);
-    void AssignNeighbor();
+    void AssignSprite(engine::GameObject& object) override;
 
-    bool built() const { return built_; }
     // The board's numbers, 0 for an empty cell.
     two_n::Numbers Numbers() const;
 
@@ -28,8 +24,7 @@ class TwoNInitManager : public InitManager {
     void Start() override;
     void OnDestroy() override;
 
-  private:
-    bool RestoreSavedBoard();
-    void StartFreshBoard();
-    bool built_ = false;
+  protected:
+    void DealNumbers() override;
+    void OnRestoreFailed() override;
 };

@@ -15,7 +15,7 @@ void RegisterMode(play_screen::ModeCatalog& catalog) {
 void AddTwoNBoard(InitManager& start) {
     if (!start.PlayGround) return;
     engine::GameObject& object = start.CreateInitObject(InitManager::TwNInitName);
-    object.AddComponent<TwoNInitManager>().Prefab = start.chessPrefab;
+    object.AddComponent<TwoNInitManager>().TakeFrom(start);
     auto& ctrl = start.PlayGround->AddComponent<TwoNCtrlManager>();
     ctrl._chessPrefab = start.chessPrefab;
     ctrl._particle = start.particlePrefab;

@@ -22,20 +22,6 @@ namespace {
 
 using make_ten::Cell;
 
-make_ten::Numbers ToNumbers(const Rows& rows) {
-    make_ten::Numbers n{};
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) n[i][j] = rows[j][i];
-    return n;
-}
-
-Rows ToRows(const make_ten::Numbers& n) {
-    Rows r{};
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) r[j][i] = n[i][j];
-    return r;
-}
-
 // Sums of ten along the top row, equal tens on the right, a lone 10.
 Rows PathBoard() {
     return {

@@ -31,6 +31,22 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Numbers as seen on screen: rows top to bottom, columns left to right.
 using Rows = std::array<std::array<int, 5>, 5>;
+// A board as the rules hold it: [column][row] (both modes' Numbers).
+using Columns = std::array<std::array<int, 5>, 5>;
+
+inline Columns ToNumbers(const Rows& rows) {
+    Columns n{};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) n[i][j] = rows[j][i];
+    return n;
+}
+
+inline Rows ToRows(const Columns& n) {
+    Rows r{};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) r[j][i] = n[i][j];
+    return r;
+}
 
 inline void ResetSingletons() {
     GlobalManager::ResetInstance();

@@ -21,20 +21,6 @@ namespace {
 
 using two_n::Cell;
 
-two_n::Numbers ToNumbers(const Rows& rows) {
-    two_n::Numbers n{};
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) n[i][j] = rows[j][i];
-    return n;
-}
-
-Rows ToRows(const two_n::Numbers& n) {
-    Rows r{};
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) r[j][i] = n[i][j];
-    return r;
-}
-
 // Three 2s along the top row (turning down at the third), three 4s in the
 // top-right corner, five 8s across the middle.
 Rows ChainBoard() {
