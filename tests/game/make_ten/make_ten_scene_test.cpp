@@ -216,8 +216,9 @@ TEST_F(MakeTenScene, TheHintPulsesAfterTenIdleSecondsAndATouchStopsIt) {
     EXPECT_EQ(ctrl().tipList, tips);
     Seconds(0.3f);
     for (Cell c : tips) EXPECT_LT(Tiles()[c.i][c.j]->localScale().x, 1.0f);
-    PressAt(ScreenAt(0.0f, -9.0f));  // below the board: the touch still counts
+    PressAt(ScreenAt(0.0f, -9.0f));  // below the board: not a touch of the board
     Release();
+    EXPECT_TRUE(ctrl().TipEffectRunning());
     PressAt(ScreenOf(4, 4));
     EXPECT_FALSE(ctrl().TipEffectRunning());
     for (Cell c : tips) EXPECT_EQ(Tiles()[c.i][c.j]->localScale().x, 1.0f);
