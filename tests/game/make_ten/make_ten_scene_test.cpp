@@ -9,9 +9,11 @@
 #include "modes/make_ten/make_ten_search.hpp"
 #include "modes/make_ten/ten_ctrl_manager.hpp"
 #include "modes/make_ten/ten_init_manager.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/play_scene_style.hpp"
@@ -91,6 +93,60 @@ TEST_F(MakeTenScene, SavedGameIsShownAtOnceWithItsLooks) {
     }
     EXPECT_EQ(NumberTextOf(Tiles()[4][4])->color, play_screen::style::kInk);
     EXPECT_EQ(NumberTextOf(Tiles()[3][1])->color, engine::Color::White());
+}
+
+TEST_F(MakeTenScene, ARestoredGameSwitchesOffUsedUpTools) {
+    PrepareSavedGame(PathBoard());
+    prefs().SetInt("ModeTenSccior", 0);
+    Enter();
+    EXPECT_FALSE(ui().scene().ScciorBtn->interactable);
+    EXPECT_TRUE(ui().scene().FreashBtn->interactable);
+    EXPECT_EQ(prefs().GetInt("ModeTenSccior"), 0);
+}
+
+TEST_F(MakeTenScene, AModeWithoutABoardOnThisScreenShowsNone) {
+    // Only Make Ten's board is offered here.
+    global().SelectMode = GlobalManager::Mode::TwoN;
+    Enter();
+    ui().CloseTeach();
+    Seconds(1.0f);
+    EXPECT_EQ(ui().Board(), nullptr);
+    EXPECT_EQ(TenCtrlManager::instance, nullptr);
+    EXPECT_FALSE(ui().IsGameOver());
+    EXPECT_FALSE(ui().HasRefresh());
+}
+
+TEST(TwoModePraise, ByModeAndNumberOfTiles) {
+    using M = GlobalManager::Mode;
+    using P = make_ten::Praise;
+    struct Case {
+        M mode;
+        int count;
+        P praise;
+    };
+    const Case cases[] = {
+        {M::MakeTen, 4, P::None},      {M::MakeTen, 5, P::Good},       {M::MakeTen, 6, P::Cool},
+        {M::MakeTen, 7, P::Wonderful}, {M::MakeTen, 25, P::Wonderful}, {M::TwoN, 6, P::None},
+        {M::TwoN, 7, P::Good},         {M::TwoN, 8, P::Good},          {M::TwoN, 9, P::Cool},
+        {M::TwoN, 10, P::Cool},        {M::TwoN, 11, P::Wonderful},    {M::PlusOne, 7, P::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TwoModeUIManager::PraiseFor(c.mode, c.count), c.praise)
+            << GlobalManager::ModeName(c.mode) << " " << c.count;
+    }
+}
+
+TEST_F(MakeTenScene, PraiseShowsItsBannerAlsoWithoutSound) {
+    prefs().SetInt("Sound", 0);
+    PrepareSavedGame(PathBoard());
+    Enter();
+    ui().ScoreMusic(4);
+    EXPECT_FALSE(Active("Canvas/Good"));
+    ui().ScoreMusic(7);
+    ASSERT_TRUE(Active("Canvas/Good"));
+    EXPECT_EQ(ui().scene().Good->GetComponentInChildren<engine::Image>(true)->sprite,
+              "Sprites/English/wonderful");
+    EXPECT_FALSE(ui().scene().ScoreMusicManager->isPlaying());
 }
 
 TEST_F(MakeTenScene, PathsDrawnWithTheFingerPlayBackAsResolved) {
