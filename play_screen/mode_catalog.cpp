@@ -11,4 +11,8 @@ const SceneBuilder* ModeCatalog::Find(GlobalManager::Mode mode) const {
     return it == builders_.end() || !it->second ? nullptr : &it->second;
 }
 
+void ModeCatalog::AddBoard(GlobalManager::Mode mode, InitManager::BoardMaker make) {
+    boards_[mode] = std::move(make);
+}
+
 }  // namespace play_screen

@@ -66,7 +66,7 @@ Settle SettleBoard(Tiles tiles, bool afterCut, const Draw& draw) {
     }
     settle.final = tiles.Visible();
     settle.tips = FindTip(settle.final);
-    settle.gameOver = settle.tips.empty();
+    settle.gameOver = IsOver(settle.final);
     return settle;
 }
 

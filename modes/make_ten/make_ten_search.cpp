@@ -91,7 +91,11 @@ std::vector<Cell> FindTip(const Numbers& board) {
     return {};
 }
 
-bool IsOver(const Numbers& board) { return FindTip(board).empty(); }
+bool IsOver(const Numbers& board) {
+    // The greedy set may be one that no single path covers; a board without
+    // any path must still end.
+    return FindTip(board).empty() || LegalMoves(board).empty();
+}
 
 Row ToRow(const Numbers& board) {
     Row row{};

@@ -15,7 +15,8 @@ namespace make_ten {
 // of the set, so not every path is tried). Returns the tiles of the first move
 // found, in the order found (the cells the hint pulses); empty when none.
 std::vector<Cell> FindTip(const Numbers& board);
-// True when the search finds no move: the game is over.
+// True when the game is over: the search finds no move, or what it finds is
+// a set that no path of the finger covers and no move exists at all.
 bool IsOver(const Numbers& board);
 
 // The board in the refresh's collected order: index = column × 5 + row.

@@ -8,8 +8,8 @@ namespace desktop::art {
 
 // Tint of an empty cell in the game; every face is chosen to stand out on it.
 inline constexpr Color kEmptyCell = Rgb(124, 179, 186);
-// Pictures in the tile sheet, "1" to this.
-inline constexpr int kTileCount = 24;
+// Pictures in the tile sheet, "1" to this (2N's largest tile, 2^30, shows "30").
+inline constexpr int kTileCount = 30;
 
 // Face colour of picture n (1..kTileCount; others wrap round).
 Color TileColor(int n);

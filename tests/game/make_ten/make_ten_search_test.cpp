@@ -50,6 +50,21 @@ TEST(MakeTenGameOver, DeadAndLiveBoards) {
     }
 }
 
+// A 4 touching three 2s that do not touch each other: the greedy search
+// collects all four (10), but no path of the finger can, so no move is left.
+TEST(MakeTenGameOver, ASetNoPathCoversEndsTheGame) {
+    Numbers star = FromRows(
+        {{{9, 9, 9, 9, 9}, {9, 2, 9, 2, 9}, {9, 9, 4, 9, 9}, {9, 9, 2, 9, 9}, {9, 9, 9, 9, 9}}});
+    EXPECT_EQ(SumOf(star, FindTip(star)), 10);
+    EXPECT_TRUE(LegalMoves(star).empty());
+    EXPECT_TRUE(IsOver(star));
+    // With the lower 2 beside the right one a path 2, 4, 2, 2 exists.
+    Numbers path = star;
+    path[2][3] = 9, path[3][2] = 2;
+    EXPECT_FALSE(LegalMoves(path).empty());
+    EXPECT_FALSE(IsOver(path));
+}
+
 TEST(MakeTenGameOver, EveryFindIsAConnectedSetOfTenOrAnEqualPair) {
     SeededDraw seeded(21);
     const Draw draw = std::ref(seeded);

@@ -1,0 +1,351 @@
+#include "modes/make_ten/ten_ctrl_manager.hpp"
+
+#include <utility>
+
+#include "core/chess.hpp"
+#include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
+#include "core/pool.hpp"
+#include "core/saving.hpp"
+#include "modes/make_ten/make_ten_search.hpp"
+#include "modes/make_ten/ten_init_manager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/touch_area.hpp"
+#include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_touch.hpp"
+#include "play_screen/common_ui_manager.hpp"
+#include "velkolib/config/configuration.hpp"
+
+TenCtrlManager* TenCtrlManager::instance = nullptr;
+
+namespace {
+
+using GM = GlobalManager;
+using make_ten::Cell;
+
+play_screen::TwoModeScreen* Screen() { return play_screen::TwoModeScreen::Instance(); }
+CommonUIManager* Shell() { return Screen() ? &Screen()->Shell() : nullptr; }
+
+bool CrazyTimeRuns() { return GM::Instance().CrazyTimeTime > 0.0f; }
+
+}  // namespace
+
+TenCtrlManager::TenCtrlManager() = default;
+TenCtrlManager::~TenCtrlManager() = default;
+
+std::string TenCtrlManager::LeaderboardId() {
+    const auto* entry = mode_table::FindMode(GM::Mode::MakeTen);
+    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
+}
+
+void TenCtrlManager::Awake() {
+    instance = this;
+    touchArea_ = gameObject().GetComponent<engine::TouchArea>();
+    _chessSprite = SelectedSpritePath;
+    // A consumed tile hides, keeping its number until a copy brings it a new one.
+    handover_.vacate = [this](engine::GameObject& tile) {
+        tile.SetLocalScale(engine::Vec3::One());
+        AssignSprite(tile);
+        tile.SetActive(false);
+    };
+    handover_.fill = [this](engine::GameObject& tile, int number) {
+        if (Chess* chess = ChessOf(&tile)) chess->RealNum = number;
+        AssignSprite(tile);
+        tile.SetActive(true);
+    };
+    if (auto* screen = Screen()) screen->PlugBoard(this);
+}
+
+void TenCtrlManager::Start() {
+    copies_ = std::make_unique<play_screen::BoardCopies>(
+        _chessPrefab, _particlePrefab, [this](engine::GameObject& tile) { AssignSprite(tile); });
+    copies_->SetMarkStyle(
+        {_chessSprite, _color, make_ten::kSelectedScale, make_ten::kSelectShrink});
+    BoardReady();
+}
+
+void TenCtrlManager::OnDisable() {
+    // A panel took the board away: no tile keeps pulsing behind it.
+    StopTipEffect();
+}
+
+void TenCtrlManager::OnDestroy() {
+    if (auto* screen = Screen()) screen->PlugBoard(nullptr);
+    if (instance == this) instance = nullptr;
+}
+
+void TenCtrlManager::BoardReady() {
+    if (!IsOver()) tip.Start();
+}
+
+void TenCtrlManager::Update() {
+    if (tip.Advance(engine().time().deltaTime)) StartTipEffect();
+}
+
+void TenCtrlManager::SetTouchEnabled(bool enabled) {
+    if (touchArea_) touchArea_->SetEnabled(enabled);
+}
+
+bool TenCtrlManager::TouchEnabled() const { return touchArea_ && touchArea_->enabled(); }
+
+// --- the board ---
+
+const ChessGrid* TenCtrlManager::Board() const {
+    const TenInitManager* init = TenInitManager::Instance;
+    return init && init->built() ? &init->ChessArray : nullptr;
+}
+
+engine::GameObject* TenCtrlManager::Tile(Cell c) const {
+    const ChessGrid* board = Board();
+    return board ? play_screen::TileAt(*board, c) : nullptr;
+}
+
+std::optional<Cell> TenCtrlManager::CellAt(engine::Vec3 world) const {
+    const ChessGrid* board = Board();
+    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
+    if (!cell) return std::nullopt;
+    return Cell{cell->i, cell->j};
+}
+
+make_ten::Numbers TenCtrlManager::Numbers() const {
+    const TenInitManager* init = TenInitManager::Instance;
+    return init ? init->Numbers() : make_ten::Numbers{};
+}
+
+void TenCtrlManager::AssignSprite(engine::GameObject& tile) const {
+    if (TenInitManager* init = TenInitManager::Instance) init->AssignSprite(tile);
+}
+
+bool TenCtrlManager::IsOver() const {
+    const make_ten::Numbers numbers = Numbers();
+    // Mid-move the board has hidden tiles; it is judged once full again.
+    return make_ten::IsFull(numbers) && make_ten::IsOver(numbers);
+}
+
+// --- touches ---
+
+void TenCtrlManager::OnTouchDown() {
+    tip.Stop();
+    StopTipEffect();
+    if (auto at = play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Began))
+        PressDown(*at);
+}
+
+void TenCtrlManager::OnTouchDrag() {
+    if (auto at = play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Moved)) {
+        DragDisplay(*at);
+    }
+}
+
+void TenCtrlManager::OnTouchUp() {
+    tip.Start();
+    if (play_screen::SingleTouchPoint(engine(), engine::TouchPhase::Ended)) PressUp();
+}
+
+void TenCtrlManager::PressDown(engine::Vec3 clickPostion) {
+    // Every press starts afresh: nothing of an earlier gesture stays selected.
+    ClearSelection();
+    if (GM::IsContinueBreak()) return;
+    auto& global = GM::Instance();
+    global.CanPressUI = false;
+    if (global.SelectTool == GM::ToolSelect::Sccior) {
+        _scciorPostion = clickPostion;
+        return;
+    }
+    if (global.SelectTool != GM::ToolSelect::None) return;
+    selection_ = make_ten::Press(CellAt(clickPostion));
+    if (!selection_.cells.empty()) {
+        if (engine::GameObject* tile = Tile(selection_.cells.front())) ClickDisplay(*tile, 0);
+    }
+}
+
+void TenCtrlManager::DragDisplay(engine::Vec3 dragPostion) {
+    if (GM::Instance().SelectTool != GM::ToolSelect::None || selection_.cells.empty()) return;
+    const Cell previousLast = selection_.cells.back();
+    const auto change = make_ten::Drag(selection_, Numbers(), CellAt(dragPostion));
+    if (!change) return;
+    if (auto* screen = Screen()) screen->ShowSumArea(change->shownSum, _chessSprite);
+    if (change->added) {
+        // Only the newest tile sparkles.
+        if (engine::GameObject* last = Tile(previousLast); last && copies_) {
+            copies_->RecycleSparkleAt(last->position());
+        }
+        if (engine::GameObject* tile = Tile(*change->added)) {
+            ClickDisplay(*tile, static_cast<int>(selection_.cells.size()) - 1);
+        }
+    }
+    if (!change->removed.empty()) Unselect(change->removed);
+}
+
+void TenCtrlManager::PressUp() {
+    if (GM::IsContinueBreak()) return;
+    if (copies_) copies_->RecycleSparkles();
+    auto& global = GM::Instance();
+    if (global.SelectTool == GM::ToolSelect::Sccior) {
+        const auto cut = make_ten::ResolveCut(Numbers(), CellAt(_scciorPostion));
+        if (!cut) {
+            // A cut that misses the board changes nothing; the screen stays usable.
+            global.CanPressUI = true;
+            return;
+        }
+        PlayCut(*cut);
+        return;
+    }
+    if (auto* screen = Screen()) screen->HideTheSumArea();
+    const make_ten::Numbers numbers = Numbers();
+    const make_ten::ReleaseAction action = make_ten::ReleaseOf(selection_, numbers);
+    if (action == make_ten::ReleaseAction::MakeTen || action == make_ten::ReleaseAction::Double) {
+        auto move =
+            make_ten::ResolveMove(numbers, selection_.cells, CrazyTimeRuns(),
+                                  [this](int a, int b) { return engine().random().Range(a, b); });
+        if (move) {
+            selection_ = {};
+            if (copies_) copies_->KeepMarks(0);
+            PlayMove(*move);
+            return;
+        }
+    }
+    ClearSelection();
+    global.CanPressUI = true;
+}
+
+// --- selection looks ---
+
+void TenCtrlManager::ClickDisplay(engine::GameObject& tile, int index) {
+    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
+    if (auto* screen = Screen()) screen->ClickMusic(0);
+}
+
+void TenCtrlManager::Unselect(const std::vector<Cell>& cells) {
+    if (!copies_) return;
+    copies_->KeepMarks(selection_.cells.size());
+    for (Cell c : cells) {
+        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
+    }
+}
+
+void TenCtrlManager::ClearSelection() { Unselect(std::exchange(selection_.cells, {})); }
+
+// --- a move played back ---
+
+void TenCtrlManager::PlayMove(const make_ten::Move& resolved) {
+    const ChessGrid* board = Board();
+    if (!board || !copies_) return;
+    SetTouchEnabled(false);
+    GM::Instance().CanPressUI = false;
+    auto move = std::make_shared<const make_ten::Move>(resolved);
+    play_screen::PlaySlides(*copies_, *board, move->slides, MoveTime, make_ten::kSelectedScale,
+                            _chessSprite, handover_, [this, move] { OnMerged(*move); });
+}
+
+void TenCtrlManager::OnMerged(const make_ten::Move& move) {
+    engine::GameObject* target = Tile(move.target);
+    if (!target) return;
+    auto* screen = Screen();
+    if (screen) screen->ClickMusic(1);
+    target->SetLocalScale(engine::Vec3::One());
+    handover_.fill(*target, move.value);
+    if (CommonUIManager* ui = Shell()) {
+        auto& global = GM::Instance();
+        global.CrazyTimeRoundUpdate(GM::Mode::MakeTen, *ui, move.points);
+        if (move.praise != make_ten::Praise::None &&
+            !global.isCrazyTimeWillHappen(GM::Mode::MakeTen)) {
+            screen->ScoreMusic(static_cast<int>(move.path.size()));
+        }
+        ui->MovePoptips(*target, move.points, move.factor);
+        ui->SaveScore(GM::ModeTenScore, GM::ModeTenBest, LeaderboardId(), move.points);
+    }
+    RestChessAnimation(move.settle);
+}
+
+void TenCtrlManager::PlayCut(const make_ten::Cut& cut) {
+    engine::GameObject* tile = Tile(cut.cell);
+    if (!tile || !copies_) return;
+    GM::Instance().SelectTool = GM::ToolSelect::None;
+    SetTouchEnabled(false);
+    auto settle = std::make_shared<const make_ten::Settle>(cut.settle);
+    play_screen::PlayCutAway(
+        *copies_, *tile, handover_, make_ten::kSelectedScale, make_ten::kCutShrink,
+        Shell() ? Shell()->scene().OprationMusicManager : nullptr, [this, settle] {
+            if (CommonUIManager* ui = Shell()) ui->CloseScciorWindow(GM::ModeTenSccior);
+            RestChessAnimation(*settle);
+        });
+}
+
+void TenCtrlManager::RestChessAnimation(const make_ten::Settle& resolved) {
+    const ChessGrid* board = Board();
+    if (!board || !copies_) return;
+    auto settle = std::make_shared<const make_ten::Settle>(resolved);
+    play_screen::PlayFalls(*copies_, *board, *settle, MoveTime, handover_);
+    Invoke("AddChess", make_ten::kRefillDelay, [this, settle] {
+        const ChessGrid* board = Board();
+        if (!board || !copies_) return;
+        play_screen::PlayRefills(*copies_, *board, *settle, make_ten::kRefillRise, MoveTime,
+                                 handover_, [this, settle] {
+                                     if (const ChessGrid* b = Board())
+                                         play_screen::ResetAllScales(*b);
+                                     BoardSettled(*settle);
+                                 });
+    });
+}
+
+void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
+    if (settle.gameOver) {
+        EndGame();
+        return;
+    }
+    const ChessGrid* board = Board();
+    if (!board) return;
+    CommonUIManager* ui = Shell();
+    Saving::SavingPanel(*board, GM::ModeTenfile);
+    if (ui) ui->SaveNumber(*board, GM::ModeTenNumber);
+    SetTouchEnabled(true);
+    GM::Instance().CanPressUI = true;
+    tipList = settle.tips;
+    tip.Start();
+    if (ui) GM::Instance().CrazyTimeShowCheck(GM::Mode::MakeTen, *ui, make_ten::kCrazyOfferDelay);
+}
+
+void TenCtrlManager::EndGame() {
+    tip.Stop();
+    const ChessGrid* board = Board();
+    CommonUIManager* ui = Shell();
+    if (!board || !ui) return;
+    ui->GameOver(GM::ModeTenInit, GM::ModeTenNumber, GM::ModeTenScore, GM::ModeTenBest, *board,
+                 LeaderboardId());
+    ui->OverAnimation(*board);
+}
+
+// --- the hint ---
+
+void TenCtrlManager::StartTipEffect() {
+    StopTipEffect();
+    tipList = make_ten::FindTip(Numbers());
+    for (Cell c : tipList) {
+        engine::GameObject* tile = Tile(c);
+        if (!tile) continue;
+        tipTweenList_.push_back(
+            engine::ScaleTo(*tile, make_ten::kHintScale, make_ten::kHintHalfCycle)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo));
+    }
+}
+
+void TenCtrlManager::StopTipEffect() {
+    for (engine::Tween& pulse : tipTweenList_) pulse.Kill();
+    if (!tipTweenList_.empty()) {
+        // The pulsed tiles come back to their size.
+        for (Cell c : tipList) {
+            if (engine::GameObject* tile = Tile(c)) tile->SetLocalScale(engine::Vec3::One());
+        }
+    }
+    tipTweenList_.clear();
+}
+
+void TenCtrlManager::StopComboParticle() {
+    if (copies_) copies_->RecycleSparkles();
+    if (CommonUIManager* ui = Shell()) {
+        if (Pool* pool = ui->poptipPool()) pool->Recycle();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// 2N's controller: turns a finger's chain over equal neighbours into a
+// collapse, plays the resolved move back (copies travelling along the chain,
+// gravity, new tiles dropping in), ends the game when no tile touches an
+// equal neighbour, and performs the scissors cut and the refresh here.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modes/two_n/two_n_chain.hpp"
+#include "modes/two_n/two_n_move.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+#include "play_screen/board_copies.hpp"
+#include "play_screen/board_playback.hpp"
+#include "play_screen/two_mode_screen.hpp"
+
+namespace engine {
+class GameObject;
+class TouchArea;
+}  // namespace engine
+
+class TwoNCtrlManager : public engine::Component, public play_screen::TwoModeBoard {
+  public:
+    TwoNCtrlManager();
+    ~TwoNCtrlManager() override;
+
+    // The live controller, or nullptr.
+    static TwoNCtrlManager* Instance;
+
+    engine::GameObject* _chessPrefab = nullptr;  // moving copies (set by the board maker)
+    engine::GameObject* _particle = nullptr;     // chain sparkles (first child the effect)
+    std::string _useChessSprite;                 // the look of a chain tile
+    engine::Color _parColor = engine::Color::Bytes(232, 194, 67);
+    engine::Vec3 _scciorPos{};
+    static constexpr const char* UseChessSpritePath = "Sprites/Bg/y";
+
+    const two_n::Chain& chain() const { return m_sumList; }
+    play_screen::BoardCopies* copies() const { return copies_.get(); }
+    // 2N's leaderboard (its slot of the configuration).
+    static std::string LeaderboardId();
+
+    void SetTouchEnabled(bool enabled);
+    bool TouchEnabled() const;
+
+    // Touches (world points).
+    void PressDown(engine::Vec3 pos);
+    void PressDrag(engine::Vec3 pos);
+    void PressUp();
+
+    // TwoModeBoard
+    const ChessGrid* Board() const override;
+    bool IsOver() const override;
+    void Refresh() override;
+    void StopComboParticle() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnTouchDown() override;
+    void OnTouchDrag() override;
+    void OnTouchUp() override;
+
+  private:
+    engine::GameObject* Tile(two_n::Cell c) const;
+    std::optional<two_n::Cell> CellAt(engine::Vec3 world) const;
+    two_n::Numbers Numbers() const;
+    void AssignSprite(engine::GameObject& tile) const;
+    // Highlights a chain tile: picture, sparkle, click sound, shrink.
+    void Click(engine::GameObject& tile, int index);
+    void Unchain(const std::vector<two_n::Cell>& cells);
+    void ClearChain();
+    void PlayMove(const two_n::Move& move);
+    void OnCollapsed(const two_n::Move& move);
+    void PlayCut(const two_n::Cut& cut);
+    void MoveRest(const two_n::Settle& settle);
+    void BoardSettled(const two_n::Settle& settle);
+    // The game ends on the board as it is.
+    void EndGame();
+    void RefreshGrown();
+
+    two_n::Chain m_sumList;
+    std::unique_ptr<play_screen::BoardCopies> copies_;
+    play_screen::CellHandover handover_;
+    engine::TouchArea* touchArea_ = nullptr;
+};
