@@ -13,6 +13,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/play_scene_style.hpp"
+#include "play_screen/tile_template.hpp"
 #include "presentation/ui_kit.hpp"
 
 namespace make_ten {
@@ -20,19 +21,6 @@ namespace make_ten {
 namespace {
 
 using namespace engine;
-
-// The tile template: the record, its picture and its number text.
-GameObject& MakeTileTemplate(Engine& e, GameObject& templates) {
-    GameObject& tile = e.CreateObject("chessPrefab", &templates);
-    tile.AddComponent<Chess>();
-    e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
-    GameObject& number = e.CreateObject("Text", &tile);
-    number.SetLocalPosition({0.0f, 0.0f, -0.05f});
-    TextMesh& text = number.AddComponent<TextMesh>("", 100);
-    text.characterSize = 0.1f;
-    text.color = Color::White();
-    return tile;
-}
 
 // A selection sparkle: its first child is the effect, shown while it sparkles.
 GameObject& MakeSparkleTemplate(Engine& e, GameObject& templates) {
@@ -54,7 +42,7 @@ GameObject& MakeSparkleTemplate(Engine& e, GameObject& templates) {
 }  // namespace
 
 void OtherModeSceneHook::AddTemplates(play_screen::PlayScene& scene) {
-    tileTemplate_ = &MakeTileTemplate(scene.engine, scene.templates);
+    tileTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "chessPrefab");
     particleTemplate_ = &MakeSparkleTemplate(scene.engine, scene.templates);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/sorting_group.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/ui/button.hpp"
@@ -32,6 +33,9 @@ using play_screen::style::Label;
 GameObject& MakeTileTemplate(Engine& e, GameObject& templates, const std::string& name) {
     GameObject& tile = e.CreateObject(name, &templates);
     tile.AddComponent<Chess>();
+    // Picture and number sort as one unit: a carried piece passes over the
+    // board whole. No clip: the offer waits below the board.
+    tile.AddComponent<SortingGroup>();
     e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
     GameObject& number = e.CreateObject("Text", &tile);
     number.SetLocalPosition({0.0f, 0.0f, -0.05f});
