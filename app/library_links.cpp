@@ -1,29 +1,33 @@
 #include "app/library_links.hpp"
 
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
+#include "core/play_mode.hpp"
 #include "platform/engine/engine.hpp"
-#include "play_screen/common_ui_manager.hpp"
 #include "velkolib/frame/application_monitor.hpp"
 
 namespace app {
 
 void LinkLibraryToGame(engine::Engine& engine) {
     using GM = GlobalManager;
-    // The play screen of the running scene, if any; looked up at each call so
+    // The play mode of the running scene, if any; looked up at each call so
     // that no link outlives its scene.
-    auto playScreen = [&engine] { return engine.FindObjectOfType<CommonUIManager>(); };
     VelkoLib::ApplicationMonitor::SetGameLink({
         .IsSccioring = [] { return GM::Instance().IsSccioring(); },
         .IsGameOver = [] { return GM::Instance().IsGameOver(); },
         .StopComboParticle = [] { GM::Instance().StopComboParticle(); },
-        .IsMergeSeven = [] { return GM::Instance().SelectMode == GM::Mode::MergeSeven; },
+        .IsMergeSeven =
+            [] {
+                const mode_table::ModeEntry* entry = mode_table::Selected();
+                return entry && entry->waitingPiece;
+            },
         .Mode7HideNewChess =
-            [playScreen] {
-                if (auto* ui = playScreen()) ui->Mode7HideNewChess();
+            [] {
+                if (PlayMode* mode = ActivePlayMode()) mode->SetExtrasShown(false);
             },
         .Mode7ShowNewChess =
-            [playScreen] {
-                if (auto* ui = playScreen()) ui->Mode7ShowNewChess();
+            [] {
+                if (PlayMode* mode = ActivePlayMode()) mode->SetExtrasShown(true);
             },
     });
 }

@@ -23,12 +23,6 @@ class CommonInitManager : public engine::Component {
         return {Start_x + ColSpace * static_cast<float>(i),
                 Start_y - RowSpace * static_cast<float>(j), 0.0f};
     }
-    // Where cell [i, j] of this board is (Merge Seven has its own layout).
-    virtual engine::Vec3 CellCenter(int i, int j) const { return StandardCellCenter(i, j); }
-    // The number cell [i, j] shows (0: empty or hidden); the tile's RealNum
-    // unless a mode reads it otherwise.
-    virtual int CellNumber(int i, int j) const;
-
     // The board builder of the running mode scene (the last one created), or nullptr.
     static CommonInitManager* Current() { return current_; }
 

@@ -2,19 +2,18 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/active_mode.hpp"
+#include "core/game_singletons.hpp"
+#include "core/mode_table.hpp"
+#include "core/play_mode.hpp"
 #include "core/stored_settings.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
 #include "velkolib/analytics/track_event.hpp"
 #include "velkolib/frame/common.hpp"
 
-std::unique_ptr<GlobalManager> GlobalManager::_instance;
-
 const GlobalManager::ModeKeys* GlobalManager::KeysOf(Mode m) {
-    const int v = static_cast<int>(m);
-    if (v < 1 || v > 6) return nullptr;
-    return &ModeKeyTable[static_cast<std::size_t>(v - 1)];
+    const mode_table::ModeEntry* entry = mode_table::FindMode(m);
+    return entry ? &entry->keys : nullptr;
 }
 
 std::string_view GlobalManager::ModeName(Mode m) {
@@ -23,8 +22,8 @@ std::string_view GlobalManager::ModeName(Mode m) {
 }
 
 std::optional<GlobalManager::Mode> GlobalManager::ModeFromName(std::string_view name) {
-    for (const ModeKeys& keys : ModeKeyTable) {
-        if (name == keys.Name) return keys.mode;
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        if (name == entry.keys.Name) return entry.mode;
     }
     if (name == "None") return Mode::None;
     return std::nullopt;
@@ -35,15 +34,18 @@ std::optional<GlobalManager::Mode> GlobalManager::ModeFromValue(int value) {
     return static_cast<Mode>(value);
 }
 
+namespace {
+// The timing point to report belongs to the run like the instance.
+const bool kInterTimingResets =
+    (GameSingletons::OnReset([] { GlobalManager::interTiming.clear(); }), true);
+}  // namespace
+
 GlobalManager& GlobalManager::Instance() {
-    if (!_instance) _instance.reset(new GlobalManager());
-    return *_instance;
+    return GameSingletons::Get<GlobalManager>(
+        [] { return std::unique_ptr<GlobalManager>(new GlobalManager()); });
 }
 
-void GlobalManager::ResetInstance() {
-    _instance.reset();
-    interTiming.clear();
-}
+void GlobalManager::ResetInstance() { GameSingletons::Reset(); }
 
 bool GlobalManager::IsTotorialDone() const {
     const ModeKeys* keys = KeysOf(SelectMode);
@@ -103,14 +105,10 @@ void GlobalManager::StopComboParticle() {
 }
 
 bool GlobalManager::IsGameOver() const {
-    switch (SelectMode) {
-        case Mode::None:
-            return false;
-        case Mode::PlusOne:
-            return gameOver4CrazyTime && !CanPressUI;
-        default:
-            return activeMode_ != nullptr && activeMode_->IsGameOver();
-    }
+    const mode_table::ModeEntry* entry = mode_table::FindMode(SelectMode);
+    if (!entry) return false;
+    if (entry->gameOverByFlag) return gameOver4CrazyTime && !CanPressUI;
+    return activeMode_ != nullptr && activeMode_->IsGameOver();
 }
 
 bool GlobalManager::IsSccioring() const {
@@ -118,6 +116,6 @@ bool GlobalManager::IsSccioring() const {
     return activeMode_ != nullptr && activeMode_->IsSccioring();
 }
 
-ActiveMode* GlobalManager::activeMode() { return activeMode_; }
+PlayMode* GlobalManager::activeMode() { return activeMode_; }
 
-void GlobalManager::SetActiveMode(ActiveMode* mode) { activeMode_ = mode; }
+void GlobalManager::SetActiveMode(PlayMode* mode) { activeMode_ = mode; }

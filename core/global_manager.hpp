@@ -11,7 +11,7 @@
 
 #include "platform/engine/component.hpp"
 
-class ActiveMode;
+class PlayMode;
 
 class GlobalManager {
   public:
@@ -131,7 +131,8 @@ class GlobalManager {
     // Prefix of the per-mode entry counters ("EntryTimes_Mode01", ...).
     static constexpr const char* EntryTimesPrefix = "EntryTimes_Mode";
 
-    // Every key and name of one mode, for code that works on any mode.
+    // Every key and name of one mode, for code that works on any mode (one
+    // entry per mode in the mode table, core/mode_table.hpp).
     struct ModeKeys {
         Mode mode;
         const char* Best;
@@ -149,27 +150,6 @@ class GlobalManager {
         const char* Index;  // two-digit index of analytics and "EntryTimes_Mode"
         const char* Name;   // enumerator name
     };
-    // The six modes in Mode order.
-    static constexpr std::array<ModeKeys, 6> ModeKeyTable = {{
-        {Mode::PlusOne, ModeOneBest, ModeOneScore, ModeOneNumber, ModeOneInit, ModeOneCount,
-         ModeOneFirst, ModeOneSccior, ModeOneFreash, CrazyTimeRoundScore[1], CrazyTimeRoundNum[1],
-         CrazyTimeStatTimer[1], ModeOnefile, "01", "PlusOne"},
-        {Mode::MatchTwo, ModeTwoBest, ModeTwoScore, ModeTwoNumber, ModeTwoInit, ModeTwoCount,
-         ModeTwoFirst, ModeTwoSccior, ModeTwoFreash, CrazyTimeRoundScore[2], CrazyTimeRoundNum[2],
-         CrazyTimeStatTimer[2], ModeTwofile, "02", "MatchTwo"},
-        {Mode::AddThree, ModeThreeBest, ModeThreeScore, ModeThreeNumber, ModeThreeInit,
-         ModeThreeCount, ModeThreeFirst, ModeThreeSccior, ModeThreeFreash, CrazyTimeRoundScore[3],
-         CrazyTimeRoundNum[3], CrazyTimeStatTimer[3], ModeThreefile, "03", "AddThree"},
-        {Mode::MergeSeven, ModeSevenBest, ModeSevenScore, ModeSevenNumber, ModeSevenInit,
-         ModeSevenCount, ModeSevenFirst, ModeSevenSccior, ModeSevenFreash, CrazyTimeRoundScore[4],
-         CrazyTimeRoundNum[4], CrazyTimeStatTimer[4], ModeSevenfile, "07", "MergeSeven"},
-        {Mode::MakeTen, ModeTenBest, ModeTenScore, ModeTenNumber, ModeTenInit, ModeTenCount,
-         ModeTenFirst, ModeTenSccior, ModeTenFreash, CrazyTimeRoundScore[5], CrazyTimeRoundNum[5],
-         CrazyTimeStatTimer[5], ModeTenfile, "10", "MakeTen"},
-        {Mode::TwoN, ModeTwonBest, ModeTwonScore, ModeTwonNumber, ModeTwonInit, ModeTwonCount,
-         ModeTwonFirst, ModeTwonSccior, ModeTwonFreash, CrazyTimeRoundScore[6],
-         CrazyTimeRoundNum[6], CrazyTimeStatTimer[6], ModeTwoNfile, "20", "TwoN"},
-    }};
     // The keys of a playable mode; nullptr for None (and out-of-range values).
     static const ModeKeys* KeysOf(Mode m);
     // Enumerator name ("PlusOne" ... "TwoN", "None").
@@ -200,7 +180,8 @@ class GlobalManager {
     // --- operations ---
     // The one instance, created on first use.
     static GlobalManager& Instance();
-    // Drops the instance (and interTiming); the next Instance() is a fresh one.
+    // Drops every game singleton (GameSingletons::Reset; interTiming too):
+    // the next Instance() is a fresh one.
     static void ResetInstance();
 
     // True when the tutorial-seen key of SelectMode holds exactly 1.
@@ -284,17 +265,16 @@ class GlobalManager {
 
     // True while the library's welcome-back panel is shown.
     static bool IsContinueBreak();
-    // Through the registered active mode; nothing / false without one.
+    // Through the registered play mode; nothing / false without one.
     void StopComboParticle();
     bool IsGameOver() const;
     bool IsSccioring() const;
 
-    // The active mode (see ActiveModeRegistration); nullptr when none.
-    static ActiveMode* activeMode();
-    static void SetActiveMode(ActiveMode* mode);
+    // The play mode of the running scene (see PlayModeRegistration); nullptr when none.
+    static PlayMode* activeMode();
+    static void SetActiveMode(PlayMode* mode);
 
   private:
     GlobalManager() = default;
-    static std::unique_ptr<GlobalManager> _instance;
-    static inline ActiveMode* activeMode_ = nullptr;
+    static inline PlayMode* activeMode_ = nullptr;
 };

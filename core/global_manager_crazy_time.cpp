@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "core/stored_settings.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/store/settings_store.hpp"
@@ -18,16 +19,8 @@
 
 namespace {
 
-// Indexed by Mode value - 1 (PlusOne … TwoN).
-constexpr std::array<int, 6> kRoundBase = {900, 3800, 1500, 320, 1100, 1300};
-constexpr std::array<int, 6> kStepCap = {15, 120, 30, 25, 40, 50};
 constexpr int kOtherStepCap = 50;
 constexpr int kOtherRoundLimit = 1000;
-
-int PlayableIndex(GlobalManager::Mode mode) {
-    const int v = static_cast<int>(mode);
-    return v >= 1 && v <= 6 ? v - 1 : -1;
-}
 
 // Stored key of a per-mode table (entry = Mode value 0..6), nullptr for None.
 const char* KeyOf(const std::array<const char*, 7>& table, GlobalManager::Mode mode) {
@@ -50,20 +43,20 @@ void Store(const char* key, int value) {
 }  // namespace
 
 int GlobalManager::CrazyTimeRoundBase(Mode mode) {
-    const int i = PlayableIndex(mode);
-    return i < 0 ? 0 : kRoundBase[static_cast<std::size_t>(i)];
+    const mode_table::ModeEntry* entry = mode_table::FindMode(mode);
+    return entry ? entry->crazyRoundBase : 0;
 }
 
 int GlobalManager::CrazyTimeStepValueLimit(Mode mode) {
-    const int i = PlayableIndex(mode);
-    return i < 0 ? kOtherStepCap : kStepCap[static_cast<std::size_t>(i)];
+    const mode_table::ModeEntry* entry = mode_table::FindMode(mode);
+    return entry ? entry->crazyStepCap : kOtherStepCap;
 }
 
 float GlobalManager::GetCrazyTimeLimitRate(Mode mode) {
-    const int i = PlayableIndex(mode);
+    const mode_table::ModeEntry* entry = mode_table::FindMode(mode);
     const auto& rates = VelkoLib::Configuration::CrazyTimeScoreRate;
-    if (i < 0 || static_cast<std::size_t>(i) >= rates.size()) return 1.0f;
-    const float rate = rates[static_cast<std::size_t>(i)];
+    if (!entry || entry->slot >= rates.size()) return 1.0f;
+    const float rate = rates[entry->slot];
     // A rate of 0, below 0 or not a number would make every merge fill the
     // round (or none); such a setting counts as 1.
     if (!std::isfinite(rate) || rate <= 0.0f) {

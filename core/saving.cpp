@@ -8,6 +8,7 @@
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
 #include "core/json_helper.hpp"
+#include "core/mode_table.hpp"
 #include "core/stored_settings.hpp"
 #include "core/ui_utility.hpp"
 #include "platform/data_folder.hpp"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr std::size_t kCells = static_cast<std::size_t>(kBoardColumns * kBoardRows);
-constexpr int kMergeSevenTopPicture = 7;  // pictures only below this number
+constexpr int kMergeSevenTopPicture = mode_table::kTextOnlyFrom;  // pictures only below this number
 
 std::optional<std::filesystem::path> PathOf(const std::string& name) {
     engine::Engine* e = engine::Engine::Current();
@@ -29,8 +30,10 @@ std::optional<std::filesystem::path> PathOf(const std::string& name) {
     return e->dataFolder().Path(name);
 }
 
+// Whether the mode being played tells its tiles by text (Merge Seven).
 bool IsMergeSeven() {
-    return GlobalManager::Instance().SelectMode == GlobalManager::Mode::MergeSeven;
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    return entry && entry->tilesByText;
 }
 
 // Whether a tile holds a number. Merge Seven tells by its text, the other

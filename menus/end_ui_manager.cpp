@@ -2,10 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/fresh_game.hpp"
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "core/ui_utility.hpp"
 #include "menus/menu_rules.hpp"
-#include "menus/mode_table.hpp"
 #include "menus/play_counts.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -50,20 +51,14 @@ void EndUIManager::Start() {
     VelkoLib::InterTiming::SetAdBreakAfter(nullptr);
     VelkoLib::InterTiming::InterShowTiming("EndStart");
 
-    const auto mode = GlobalManager::Instance().SelectMode;
-    const auto* entry = menus::FindMode(mode);
+    const auto* entry = mode_table::Selected();
     if (!entry) return;
     TrackScore(entry->keys.Index, prefs.GetInt(entry->keys.Score));
     AssignValue(entry->keys.Score, entry->keys.Best, entry->keys.Number, entry->keys.Count);
 
-    if (mode == GlobalManager::Mode::AddThree) {
-        // The Add Three board saves a fresh game at once, so its next game
-        // starts from these values rather than resetting them itself.
-        prefs.SetInt(GlobalManager::ModeThreeScore, 0);
-        prefs.SetInt(GlobalManager::ModeThreeSccior, 2);
-        prefs.SetInt(GlobalManager::ModeThreeFreash, 2);
-        GlobalManager::Instance().CrazyTimeReset(GlobalManager::Mode::AddThree);
-    }
+    // A board that saves a fresh game at once starts its next game from
+    // these values rather than resetting them itself.
+    if (entry->freshValuesBeforeNextGame) WriteFreshGameValues(*entry);
 }
 
 void EndUIManager::Update() {
@@ -108,7 +103,7 @@ void EndUIManager::AddCount(std::string_view countKey) {
 void EndUIManager::PressAgain() {
     GlobalManager::interTiming = "EndPressAgain";
     BtnMusicManager::PlayBtn();
-    const auto* entry = menus::FindMode(GlobalManager::Instance().SelectMode);
+    const auto* entry = mode_table::Selected();
     if (!entry) return;
     const std::string scene(entry->scene);
     if (!engine().scenes().IsRegistered(scene)) {

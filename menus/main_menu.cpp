@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/mode_table.hpp"
 #include "core/stored_settings.hpp"
 #include "core/ui_utility.hpp"
 #include "menus/menu_rules.hpp"
 #include "menus/mode_entry.hpp"
-#include "menus/mode_table.hpp"
 #include "menus/play_counts.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -32,8 +32,8 @@ namespace {
 using presentation::SetText;
 
 void ReportToLeaderboards(const engine::SettingsStore& prefs, bool zeros) {
-    for (std::size_t slot = 0; slot < menus::kModes.size(); ++slot) {
-        const int score = zeros ? 0 : prefs.GetInt(menus::kModes[slot].keys.Best);
+    for (std::size_t slot = 0; slot < mode_table::kModes.size(); ++slot) {
+        const int score = zeros ? 0 : prefs.GetInt(mode_table::kModes[slot].keys.Best);
         VelkoLib::Leaderboard::ReportScore(score, VelkoLib::Configuration::LEADERBOARD_ID[slot]);
     }
 }
@@ -98,7 +98,7 @@ void Main::ShowModeTxtByKey(std::string_view key) {
     auto& gm = GlobalManager::Instance();
     if (prefs.HasKey(key)) {
         const int value = prefs.GetInt(key);
-        if (const auto* entry = menus::FindMode(static_cast<GlobalManager::Mode>(value))) {
+        if (const auto* entry = mode_table::FindMode(static_cast<GlobalManager::Mode>(value))) {
             gm.SelectMode = entry->mode;
             ShowModeTxtByEnum();
             const menus::Arrows arrows = menus::ArrowsForStoredMode(
@@ -136,8 +136,8 @@ void Main::ServerDefaultModeChanged() {
 
 void Main::ShowModeTxtByEnum() {
     const auto& gm = GlobalManager::Instance();
-    if (const auto* entry = menus::FindMode(gm.SelectMode)) {
-        SetText(ModeTxt, menus::ModeName(*entry, gm.Language));
+    if (const auto* entry = mode_table::FindMode(gm.SelectMode)) {
+        SetText(ModeTxt, mode_table::ModeName(*entry, gm.Language));
     }
 }
 
@@ -148,14 +148,14 @@ void Main::SetArrows(bool left, bool right) {
 
 void Main::LeftToChooseMode() {
     const auto mode = GlobalManager::Instance().SelectMode;
-    if (mode == GlobalManager::Mode::PlusOne) return;
+    if (mode == mode_table::kModes.front().mode) return;
     BtnMusicManager::PlayBtn();
     ChooseMode(true, mode);
 }
 
 void Main::RightToChooseMode() {
     const auto mode = GlobalManager::Instance().SelectMode;
-    if (mode == GlobalManager::Mode::TwoN) return;
+    if (mode == mode_table::kModes.back().mode) return;
     BtnMusicManager::PlayBtn();
     ChooseMode(false, mode);
 }
@@ -187,7 +187,7 @@ void Main::AssignColor(int index) {
 }
 
 void Main::AssignValue() {
-    const auto* entry = menus::FindMode(GlobalManager::Instance().SelectMode);
+    const auto* entry = mode_table::FindMode(GlobalManager::Instance().SelectMode);
     if (!entry) return;
     AssignForInt(entry->keys.Best, MaxScoreTxt);
     AssignForInt(entry->keys.Number, MaxNumberTxt);

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/mode_table.hpp"
 #include "menus/mode_entry.hpp"
-#include "menus/mode_table.hpp"
 #include "menus/play_counts.hpp"
 #include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
@@ -77,7 +77,7 @@ void MainV2::ShowModeButtons() {
             best->text = menus::BestLabel(language, GetBestScore(static_cast<int>(i)));
         }
         // A mode whose scene is not in this build yet shows as coming soon.
-        const bool playable = menus::IsModePlayable(engine(), menus::kModes[i].mode);
+        const bool playable = menus::IsModePlayable(engine(), mode_table::kModes[i].mode);
         if (auto* b = button->GetComponent<engine::Button>()) b->interactable = playable;
         if (engine::GameObject* best = button->Find("best")) best->SetActive(playable);
         if (engine::GameObject* soon = button->Find("soon")) {
@@ -102,9 +102,9 @@ void MainV2::PlayEntrance() {
 }
 
 int MainV2::GetBestScore(int modeIndex) {
-    if (modeIndex < 0 || modeIndex >= static_cast<int>(menus::kModes.size())) return 0;
-    return menus::ReadOrStoreZero(engine().prefs(),
-                                  menus::kModes[static_cast<std::size_t>(modeIndex)].keys.Best);
+    if (modeIndex < 0 || modeIndex >= static_cast<int>(mode_table::kModes.size())) return 0;
+    return menus::ReadOrStoreZero(
+        engine().prefs(), mode_table::kModes[static_cast<std::size_t>(modeIndex)].keys.Best);
 }
 
 bool MainV2::GetPlayCount(std::string_view modeKey, std::string_view countKey,

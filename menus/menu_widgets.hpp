@@ -1,10 +1,11 @@
 #pragma once
-// Small builders for the menu scenes' interface objects: panels, texts and
-// buttons on a canvas, positioned in canvas units (750 × 1334, y up).
+// Small builders for the menu scenes' interface objects on top of the shared
+// kit (presentation/ui_kit.hpp): camera, canvas, texts in the menus' palette.
 #include <functional>
 #include <string>
 
 #include "platform/engine/math.hpp"
+#include "presentation/ui_kit.hpp"
 
 namespace engine {
 class Button;
@@ -32,13 +33,11 @@ inline constexpr engine::Color kDim = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 engine::GameObject& AddCamera(engine::Engine& engine);
 // A root object with a canvas.
 engine::GameObject& AddCanvas(engine::Engine& engine, std::string name, int sortingOrder = 0);
-// An empty object under parent at a local position (a layout group).
-engine::GameObject& AddGroup(engine::GameObject& parent, std::string name, engine::Vec2 pos);
-// A picture (a plain rectangle when sprite is empty). It catches presses only
-// when catchPresses is set (modal panels).
-engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vec2 pos,
-                        engine::Vec2 size, engine::Color color, std::string sprite = "",
-                        bool catchPresses = false);
+// Groups, pictures and buttons come from the shared kit.
+using ui_kit::AddButton;
+using ui_kit::AddGroup;
+using ui_kit::AddImage;
+// A label in the menus' ink unless told otherwise.
 engine::Text& AddText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                       std::string text, int fontSize, engine::Vec2 size,
                       engine::Color color = palette::kInk);
@@ -47,9 +46,5 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, engine::Vec2
 engine::Text& AddLocalizedText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                                const std::string& english, const std::string& chinese, int fontSize,
                                engine::Vec2 size, engine::Color color = palette::kInk);
-// A button object: picture, button and click handler.
-engine::Button& AddButton(engine::GameObject& parent, std::string name, engine::Vec2 pos,
-                          engine::Vec2 size, engine::Color color, std::function<void()> onClick,
-                          std::string sprite = "");
 
 }  // namespace menus

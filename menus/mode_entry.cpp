@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "menus/mode_table.hpp"
+#include "core/mode_table.hpp"
 #include "menus/play_counts.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/store/settings_store.hpp"
@@ -14,14 +14,14 @@
 namespace menus {
 
 bool IsModePlayable(const engine::Engine& engine, GlobalManager::Mode mode) {
-    const ModeEntry* entry = FindMode(mode);
+    const mode_table::ModeEntry* entry = mode_table::FindMode(mode);
     return entry && engine.scenes().IsRegistered(std::string(entry->scene));
 }
 
 bool EnterMode(engine::Engine& engine, GlobalManager::Mode mode, bool storeChoice) {
     BtnMusicManager::PlayBtn();
     GlobalManager::interTiming = "MainStart";
-    const ModeEntry* entry = FindMode(mode);
+    const mode_table::ModeEntry* entry = mode_table::FindMode(mode);
     if (!entry) return false;
     if (!IsModePlayable(engine, mode)) {
         spdlog::info("mode {} is not available yet", GlobalManager::ModeName(mode));
@@ -39,12 +39,12 @@ bool EnterMode(engine::Engine& engine, GlobalManager::Mode mode, bool storeChoic
 
 GlobalManager::Mode ServerDefaultMode() {
     if (auto mode = GlobalManager::ModeFromValue(VelkoLib::Configuration::DefaultMode);
-        mode && FindMode(*mode)) {
+        mode && mode_table::FindMode(*mode)) {
         return *mode;
     }
-    spdlog::warn("default mode {} is not a mode; using Match Two",
-                 VelkoLib::Configuration::DefaultMode);
-    return GlobalManager::Mode::MatchTwo;
+    spdlog::warn("default mode {} is not a mode; using {}", VelkoLib::Configuration::DefaultMode,
+                 mode_table::FindMode(mode_table::kDefaultMode)->englishName);
+    return mode_table::kDefaultMode;
 }
 
 std::string BestLabel(int language, int best) {

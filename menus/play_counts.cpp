@@ -1,7 +1,7 @@
 #include "menus/play_counts.hpp"
 
 #include "core/global_manager.hpp"
-#include "menus/mode_table.hpp"
+#include "core/mode_table.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace menus {
@@ -28,7 +28,7 @@ void AddCount(engine::SettingsStore& prefs, std::string_view modeCountKey) {
 }
 
 bool IsFirstPlay(const engine::SettingsStore& prefs) {
-    for (const ModeEntry& m : kModes) {
+    for (const mode_table::ModeEntry& m : mode_table::kModes) {
         if (prefs.GetInt(m.keys.Best) > 0 || prefs.GetInt(m.keys.Count) > 0) return false;
     }
     return true;

@@ -8,11 +8,18 @@
 #include <set>
 
 #include "core/chess.hpp"
+#include "core/common_init_manager.hpp"
+#include "core/fresh_game.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "core/pool.hpp"
+#include "core/round_state.hpp"
 #include "core/ui_utility.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -25,13 +32,21 @@
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
+#include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
 #include "velkolib/frame/common.hpp"
 
 bool CommonUIManager::shakeTipStart = false;
+
+namespace {
+// The idle hint's flag belongs to the run like the game's singletons.
+const bool kShakeTipResets =
+    (GameSingletons::OnReset([] { CommonUIManager::shakeTipStart = false; }), true);
+}  // namespace
 
 namespace {
 
@@ -93,33 +108,72 @@ CommonUIManager::~CommonUIManager() = default;
 
 void CommonUIManager::SetPoptipPool(std::unique_ptr<Pool> pool) { _poptipPool = std::move(pool); }
 
+void CommonUIManager::SetScene(PlaySceneRefs refs) { scene_ = std::move(refs); }
+
 void CommonUIManager::Awake() {
     GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None;
+    registration_.Register(*this);
 }
 
 void CommonUIManager::OnDestroy() {
+    registration_.Release();
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
     VelkoLib::InterTiming::SetAdBreakAfter({});
 }
 
+void CommonUIManager::Start() {
+    if (GlobalManager::Instance().IsTotorialDone()) {
+        VelkoLib::AdBridge::UnlockAding();
+        VelkoLib::InterTiming::InterShowTiming(GlobalManager::interTiming);
+    }
+    StartMode();
+    CountWatchVideoTime();
+    ResetShakeTip();
+}
+
+void CommonUIManager::Update() {
+    if (!UpdateMode()) return;
+    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
+    CountWatchVideoTime();
+    SetGoodInactive(scene().Good);
+    ToolShakeTipCheck();
+    CrazyTimeCheck();
+    CrazyTimeLogShow();
+    if (GlobalManager::Instance().CrazyTimeTime > 0.0f) {
+        CrazyTimeProgressUpdate();
+        if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
+    }
+}
+
+const ChessGrid* CommonUIManager::Board() const {
+    const CommonInitManager* board = CommonInitManager::Current();
+    return board ? &board->ChessArray : nullptr;
+}
+
+bool CommonUIManager::IsGameOver() const { return false; }
+
+bool CommonUIManager::IsSccioring() const {
+    return scene().ScciorBackground && scene().ScciorBackground->activeInHierarchy();
+}
+
 void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::string& offSprite) {
     const bool chinese = GlobalManager::Instance().Language == 1;
-    SetActive(ModeCh, chinese);
-    SetActive(ModeEn, !chinese);
+    SetActive(scene().ModeCh, chinese);
+    SetActive(scene().ModeEn, !chinese);
     const LanguageTexts& t = chinese ? kChinese : kEnglish;
-    SetText(ScoreLanguageTxt, t.score);
-    SetText(BestScoreLanguageTxt, t.best);
-    SetText(NewGameTxt, t.newGame);
-    SetText(ReturnMainTxt, t.returnMain);
-    SetText(RestartPanelTxt, t.restartQuestion);
+    SetText(scene().ScoreLanguageTxt, t.score);
+    SetText(scene().BestScoreLanguageTxt, t.best);
+    SetText(scene().NewGameTxt, t.newGame);
+    SetText(scene().ReturnMainTxt, t.returnMain);
+    SetText(scene().RestartPanelTxt, t.restartQuestion);
     _toolTxt = t.tool;
-    SetText(crazyTimeContent, t.crazyContent);
-    SetText(crazyTimeWatch, t.crazyWatch);
-    SetText(crazyTitle, t.crazyTitle);
+    SetText(scene().crazyTimeContent, t.crazyContent);
+    SetText(scene().crazyTimeWatch, t.crazyWatch);
+    SetText(scene().crazyTitle, t.crazyTitle);
 
-    if (SoundBtn) SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
-    if (playingBackground) playingBackground->color = flashNormalColor;
+    if (scene().SoundBtn) scene().SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
+    if (scene().playingBackground) scene().playingBackground->color = flashNormalColor;
 
     _scciorOnSprite = ScciorOnPath;
     _freashOnSprite = FreashOnPath;
@@ -131,8 +185,8 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     crazyRolling = {common.FindObject("BG0", "BG1"), common.FindObject("BG0", "BG2"),
                     common.FindObject("BG0", "BG3")};
 
-    if (PopTips) {
-        _poptipPool = std::make_unique<Pool>(*PopTips, 3, "PoptipPool");
+    if (scene().PopTips) {
+        _poptipPool = std::make_unique<Pool>(*scene().PopTips, 3, "PoptipPool");
     } else {
         spdlog::warn("play screen without a floating-text template");
     }
@@ -142,13 +196,13 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
 }
 
 void CommonUIManager::HandleBackKey() {
-    if (RestartPanel && RestartPanel->activeSelf()) {
+    if (scene().RestartPanel && scene().RestartPanel->activeSelf()) {
         Continue();
-    } else if (ToolPanel && ToolPanel->activeSelf()) {
+    } else if (scene().ToolPanel && scene().ToolPanel->activeSelf()) {
         CloseToolPanel();
-    } else if (FreePanel && FreePanel->activeSelf()) {
+    } else if (scene().FreePanel && scene().FreePanel->activeSelf()) {
         CloseFreePanel();
-    } else if (TeachPanel && TeachPanel->activeSelf()) {
+    } else if (scene().TeachPanel && scene().TeachPanel->activeSelf()) {
         CloseTeach();
     } else {
         ReturnMainBtn();
@@ -156,11 +210,11 @@ void CommonUIManager::HandleBackKey() {
 }
 
 void CommonUIManager::ShowCrazyParticle(bool show) {
-    if (crazyParticle) crazyParticle->gameObject().SetActive(show);
+    if (scene().crazyParticle) scene().crazyParticle->gameObject().SetActive(show);
 }
 
 bool CommonUIManager::CrazyParticleShown() const {
-    return crazyParticle && crazyParticle->gameObject().activeSelf();
+    return scene().crazyParticle && scene().crazyParticle->gameObject().activeSelf();
 }
 
 void CommonUIManager::ReturnMainBtn() {
@@ -173,7 +227,7 @@ void CommonUIManager::ReturnMainBtn() {
 void CommonUIManager::ReStartBtn() {
     if (!GlobalManager::Instance().CanPressUI) return;
     BtnMusicManager::PlayBtn();
-    SetActive(RestartPanel, true);
+    SetActive(scene().RestartPanel, true);
     ShowCrazyParticle(false);
     SetManagerActiveOrInActive(false);
     SetRotateControlShown(false);
@@ -181,7 +235,7 @@ void CommonUIManager::ReStartBtn() {
 
 void CommonUIManager::Continue() {
     BtnMusicManager::PlayBtn();
-    SetActive(RestartPanel, false);
+    SetActive(scene().RestartPanel, false);
     ShowCrazyParticle(true);
     SetManagerActiveOrInActive(true);
     SetRotateControlShown(true);
@@ -190,21 +244,35 @@ void CommonUIManager::Continue() {
 void CommonUIManager::PressSound(const std::string& onSprite, const std::string& offSprite) {
     if (!GlobalManager::Instance().CanPressUI) return;
     const bool nowOn = presentation::ToggleSound(engine().prefs());
-    if (SoundBtn) SoundBtn->sprite = nowOn ? onSprite : offSprite;
+    if (scene().SoundBtn) scene().SoundBtn->sprite = nowOn ? onSprite : offSprite;
     BtnMusicManager::PlayBtn();
+}
+
+void CommonUIManager::PrssSoundBtn() { PressSound(GlobalManager::OnPath, GlobalManager::OffPath); }
+
+void CommonUIManager::PressRestart() {
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    if (!entry) {
+        spdlog::error("restart without a mode");
+        return;
+    }
+    if (GlobalManager::Instance().CrazyTimeTime > 0.0f && MusicManager::Instance) {
+        MusicManager::Instance->PlayMusic(0, true, 0.5f, 0.5f);
+    }
+    Restart(entry->keys.Init, entry->keys.Count, GlobalManager::Count);
 }
 
 void CommonUIManager::OpenTeach() {
     if (!GlobalManager::Instance().CanPressUI) return;
     BtnMusicManager::PlayBtn();
-    SetActive(TeachPanel, true);
+    SetActive(scene().TeachPanel, true);
     ShowCrazyParticle(false);
     SetManagerActiveOrInActive(false);
 }
 
 void CommonUIManager::CloseTeach() {
     BtnMusicManager::PlayBtn();
-    SetActive(TeachPanel, false);
+    SetActive(scene().TeachPanel, false);
     ShowCrazyParticle(true);
     SetManagerActiveOrInActive(true);
 }
@@ -217,42 +285,28 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
     prefs.SetInt(key, 0);
     prefs.SetInt(countKey, AddClamped(prefs.GetInt(countKey), 1));
     prefs.SetInt(totalKey, AddClamped(prefs.GetInt(totalKey), 1));
-    auto& scenes = engine().scenes();
-    if (key == GlobalManager::ModeOneInit) {
-        GlobalManager::ModeEntryTrack("01");
-        scenes.LoadScene("Model1");
-        prefs.SetInt(GlobalManager::End, 0);
-        prefs.SetInt(GlobalManager::RealEnd, 0);
-    } else if (key == GlobalManager::ModeTwoInit) {
-        GlobalManager::ModeEntryTrack("02");
-        scenes.LoadScene("Model2");
-    } else if (key == GlobalManager::ModeThreeInit) {
-        prefs.SetInt(GlobalManager::ModeThreeScore, 0);
-        prefs.SetInt(GlobalManager::ModeThreeSccior, 2);
-        prefs.SetInt(GlobalManager::ModeThreeFreash, 2);
-        GlobalManager::Instance().CrazyTimeReset(GlobalManager::Mode::AddThree);
-        GlobalManager::ModeEntryTrack("03");
-        scenes.LoadScene("Model3");
-    } else if (key == GlobalManager::ModeSevenInit) {
-        GlobalManager::ModeEntryTrack("07");
-        scenes.LoadScene("Model7");
-    } else if (key == GlobalManager::ModeTenInit) {
-        GlobalManager::ModeEntryTrack("10");
-        scenes.LoadScene("OtherMode");
-    } else if (key == GlobalManager::ModeTwonInit) {
-        GlobalManager::ModeEntryTrack("20");
-        scenes.LoadScene("OtherMode");
+    const mode_table::ModeEntry* entry = mode_table::FindByInitKey(key);
+    if (!entry) return;
+    if (entry->freshValuesBeforeNextGame) WriteFreshGameValues(*entry);
+    GlobalManager::ModeEntryTrack(entry->keys.Index);
+    engine().scenes().LoadScene(std::string(entry->scene));
+    if (entry->restartClearsRoundState) {
+        RoundState round = RoundState::Load(prefs);
+        round.End = 0;
+        round.RealEnd = 0;
+        round.Store(prefs, RoundState::kEnd | RoundState::kRealEnd);
     }
 }
 
 void CommonUIManager::SetManagerActiveOrInActive(bool active) {
-    SetActive(InitManager, active);
-    SetActive(CtrlManager, active);
+    SetActive(scene().InitManager, active);
+    SetActive(scene().CtrlManager, active);
 }
 
 void CommonUIManager::SetBoardTouchEnabled(bool enabled) {
-    if (!CtrlManager) return;
-    if (auto* area = CtrlManager->GetComponent<engine::TouchArea>()) area->SetEnabled(enabled);
+    if (!scene().CtrlManager) return;
+    if (auto* area = scene().CtrlManager->GetComponent<engine::TouchArea>())
+        area->SetEnabled(enabled);
 }
 
 void CommonUIManager::SaveScore(const std::string& scoreKey, const std::string& bestKey,
@@ -260,13 +314,14 @@ void CommonUIManager::SaveScore(const std::string& scoreKey, const std::string& 
     auto& prefs = engine().prefs();
     const std::int32_t score = AddClamped(prefs.GetInt(scoreKey), addValue);
     prefs.SetInt(scoreKey, score);
-    SetText(ScoreTxt, std::to_string(score));
+    SetText(scene().ScoreTxt, std::to_string(score));
     if (prefs.GetInt(bestKey) < score) {
         prefs.SetInt(bestKey, score);
-        SetText(BestScoreTxt, std::to_string(score));
+        SetText(scene().BestScoreTxt, std::to_string(score));
         ReportBest(score, bestKeyId);
     }
-    if (ScoreTxt && BestScoreTxt) UIUtility::ChangePlayUI(*ScoreTxt, *BestScoreTxt);
+    if (scene().ScoreTxt && scene().BestScoreTxt)
+        UIUtility::ChangePlayUI(*scene().ScoreTxt, *scene().BestScoreTxt);
 }
 
 void CommonUIManager::SaveNumber(const ChessGrid& chessArray, const std::string& numberKey) {
@@ -284,11 +339,6 @@ void CommonUIManager::SaveNumber(const ChessGrid& chessArray, const std::string&
 int CommonUIManager::TileFontSize(const engine::GameObject& tile) {
     const engine::TextMesh* text = NumberTextOf(const_cast<engine::GameObject*>(&tile));
     return text ? text->fontSize : 60;
-}
-
-int CommonUIManager::TileNumberForEnd(const engine::GameObject& tile) const {
-    const Chess* chess = ChessOf(const_cast<engine::GameObject*>(&tile));
-    return chess ? chess->RealNum : 0;
 }
 
 void CommonUIManager::MovePoptips(engine::GameObject& targetObject, int popValue, int valueTimes) {
@@ -365,13 +415,13 @@ void CommonUIManager::OverAnimation(const ChessGrid& chessArray) {
 }
 
 void CommonUIManager::Poptips(engine::GameObject& tile, int delayTime) {
-    if (!PopTips) {
+    if (!scene().PopTips) {
         --gameOverPoptipNum;
         if (gameOverPoptipNum == 0) Invoke("SkipEndScene", 0.5f, [this] { SkipEndScene(); });
         return;
     }
     auto& e = engine();
-    engine::GameObject& text = e.Instantiate(*PopTips);
+    engine::GameObject& text = e.Instantiate(*scene().PopTips);
     const engine::Vec3 at = tile.position();
     text.SetPosition({at.x, at.y, at.z - 2.0f});
     text.SetLocalScale(tile.localScale());
@@ -381,16 +431,18 @@ void CommonUIManager::Poptips(engine::GameObject& tile, int delayTime) {
         mesh->fontSize = TileFontSize(tile);
     }
     text.SetActive(false);
-    const bool seven = GlobalManager::Instance().SelectMode == GlobalManager::Mode::MergeSeven;
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    const float down = entry ? entry->endPulseDown : 0.9f;
+    const float up = entry ? entry->endPulseUp : 1.0f;
     engine::GameObject* textPtr = &text;
     engine::Sequence seq = engine::NewSequence(text);
     seq.SetDelay(static_cast<float>(delayTime) * 0.5f);
-    seq.Append(engine::ScaleTo(tile, seven ? 0.6f : 0.9f, 0.2f));
-    seq.Append(engine::ScaleTo(tile, seven ? 0.8f : 1.0f, 0.2f));
+    seq.Append(engine::ScaleTo(tile, down, 0.2f));
+    seq.Append(engine::ScaleTo(tile, up, 0.2f));
     seq.Join(engine::MoveYTo(text, text.position().y + 1.0f, 0.5f));
     seq.InsertCallback(0.2f, [this, textPtr] {
         textPtr->SetActive(true);
-        presentation::PlayClip(OprationMusicManager, "Audio/over");
+        presentation::PlayClip(scene().OprationMusicManager, "Audio/over");
     });
     seq.OnComplete([this, textPtr] { MoveCallBack(*textPtr); });
 }
@@ -400,9 +452,10 @@ void CommonUIManager::MoveCallBack(engine::GameObject& text) {
     if (auto* mesh = text.GetComponent<engine::TextMesh>()) {
         add = UIUtility::ParseInteger(mesh->text).value_or(0);
     }
-    const std::int64_t shown = ShownNumber(ScoreTxt) + add;
-    SetText(ScoreTxt, std::to_string(shown));
-    if (shown > ShownNumber(BestScoreTxt)) SetText(BestScoreTxt, std::to_string(shown));
+    const std::int64_t shown = ShownNumber(scene().ScoreTxt) + add;
+    SetText(scene().ScoreTxt, std::to_string(shown));
+    if (shown > ShownNumber(scene().BestScoreTxt))
+        SetText(scene().BestScoreTxt, std::to_string(shown));
     engine().Destroy(text);
     --gameOverPoptipNum;
     if (gameOverPoptipNum == 0) {
@@ -421,9 +474,9 @@ void CommonUIManager::SetGoodInactive(engine::GameObject* good) {
 }
 
 void CommonUIManager::PopTip(const std::string& tip_en, const std::string& tip_cn) {
-    if (!popUp) return;
-    popUp->text = VelkoLib::Common::instance().isChineseLanguge() == 1 ? tip_cn : tip_en;
-    engine::GameObject* panel = popUp->gameObject().parent();
+    if (!scene().popUp) return;
+    scene().popUp->text = VelkoLib::Common::instance().isChineseLanguge() == 1 ? tip_cn : tip_en;
+    engine::GameObject* panel = scene().popUp->gameObject().parent();
     if (!panel) return;
     if (auto* fade = panel->GetComponent<PopUpPanel>()) {
         fade->Show();
@@ -445,5 +498,5 @@ void CommonUIManager::AdBreakAfter() {
     Mode7ShowNewChess();
 }
 
-void CommonUIManager::Mode7HideNewChess() {}
-void CommonUIManager::Mode7ShowNewChess() {}
+void CommonUIManager::Mode7HideNewChess() { SetExtrasShown(false); }
+void CommonUIManager::Mode7ShowNewChess() { SetExtrasShown(true); }

@@ -3,26 +3,25 @@
 // score, the largest-number record, floating score texts, restart / return /
 // sound / teaching buttons, the message pop-up, the end of a game with its
 // closing animation, and the hooks around an advertisement break. The tools
-// and Crazy Time live in this class too (their own source files).
+// and Crazy Time live in this class too (their own source files). It is the
+// PlayMode of its scene while it lives; a mode's screen overrides what its
+// mode does otherwise.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/chess_grid.hpp"
+#include "core/play_mode.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "play_screen/play_scene_refs.hpp"
 
 namespace engine {
-class AudioSource;
-class Button;
-class Camera;
 class GameObject;
-class Image;
 class ParticleSystem;
-class SpriteRenderer;
-class Text;
 }  // namespace engine
 
 class Pool;
@@ -30,42 +29,15 @@ class Pool;
 // The board as the play screen receives it (same type as the builders' ChessArray).
 using ChessBoard = ChessGrid;
 
-class CommonUIManager : public engine::Component {
+class CommonUIManager : public engine::Component, public PlayMode {
   public:
     CommonUIManager();
     ~CommonUIManager() override;
 
-    // --- scene objects (filled by the scene builder) ---
-    engine::GameObject* ModeCh = nullptr;  // shown only in the Chinese interface
-    engine::GameObject* ModeEn = nullptr;  // shown only in the English interface
-    engine::GameObject* RestartPanel = nullptr;
-    engine::Text* RestartPanelTxt = nullptr;
-    engine::GameObject* ToolPanel = nullptr;
-    engine::Text* ToolPanelTxt = nullptr;
-    engine::Image* ToolImage = nullptr;
-    engine::GameObject* FreePanel = nullptr;
-    engine::Text* FreePanelTimeTxt = nullptr;
-    std::vector<engine::Image*> FreePanelToolImage;
-    engine::GameObject* VideoImage = nullptr;
-    engine::Button* WatchVideoBtn = nullptr;
-    engine::GameObject* TeachPanel = nullptr;
-    engine::Image* TeachOnePic = nullptr;
-    engine::Image* TeachTwoPic = nullptr;
-    engine::GameObject* PopTips = nullptr;  // floating text template (a text mesh object)
-    engine::Camera* ScciorCamera = nullptr;
-    engine::GameObject* ScciorBackground = nullptr;
-    engine::Text* ScoreLanguageTxt = nullptr;
-    engine::Text* ScoreTxt = nullptr;
-    engine::Text* BestScoreLanguageTxt = nullptr;
-    engine::Text* BestScoreTxt = nullptr;
-    engine::Text* NewGameTxt = nullptr;
-    engine::Text* ReturnMainTxt = nullptr;
-    engine::Text* TotalScciorTxt = nullptr;
-    engine::Text* TotalFreashTxt = nullptr;
-    engine::Text* TotalNextOneTxt = nullptr;    // Merge Seven only
-    engine::Image* SoundBtn = nullptr;          // the sound button's picture
-    engine::GameObject* InitManager = nullptr;  // the board builder's object (tiles below it)
-    engine::GameObject* CtrlManager = nullptr;  // the controller's object (the touch area)
+    // The scene's objects, set once by the scene builder before the screen wakes.
+    void SetScene(PlaySceneRefs refs);
+    const PlaySceneRefs& scene() const { return scene_; }
+
     std::string _scciorOnSprite, _freashOnSprite, _sccoirOffSprite, _freashOffSprite,
         _nextOneOffSprite;
     static constexpr const char* ScciorOnPath = "Sprites/icon/OnSccior";
@@ -73,22 +45,7 @@ class CommonUIManager : public engine::Component {
     static constexpr const char* ScciorOffPath = "Sprites/icon/OffSccior";
     static constexpr const char* FreashOffPath = "Sprites/icon/OffFreash";
     static constexpr const char* NextOneOffPath = "Sprites/icon/OffNextOne";
-    engine::Button* ScciorBtn = nullptr;
-    engine::Button* FreashBtn = nullptr;
     float AniInfo = 0.0f;  // last read normalised time of the praise banner's animation
-    engine::GameObject* Good = nullptr;                   // the praise banner
-    engine::AudioSource* ScoreMusicManager = nullptr;     // praise sounds
-    engine::AudioSource* OprationMusicManager = nullptr;  // move sounds
-    engine::AudioSource* crazyTimeAudio = nullptr;
-    std::vector<std::string> ClipArray;  // the mode's move sounds
-    engine::Text* popUp = nullptr;       // text of the message pop-up (its parent is the pop-up)
-    engine::GameObject* crazyTimePanel = nullptr;
-    engine::Text* crazyTimeContent = nullptr;
-    engine::Text* crazyTimeWatch = nullptr;
-    engine::Text* crazyTitle = nullptr;
-    engine::SpriteRenderer* playingBackground = nullptr;
-    engine::ParticleSystem* crazyParticle = nullptr;
-    engine::GameObject* scrollPrefab = nullptr;
     int crazyScrollFrame = 0;
 
     // Floating score texts.
@@ -121,6 +78,10 @@ class CommonUIManager : public engine::Component {
     void ReStartBtn();
     void Continue();
     void PressSound(const std::string& onSprite, const std::string& offSprite);
+    // The sound button: the sound switch with the screen's two pictures.
+    virtual void PrssSoundBtn();
+    // The restart panel's confirmation: a fresh game of the mode.
+    virtual void PressRestart();
     void OpenTeach();
     void CloseTeach();
 
@@ -142,9 +103,9 @@ class CommonUIManager : public engine::Component {
     void PopTip(const std::string& tip_en, const std::string& tip_cn);
     void AdBreakBefore();
     void AdBreakAfter();
-    // Merge Seven's next piece around panels; nothing in the other modes.
-    virtual void Mode7HideNewChess();
-    virtual void Mode7ShowNewChess();
+    // The mode's extras (Merge Seven's next piece) around panels and breaks.
+    void Mode7HideNewChess();
+    void Mode7ShowNewChess();
 
     // The back key (Escape on desktop): closes the restart or teaching panel,
     // else returns to the menu as the return button does.
@@ -154,12 +115,6 @@ class CommonUIManager : public engine::Component {
     void ShowCrazyParticle(bool show);
     // True while the Crazy Time particle effect is shown.
     bool CrazyParticleShown() const;
-    // Merge Seven's rotate control around the restart panel; nothing elsewhere.
-    virtual void SetRotateControlShown(bool shown) {}
-
-    // The number a tile shows, for the closing animation (Merge Seven reads
-    // the tile's text; the other modes its RealNum).
-    virtual int TileNumberForEnd(const engine::GameObject& tile) const;
     // Font size of a tile's number text.
     static int TileFontSize(const engine::GameObject& tile);
 
@@ -186,14 +141,8 @@ class CommonUIManager : public engine::Component {
     void SetDataChange(const std::string& saveKey);
     void ModeOneFreash(engine::GameObject& tile, int count);
     void ScaleToModeOne(engine::GameObject& tile, int count);
-    // Plus One after its refresh has grown back: the mode's cascade scan,
-    // given by refreshScan (the Plus One play screen sets it).
+    // The shuffled board has grown back: the mode's scan (OnRefreshGrown).
     void ScaleComplete();
-    std::function<void()> refreshScan;
-    // Merge Seven: swaps the waiting piece (next-one) and readies its board
-    // for a cut (scissors); its play screen sets them.
-    std::function<void()> nextOneSwap;
-    std::function<void()> sevenScciorStart;
     // One tile's content as the refresh hands it over.
     struct ToolTileData {
         std::string sprite;
@@ -272,10 +221,30 @@ class CommonUIManager : public engine::Component {
     void ReturnBackground();
     bool statTimerSynced = false;
 
+    // PlayMode, as far as the shell can answer it.
+    void InitPanel() override {}
+    const ChessGrid* Board() const override;
+    bool IsGameOver() const override;
+    bool IsSccioring() const override;
+    // The shuffled board of a refresh has grown back; without a scan of the
+    // mode's own the board is given back as it is.
+    virtual void OnRefreshGrown();
+
   protected:
-    // A play screen opens with no tool in hand, whatever the last screen left.
+    // A play screen opens with no tool in hand, whatever the last screen left,
+    // and is its scene's play mode from now on.
     void Awake() override;
     void OnDestroy() override;
+    // The start chain: ads unlocked once the tutorial is done, the mode's
+    // StartMode, then the tool clocks.
+    void Start() override;
+    // The per-frame chain: the mode's UpdateMode, then the back key, the
+    // tool clocks and hint, the praise banner and Crazy Time.
+    void Update() override;
+    // What a mode's screen adds to the chains (nothing by default). A false
+    // UpdateMode skips the shell's part of this frame.
+    virtual void StartMode() {}
+    virtual bool UpdateMode() { return true; }
 
   private:
     // The free panel for a tool with no stock left, showing its off picture.
@@ -285,4 +254,6 @@ class CommonUIManager : public engine::Component {
     void SetBoardTouchEnabled(bool enabled);
 
     std::unique_ptr<Pool> _poptipPool;
+    PlaySceneRefs scene_;
+    PlayModeRegistration registration_;
 };

@@ -163,10 +163,10 @@ void CommonUIManager::ProgressFlashStop(bool complete) {
 }
 
 void CommonUIManager::PlayingBackgroundFlash(float duration) {
-    if (!playingBackground) return;
-    playingBackground->color = colorCrazyTime;
+    if (!scene().playingBackground) return;
+    scene().playingBackground->color = colorCrazyTime;
     if (flashTweener.IsActive()) flashTweener.Kill();
-    flashTweener = engine::ColorTo(*playingBackground, flashNormalColor, duration)
+    flashTweener = engine::ColorTo(*scene().playingBackground, flashNormalColor, duration)
                        .SetEase(engine::Ease::InOutSine)
                        .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo);
 }
@@ -188,16 +188,16 @@ void CommonUIManager::ShowCrazyTimerPanel() {
     GlobalManager& gm = GlobalManager::Instance();
     if (gm.gameOver4CrazyTime) return;
     CrazyTimeManager& sounds = CrazyTimeManager::instance();
-    sounds.PlaySound(sounds.crazySoundIndex, crazyTimeAudio);
+    sounds.PlaySound(sounds.crazySoundIndex, scene().crazyTimeAudio);
     SetManagerActiveOrInActive(false);
-    SetActive(crazyTimePanel, true);
+    SetActive(scene().crazyTimePanel, true);
     Mode7HideNewChess();
     VelkoLib::TrackEvent::Track("CrazyTime_" + std::string(GlobalManager::ModeName(gm.SelectMode)),
                                 "Times", std::to_string(gm.CurrCrazyTimeRoundNum + 1));
     for (const char* name : {"watch_Btn", "nowatch_Btn", "cancel_Btn", "Crazy_title"}) {
-        SetActive(PanelPart(crazyTimePanel, name), false);
+        SetActive(PanelPart(scene().crazyTimePanel, name), false);
     }
-    engine::GameObject* bg = PanelPart(crazyTimePanel, "Crazy_bg");
+    engine::GameObject* bg = PanelPart(scene().crazyTimePanel, "Crazy_bg");
     if (engine::GameObject* txt = PanelPart(bg, "Crazy_txt")) {
         if (auto* text = txt->GetComponent<engine::Text>()) text->color.a = 0.0f;
     }
@@ -212,7 +212,7 @@ void CommonUIManager::ShowCrazyTimerPanel() {
 }
 
 void CommonUIManager::OnCrazyPanelScaleComplete() {
-    engine::GameObject* title = PanelPart(crazyTimePanel, "Crazy_title");
+    engine::GameObject* title = PanelPart(scene().crazyTimePanel, "Crazy_title");
     if (!title) {
         CrazyTitleScaleComplete();
         return;
@@ -238,9 +238,9 @@ void CommonUIManager::CrazyTitleScaleComplete() {
     const crazy_time::OfferButtons buttons = crazy_time::OfferState(first, seen);
     const bool chinese = VelkoLib::Common::instance().isChineseLanguge() == 1;
 
-    engine::GameObject* watch = PanelPart(crazyTimePanel, "watch_Btn");
-    engine::GameObject* enter = PanelPart(crazyTimePanel, "nowatch_Btn");
-    engine::GameObject* cancel = PanelPart(crazyTimePanel, "cancel_Btn");
+    engine::GameObject* watch = PanelPart(scene().crazyTimePanel, "watch_Btn");
+    engine::GameObject* enter = PanelPart(scene().crazyTimePanel, "nowatch_Btn");
+    engine::GameObject* cancel = PanelPart(scene().crazyTimePanel, "cancel_Btn");
     if (buttons == crazy_time::OfferButtons::WatchAndCancel) {
         PopIn(watch);
         Beat(cancel);
@@ -255,10 +255,11 @@ void CommonUIManager::CrazyTitleScaleComplete() {
         if (buttons == crazy_time::OfferButtons::EnterNowAndCancel) Beat(cancel);
         SetActive(watch, false);
     }
-    if (crazyTimeContent) {
-        crazyTimeContent->text = crazy_time::OfferContent(buttons, chinese);
+    if (scene().crazyTimeContent) {
+        scene().crazyTimeContent->text = crazy_time::OfferContent(buttons, chinese);
     }
-    if (engine::GameObject* txt = PanelPart(PanelPart(crazyTimePanel, "Crazy_bg"), "Crazy_txt")) {
+    if (engine::GameObject* txt =
+            PanelPart(PanelPart(scene().crazyTimePanel, "Crazy_bg"), "Crazy_txt")) {
         if (auto* text = txt->GetComponent<engine::Text>()) engine::FadeTo(*text, 1.0f, 0.5f);
     }
 }
@@ -282,7 +283,7 @@ void CommonUIManager::WatchVideoForCrazyTime() {
 }
 
 void CommonUIManager::CrazyTimeCancel() {
-    SetActive(crazyTimePanel, false);
+    SetActive(scene().crazyTimePanel, false);
     CrazyTimeRoundSet();
     SetManagerActiveOrInActive(true);
     Mode7ShowNewChess();
@@ -316,17 +317,18 @@ void CommonUIManager::CrazyTimeRoundSet() {
 
 void CommonUIManager::CrazyTimeStart() {
     GlobalManager& gm = GlobalManager::Instance();
-    SetActive(crazyTimePanel, false);
+    SetActive(scene().crazyTimePanel, false);
     CrazyTimeRoundSet();
     gm.CrazyTimeTime = static_cast<float>(GlobalManager::CrazyTimeTotal);
     SetManagerActiveOrInActive(true);
     Mode7ShowNewChess();
     CrazyTimePanelClosed();
 
-    if (playingBackground) {
+    if (scene().playingBackground) {
         // A background without a picture would flash unseen: it gets a plain one meanwhile.
-        if (crazy_time::LendPlainSprite(engine(), playingBackground)) crazyBackgroundLent = true;
-        playingBackground->color = colorCrazyTime;
+        if (crazy_time::LendPlainSprite(engine(), scene().playingBackground))
+            crazyBackgroundLent = true;
+        scene().playingBackground->color = colorCrazyTime;
     }
     crazyTimePhase = 3;
     crazyTimeFrame = 0;
@@ -334,9 +336,9 @@ void CommonUIManager::CrazyTimeStart() {
     PlayingBackgroundFlash(0.4f);
     ProgressFlashStart(0.4f);
     CrazyScrollScale();
-    if (crazyParticle) {
-        crazyParticle->emissionEnabled = true;
-        if (!crazyParticle->isPlaying()) crazyParticle->Play();
+    if (scene().crazyParticle) {
+        scene().crazyParticle->emissionEnabled = true;
+        if (!scene().crazyParticle->isPlaying()) scene().crazyParticle->Play();
     }
     PlayMusic(crazyMusicId, false, 0.1f, 0.1f);
 }
@@ -375,8 +377,8 @@ void CommonUIManager::CrazyTimeCheck() {
     // Exactly 0 ends it too, or the look would stay with Crazy Time over.
     if (gm.CrazyTimeTime > 0.0f) return;
     gm.CrazyTimeTime = 0.0f;
-    if (playingBackground) {
-        engine::ColorTo(*playingBackground, flashNormalColor, 0.5f)
+    if (scene().playingBackground) {
+        engine::ColorTo(*scene().playingBackground, flashNormalColor, 0.5f)
             .OnComplete(engine::WhileAlive(*this, [this] { ReturnBackground(); }));
     }
     CrazyTimeProgressUpdate();
@@ -384,7 +386,7 @@ void CommonUIManager::CrazyTimeCheck() {
     CrazyScrollDisappearing();
     for (engine::Tween& tween : crazyScrollScaleTweener) tween.Kill(true);
     ProgressFlashStop(true);
-    if (crazyParticle) crazyParticle->emissionEnabled = false;
+    if (scene().crazyParticle) scene().crazyParticle->emissionEnabled = false;
     PlayMusic(kNormalMusic, true, 1.0f, 0.5f);
 }
 
@@ -399,18 +401,19 @@ void CommonUIManager::CrazyTimeQuit() {
         for (engine::Tween& tween : crazyScrollScaleTweener) tween.Kill(false);
         ProgressFlashStop(false);
         for (engine::GameObject* stripe : crazyRolling) SetActive(stripe, false);
-        if (crazyParticle) crazyParticle->emissionEnabled = false;
+        if (scene().crazyParticle) scene().crazyParticle->emissionEnabled = false;
         PlayMusic(kNormalMusic, true, 0.5f, 0.5f);
     }
-    if (playingBackground) playingBackground->color = flashNormalColor;
+    if (scene().playingBackground) scene().playingBackground->color = flashNormalColor;
     ReturnBackground();
 }
 
 void CommonUIManager::ReturnBackground() {
     if (!crazyBackgroundLent || Running()) return;
     crazyBackgroundLent = false;
-    if (playingBackground && playingBackground->sprite == crazy_time::kPlainSprite) {
-        playingBackground->sprite.clear();
+    if (scene().playingBackground &&
+        scene().playingBackground->sprite == crazy_time::kPlainSprite) {
+        scene().playingBackground->sprite.clear();
     }
 }
 
@@ -457,13 +460,13 @@ void CommonUIManager::OnCrazyScrollDisappearComplete() {
 
 void CommonUIManager::GenScrollBlock() {
     ++crazyScrollFrame;
-    if (!scrollPrefab) return;
+    if (!scene().scrollPrefab) return;
     engine::Random& random = engine().random();
     for (const crazy_time::BlockSpawn& spawn : crazy_time::BlocksAt(crazyScrollFrame)) {
         const float x = spawn.randomX ? random.RangeFloat(-5.0f, 5.0f) : spawn.x;
         const float scaleX = random.RangeFloat(0.05f, 0.1f);
         const float scaleY = random.RangeFloat(spawn.minScaleY, spawn.maxScaleY);
-        engine::GameObject& block = engine().Instantiate(*scrollPrefab);
+        engine::GameObject& block = engine().Instantiate(*scene().scrollPrefab);
         block.SetName("CrazyBlock");
         block.SetTag("CrazyBlock");
         block.SetPosition({x, -10.0f, 90.5f});

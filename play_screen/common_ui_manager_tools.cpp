@@ -51,9 +51,6 @@ int ModeValue() { return static_cast<int>(GlobalManager::Instance().SelectMode);
 // A stock minus one use, never below 0.
 int UseOne(int stock) { return std::max(0, stock - 1); }
 
-// The modes whose refresh steps are built (the others bring theirs with their screens).
-bool HasRefreshSteps(GlobalManager::Mode mode) { return mode == GlobalManager::Mode::PlusOne; }
-
 // The scissors and refresh buttons: the tool in hand, then its panel.
 void PressToolBtn(CommonUIManager& ui, Tool tool, const char* stockKey) {
     GlobalManager& gm = GlobalManager::Instance();
@@ -86,17 +83,17 @@ void CommonUIManager::PressNextOneBtn() {
         SetManagerActiveOrInActive(false);
         return;
     }
-    if (nextOneSwap) nextOneSwap();
+    NextOne();
     prefs.SetInt(GlobalManager::NextOne, UseOne(stock));
-    SetText(TotalNextOneTxt, std::to_string(UseOne(stock)));
+    SetText(scene().TotalNextOneTxt, std::to_string(UseOne(stock)));
     gm.SelectTool = Tool::None;
 }
 
 void CommonUIManager::ShowFreePanel(const std::string& offSprite) {
-    SetActive(FreePanel, true);
+    SetActive(scene().FreePanel, true);
     ShowCrazyParticle(false);
     Mode7HideNewChess();
-    for (engine::Image* image : FreePanelToolImage) {
+    for (engine::Image* image : scene().FreePanelToolImage) {
         if (image) image->sprite = offSprite;
     }
 }
@@ -113,14 +110,14 @@ void CommonUIManager::ClickToolBtn(const std::string& key, const std::string& mo
         return;
     }
     ShowCrazyParticle(false);
-    SetActive(ToolPanel, true);
+    SetActive(scene().ToolPanel, true);
     Mode7HideNewChess();
     if (gm.SelectTool == Tool::Freash) {
-        if (ToolImage) ToolImage->sprite = _freashOnSprite;
-        SetText(ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeFreashKey)));
+        if (scene().ToolImage) scene().ToolImage->sprite = _freashOnSprite;
+        SetText(scene().ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeFreashKey)));
     } else if (gm.SelectTool == Tool::Sccior) {
-        if (ToolImage) ToolImage->sprite = _scciorOnSprite;
-        SetText(ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeScciorKey)));
+        if (scene().ToolImage) scene().ToolImage->sprite = _scciorOnSprite;
+        SetText(scene().ToolPanelTxt, _toolTxt + std::to_string(prefs.GetInt(modeScciorKey)));
     }
 }
 
@@ -131,17 +128,15 @@ void CommonUIManager::UseToolBtn() {
     const int mode = ModeValue();
     if (gm.SelectTool == Tool::Sccior) {
         PressSccior();
-        if (gm.SelectMode == GlobalManager::Mode::MergeSeven && sevenScciorStart) {
-            sevenScciorStart();
-        }
+        StartScissors();
         const std::string content = tools::ToolUseContent(tools::Tool::Sccior, mode);
         if (!content.empty()) GlobalManager::TrackUseProp(content);
     } else if (gm.SelectTool == Tool::Freash) {
-        if (!HasRefreshSteps(gm.SelectMode)) {
+        if (!HasRefresh()) {
             // Charge nothing for a refresh that cannot run.
             spdlog::warn("--refresh has no steps for mode {}",
                          GlobalManager::ModeName(gm.SelectMode));
-            SetActive(ToolPanel, false);
+            SetActive(scene().ToolPanel, false);
             SetManagerActiveOrInActive(true);
             gm.SelectTool = Tool::None;
             return;
@@ -149,8 +144,8 @@ void CommonUIManager::UseToolBtn() {
         auto& prefs = engine().prefs();
         const int left = UseOne(prefs.GetInt(GlobalManager::Freash));
         prefs.SetInt(GlobalManager::Freash, left);
-        SetText(TotalFreashTxt, std::to_string(left));
-        SetActive(ToolPanel, false);
+        SetText(scene().TotalFreashTxt, std::to_string(left));
+        SetActive(scene().ToolPanel, false);
         SetManagerActiveOrInActive(true);
         Freash();
         const std::string content = tools::ToolUseContent(tools::Tool::Freash, mode);
@@ -158,9 +153,9 @@ void CommonUIManager::UseToolBtn() {
     }
 }
 
-void CommonUIManager::CloseToolPanel() { CloseToolOrFreePanel(ToolPanel); }
+void CommonUIManager::CloseToolPanel() { CloseToolOrFreePanel(scene().ToolPanel); }
 
-void CommonUIManager::CloseFreePanel() { CloseToolOrFreePanel(FreePanel); }
+void CommonUIManager::CloseFreePanel() { CloseToolOrFreePanel(scene().FreePanel); }
 
 void CommonUIManager::CloseToolOrFreePanel(engine::GameObject* panel) {
     BtnMusicManager::PlayBtn();
@@ -179,13 +174,13 @@ void CommonUIManager::GetPropByWatch() {
 // ------------------------------------------------------------------ scissors
 
 void CommonUIManager::PressSccior() {
-    SetActive(ToolPanel, false);
+    SetActive(scene().ToolPanel, false);
     SetManagerActiveOrInActive(true);
-    if (ScciorCamera) ScciorCamera->SetEnabled(true);
-    if (ScciorBackground) {
-        crazy_time::LendPlainSprite(engine(),
-                                    ScciorBackground->GetComponent<engine::SpriteRenderer>());
-        ScciorBackground->SetActive(true);
+    if (scene().ScciorCamera) scene().ScciorCamera->SetEnabled(true);
+    if (scene().ScciorBackground) {
+        crazy_time::LendPlainSprite(
+            engine(), scene().ScciorBackground->GetComponent<engine::SpriteRenderer>());
+        scene().ScciorBackground->SetActive(true);
     }
     ShowCrazyParticle(true);
     for (engine::GameObject* block : engine().FindGameObjectsWithTag("CrazyBlock")) {
@@ -194,15 +189,15 @@ void CommonUIManager::PressSccior() {
 }
 
 void CommonUIManager::CloseScciorWindow(const std::string& modeScciorKey) {
-    if (ScciorCamera) ScciorCamera->SetEnabled(false);
-    SetActive(ScciorBackground, false);
+    if (scene().ScciorCamera) scene().ScciorCamera->SetEnabled(false);
+    SetActive(scene().ScciorBackground, false);
     auto& prefs = engine().prefs();
     const int stock = UseOne(prefs.GetInt(GlobalManager::Sccior));
     prefs.SetInt(GlobalManager::Sccior, stock);
-    SetText(TotalScciorTxt, std::to_string(stock));
+    SetText(scene().TotalScciorTxt, std::to_string(stock));
     const tools::PerGameCharge charge = tools::ChargePerGame(prefs.GetInt(modeScciorKey));
     prefs.SetInt(modeScciorKey, charge.count);
-    if (charge.disableButton && ScciorBtn) ScciorBtn->interactable = false;
+    if (charge.disableButton && scene().ScciorBtn) scene().ScciorBtn->interactable = false;
 }
 
 // ------------------------------------------------------------------ refresh
@@ -211,43 +206,37 @@ void CommonUIManager::SetDataChange(const std::string& saveKey) {
     auto& prefs = engine().prefs();
     const tools::PerGameCharge charge = tools::ChargePerGame(prefs.GetInt(saveKey));
     prefs.SetInt(saveKey, charge.count);
-    if (charge.disableButton && FreashBtn) FreashBtn->interactable = false;
+    if (charge.disableButton && scene().FreashBtn) scene().FreashBtn->interactable = false;
     GlobalManager::Instance().CanPressUI = false;
     SetBoardTouchEnabled(false);
 }
 
 void CommonUIManager::Freash() {
-    if (presentation::SoundOn() && OprationMusicManager) {
-        OprationMusicManager->PlayOneShot("Audio/Refreash");
+    if (presentation::SoundOn() && scene().OprationMusicManager) {
+        scene().OprationMusicManager->PlayOneShot("Audio/Refreash");
     }
     GlobalManager& gm = GlobalManager::Instance();
-    CommonInitManager* board = CommonInitManager::Current();
-    if (!HasRefreshSteps(gm.SelectMode)) {
+    if (!HasRefresh()) {
         spdlog::warn("--refresh has no steps for mode {}", GlobalManager::ModeName(gm.SelectMode));
         gm.SelectTool = Tool::None;
         return;
     }
-    if (!board) {
+    if (!Board()) {
         spdlog::error("--refresh without a board");
         gm.SelectTool = Tool::None;
         return;
     }
-    SetDataChange(GlobalManager::ModeOneFreash);
-    for (int i = 0; i < 5; ++i) {
-        for (int j = 0; j < 5; ++j) {
-            if (engine::GameObject* tile = board->ChessArray[i][j]) ModeOneFreash(*tile, i * 5 + j);
-        }
-    }
+    Refresh();
 }
 
 void CommonUIManager::ModeOneFreash(engine::GameObject& tile, int count) {
     engine::Tween shrink = engine::ScaleTo(tile, 0.0f, kShrinkTime);
     if (count != kLastTile) return;
     shrink.OnComplete(engine::WhileAlive(*this, [this] {
-        CommonInitManager* board = CommonInitManager::Current();
+        const ChessGrid* board = Board();
         if (!board) return;
         std::vector<engine::GameObject*> rowList;
-        CopyRowData(rowList, board->ChessArray);
+        CopyRowData(rowList, *board);
         std::vector<ToolTileData> tempList;
         CloneData(rowList, tempList);
         const std::array<int, 25> p = RandomIndex();
@@ -270,12 +259,10 @@ void CommonUIManager::ScaleToModeOne(engine::GameObject& tile, int count) {
     }));
 }
 
-void CommonUIManager::ScaleComplete() {
-    if (refreshScan) {
-        refreshScan();
-        return;
-    }
-    // No scan registered: at least give the board back.
+void CommonUIManager::ScaleComplete() { OnRefreshGrown(); }
+
+void CommonUIManager::OnRefreshGrown() {
+    // No scan of the mode's own: at least give the board back.
     spdlog::warn("--refresh finished without a cascade scan");
     GlobalManager::Instance().CanPressUI = true;
     SetBoardTouchEnabled(true);
@@ -365,9 +352,9 @@ void CommonUIManager::GetTips() {
     }
     ShowToolStocks();
     prefs.SetInt(GlobalManager::WatchVideoToGetTools, UIUtility::GetSecFrom2018());
-    if (FreePanelTimeTxt) FreePanelTimeTxt->gameObject().SetActive(true);
-    SetActive(VideoImage, false);
-    SetActive(FreePanel, false);
+    if (scene().FreePanelTimeTxt) scene().FreePanelTimeTxt->gameObject().SetActive(true);
+    SetActive(scene().VideoImage, false);
+    SetActive(scene().FreePanel, false);
     ShowCrazyParticle(true);
     SetManagerActiveOrInActive(true);
     Mode7ShowNewChess();
@@ -376,9 +363,9 @@ void CommonUIManager::GetTips() {
 
 void CommonUIManager::ShowToolStocks() {
     auto& prefs = engine().prefs();
-    SetText(TotalScciorTxt, std::to_string(prefs.GetInt(GlobalManager::Sccior)));
-    SetText(TotalFreashTxt, std::to_string(prefs.GetInt(GlobalManager::Freash)));
-    SetText(TotalNextOneTxt, std::to_string(prefs.GetInt(GlobalManager::NextOne)));
+    SetText(scene().TotalScciorTxt, std::to_string(prefs.GetInt(GlobalManager::Sccior)));
+    SetText(scene().TotalFreashTxt, std::to_string(prefs.GetInt(GlobalManager::Freash)));
+    SetText(scene().TotalNextOneTxt, std::to_string(prefs.GetInt(GlobalManager::NextOne)));
 }
 
 void CommonUIManager::CountWatchVideoTime() {
@@ -387,17 +374,19 @@ void CommonUIManager::CountWatchVideoTime() {
     const tools::CooldownView view =
         tools::Cooldown(prefs.GetInt(GlobalManager::WatchVideoToGetTools), now);
     if (view.restamp) prefs.SetInt(GlobalManager::WatchVideoToGetTools, now);
-    SetActive(VideoImage, view.videoOffered);
-    if (FreePanelTimeTxt) {
-        FreePanelTimeTxt->gameObject().SetActive(!view.videoOffered);
-        if (!view.videoOffered) FreePanelTimeTxt->text = view.clock;
+    SetActive(scene().VideoImage, view.videoOffered);
+    if (scene().FreePanelTimeTxt) {
+        scene().FreePanelTimeTxt->gameObject().SetActive(!view.videoOffered);
+        if (!view.videoOffered) scene().FreePanelTimeTxt->text = view.clock;
     }
-    if (WatchVideoBtn) WatchVideoBtn->interactable = view.videoOffered;
+    if (scene().WatchVideoBtn) scene().WatchVideoBtn->interactable = view.videoOffered;
 }
 
 void CommonUIManager::IfToolUse(int ssciorCount, int freashCount) {
-    if (tools::ToolButtonOff(ssciorCount) && ScciorBtn) ScciorBtn->interactable = false;
-    if (tools::ToolButtonOff(freashCount) && FreashBtn) FreashBtn->interactable = false;
+    if (tools::ToolButtonOff(ssciorCount) && scene().ScciorBtn)
+        scene().ScciorBtn->interactable = false;
+    if (tools::ToolButtonOff(freashCount) && scene().FreashBtn)
+        scene().FreashBtn->interactable = false;
 }
 
 // ------------------------------------------------------------------ idle hint
@@ -429,7 +418,7 @@ void CommonUIManager::ToolShakeTipCheck() {
     VelkoLib::Timer::createTimer("ShakeTipTimer")
         .startTiming(
             5.0f, [] { shakeTipStart = false; }, nullptr);
-    for (engine::Button* button : {ScciorBtn, FreashBtn}) {
+    for (engine::Button* button : {scene().ScciorBtn, scene().FreashBtn}) {
         if (!button || !button->interactable) continue;
         engine::GameObject& object = button->gameObject();
         engine::NewSequence(object)

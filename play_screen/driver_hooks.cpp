@@ -1,7 +1,8 @@
 #include "play_screen/driver_hooks.hpp"
 
-#include "core/common_init_manager.hpp"
+#include "core/chess_grid.hpp"
 #include "core/global_manager.hpp"
+#include "core/play_mode.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
@@ -24,12 +25,13 @@ const char* ToolName(GlobalManager::ToolSelect tool) {
     return "None";
 }
 
-DriverPieceMode* pieceMode = nullptr;
+// The active mode while it has a board; the driver has no play screen to act on otherwise.
+PlayMode* ModeWithBoard() {
+    PlayMode* mode = ActivePlayMode();
+    return mode && mode->Board() ? mode : nullptr;
+}
 
 }  // namespace
-
-void SetDriverPieceMode(DriverPieceMode* mode) { pieceMode = mode; }
-DriverPieceMode* driverPieceMode() { return pieceMode; }
 
 engine::DriverHooks MakeDriverHooks(engine::Engine& engine) {
     engine::DriverHooks hooks;
@@ -44,27 +46,29 @@ engine::DriverHooks MakeDriverHooks(engine::Engine& engine) {
         return true;
     };
     hooks.cellCenter = [](int i, int j) -> std::optional<engine::Vec2> {
-        const CommonInitManager* board = CommonInitManager::Current();
-        if (!board || i < 0 || i >= kBoardColumns || j < 0 || j >= kBoardRows) return std::nullopt;
-        return board->CellCenter(i, j).xy();
+        const PlayMode* mode = ModeWithBoard();
+        if (!mode || i < 0 || i >= kBoardColumns || j < 0 || j >= kBoardRows) return std::nullopt;
+        return mode->CellCenter(i, j).xy();
     };
     hooks.inputReady = [] {
         // Without a board there is no play screen to wait for.
-        if (!CommonInitManager::Current()) return true;
+        if (!ModeWithBoard()) return true;
         return GlobalManager::Instance().CanPressUI;
     };
     hooks.dumpGame = [](nlohmann::json& j) {
         const auto& global = GlobalManager::Instance();
         j["mode"] = std::string(GlobalManager::ModeName(global.SelectMode));
         nlohmann::json board = nlohmann::json::array();
-        if (const CommonInitManager* init = CommonInitManager::Current()) {
+        const PlayMode* mode = ModeWithBoard();
+        if (mode) {
+            const ChessGrid& tiles = *mode->Board();
             for (int i = 0; i < kBoardColumns; ++i) {
                 nlohmann::json column = nlohmann::json::array();
                 for (int j2 = 0; j2 < kBoardRows; ++j2) {
                     // A hidden cell (a tile on its way) shows no number.
-                    const engine::GameObject* tile = init->ChessArray[i][j2];
+                    const engine::GameObject* tile = tiles[i][j2];
                     const bool shown = !tile || tile->activeSelf();
-                    column.push_back(shown ? init->CellNumber(i, j2) : 0);
+                    column.push_back(shown ? mode->CellNumber(i, j2) : 0);
                 }
                 board.push_back(column);
             }
@@ -73,21 +77,25 @@ engine::DriverHooks MakeDriverHooks(engine::Engine& engine) {
         j["canPressUI"] = global.CanPressUI;
         j["selectTool"] = ToolName(global.SelectTool);
         j["crazyTimeTime"] = global.CrazyTimeTime;
-        if (pieceMode) j["offer"] = pieceMode->Offer();
+        if (const PlayMode* active = ActivePlayMode()) {
+            if (auto offer = active->Offer()) j["offer"] = *offer;
+        }
     };
     hooks.place = [](int i, int j, std::string& error) {
-        if (!pieceMode) {
+        PlayMode* mode = ActivePlayMode();
+        if (!mode) {
             error = "no piece to place in this scene";
             return false;
         }
-        return pieceMode->Place(i, j, error);
+        return mode->Place(i, j, error);
     };
     hooks.turn = [](std::string& error) {
-        if (!pieceMode) {
+        PlayMode* mode = ActivePlayMode();
+        if (!mode) {
             error = "no piece to turn in this scene";
             return false;
         }
-        return pieceMode->Turn(error);
+        return mode->Turn(error);
     };
     return hooks;
 }

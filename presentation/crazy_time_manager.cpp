@@ -1,12 +1,11 @@
 #include "presentation/crazy_time_manager.hpp"
 
+#include "core/game_singletons.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/sound_setting.hpp"
-
-std::unique_ptr<CrazyTimeManager> CrazyTimeManager::_instance;
 
 const std::array<std::string, 7> CrazyTimeManager::CrazyTimeShowFirst{
     "CrazyTimeMode_0_ShowFirst", "CrazyTimeMode_1_ShowFirst", "CrazyTimeMode_2_ShowFirst",
@@ -14,11 +13,11 @@ const std::array<std::string, 7> CrazyTimeManager::CrazyTimeShowFirst{
     "CrazyTimeMode_6_ShowFirst"};
 
 CrazyTimeManager& CrazyTimeManager::instance() {
-    if (!_instance) _instance.reset(new CrazyTimeManager());
-    return *_instance;
+    return GameSingletons::Get<CrazyTimeManager>(
+        [] { return std::unique_ptr<CrazyTimeManager>(new CrazyTimeManager()); });
 }
 
-void CrazyTimeManager::ResetInstance() { _instance.reset(); }
+void CrazyTimeManager::ResetInstance() { GameSingletons::Reset(); }
 
 CrazyTimeManager::CrazyTimeManager() {
     engine::Engine* e = engine::Engine::Current();

@@ -22,8 +22,8 @@ class CrazyTimeManager {
   public:
     // The one instance, created (reading its stored key) on first use.
     static CrazyTimeManager& instance();
-    // Drops the instance so that the next use reads the store again (tests,
-    // a new engine).
+    // Drops every game singleton (GameSingletons::Reset), this one with
+    // them: the next use reads the store again.
     static void ResetInstance();
 
     // The sound played when the Crazy Time offer opens.
@@ -43,5 +43,4 @@ class CrazyTimeManager {
 
   private:
     CrazyTimeManager();
-    static std::unique_ptr<CrazyTimeManager> _instance;
 };

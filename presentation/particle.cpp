@@ -1,10 +1,15 @@
 #include "presentation/particle.hpp"
 
-#include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/render/particle_system.hpp"
 
 namespace {
+
+bool HidesHolderAfterMerge() {
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    return entry && entry->mergeBurstHidesHolder;
+}
 
 bool Finished(engine::GameObject& child) {
     if (!child.activeSelf()) return false;
@@ -16,8 +21,7 @@ bool Finished(engine::GameObject& child) {
 
 void Particle::Update() {
     engine::GameObject& holder = gameObject();
-    if (holder.childCount() > 0 && Finished(holder.GetChild(0)) &&
-        GlobalManager::Instance().SelectMode == GlobalManager::Mode::PlusOne) {
+    if (holder.childCount() > 0 && Finished(holder.GetChild(0)) && HidesHolderAfterMerge()) {
         holder.GetChild(0).SetActive(false);
         holder.SetActive(false);
     }

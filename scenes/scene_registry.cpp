@@ -1,20 +1,54 @@
 #include "scenes/scene_registry.hpp"
 
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/mode_table.hpp"
+#include "modes/registered_modes.hpp"
 #include "platform/engine/engine.hpp"
+#include "play_screen/mode_catalog.hpp"
 #include "scenes/demo_scene.hpp"
 #include "scenes/end_scene.hpp"
-#include "scenes/model1_scene.hpp"
 #include "scenes/setting_scene.hpp"
 #include "scenes/start_scene.hpp"
 
 namespace scenes {
 
+const play_screen::SceneBuilder* ModeSceneBuilder(const play_screen::ModeCatalog& catalog,
+                                                  std::string_view scene) {
+    // A scene shared by modes plays the selected one when it is one of them.
+    if (const mode_table::ModeEntry* selected = mode_table::Selected();
+        selected && selected->scene == scene) {
+        if (const auto* build = catalog.Find(selected->mode)) return build;
+    }
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        if (entry.scene != scene) continue;
+        if (const auto* build = catalog.Find(entry.mode)) return build;
+    }
+    return nullptr;
+}
+
+void RegisterModeScenes(engine::Engine& engine,
+                        std::shared_ptr<const play_screen::ModeCatalog> catalog) {
+    std::set<std::string_view> registered;
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        if (!catalog->Find(entry.mode) || !registered.insert(entry.scene).second) continue;
+        const std::string_view scene = entry.scene;
+        engine.scenes().Register(std::string(scene), [catalog, scene](engine::Engine& e) {
+            if (const auto* build = ModeSceneBuilder(*catalog, scene)) (*build)(e);
+        });
+    }
+}
+
 void RegisterScenes(engine::Engine& engine, const engine::DataFolder& folder) {
     engine.scenes().Register("Demo", BuildDemoScene);
     engine.scenes().Register("Start", BuildStartScene);
     engine.scenes().Register("End", BuildEndScene);
-    engine.scenes().Register("Model1", BuildModel1Scene);
     engine.scenes().Register("Setting", BuildSettingScene);
+    auto catalog = std::make_shared<play_screen::ModeCatalog>();
+    modes::RegisterModes(*catalog);
+    RegisterModeScenes(engine, std::move(catalog));
 }
 
 std::string FirstScene(const engine::Engine& engine) {

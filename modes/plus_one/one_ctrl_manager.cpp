@@ -10,6 +10,7 @@
 #include "core/ui_utility.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_round.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -134,7 +135,7 @@ void OneCtrlManager::PressUp() {
     engine::ScaleTo(*clone, 0.0f, 0.2f)
         .OnStart([] {
             if (auto* ui = Screen())
-                presentation::PlayClip(ui->OprationMusicManager, "Audio/putoff");
+                presentation::PlayClip(ui->scene().OprationMusicManager, "Audio/putoff");
         })
         .OnComplete([this, clone] {
             clone->SetLocalScale(engine::Vec3::One());
@@ -227,13 +228,13 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
     const int health = plus_one::HealthAfterMiss(prefs.GetInt(GM::ModeOneHealth));
     prefs.SetInt(GM::ModeOneHealth, health);
     if (ui) {
-        UIUtility::ChangeHealth(ui->HealthArr, health);
+        UIUtility::ChangeHealth(ui->oneScene().HealthArr, health);
         ui->ClickMusic(false);
     }
     if (health == 0) {
         // The play screen takes over: revive offer or game over.
-        prefs.SetInt(GM::WatchVideoToRevival, 1);
-        prefs.SetInt(GM::End, 1);
+        plus_one::AfterLastHealth(RoundState::Load(prefs))
+            .Store(prefs, RoundState::kWatchVideoToRevival | RoundState::kEnd);
         return;
     }
     ShowBurst(tile, 1);
@@ -469,7 +470,7 @@ void OneCtrlManager::ScanAuto() {
         const int restored = plus_one::HealthAfterCascade(health);
         if (restored != health) {
             prefs.SetInt(GM::ModeOneHealth, restored);
-            if (ui) UIUtility::ChangeHealth(ui->HealthArr, restored);
+            if (ui) UIUtility::ChangeHealth(ui->oneScene().HealthArr, restored);
         }
         OprationList(Tiles(*group), 0);
         return;

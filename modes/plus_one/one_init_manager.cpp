@@ -86,7 +86,7 @@ bool OneInitManager::RestoreSavedBoard() {
         for (engine::GameObject* tile : column) AssignSpriteByNumber(*tile);
     }
     if (OneUI::OneUIManager* ui = OneUI::OneUIManager::Instance) {
-        UIUtility::ChangeHealth(ui->HealthArr,
+        UIUtility::ChangeHealth(ui->oneScene().HealthArr,
                                 engine().prefs().GetInt(GlobalManager::ModeOneHealth));
     }
     GlobalManager::Instance().CanPressUI = true;
@@ -121,7 +121,7 @@ void OneInitManager::StartFreshBoard(bool restoreFailed) {
     ToolUtility::MoveChess(ChessArray, GlobalManager::ModeOnefile, GlobalManager::ModeOneInit,
                            ctrl ? &ctrl->gameObject() : nullptr);
     prefs.SetInt(GlobalManager::ModeOneHealth, plus_one::kMaxHealth);
-    if (ui) UIUtility::ChangeHealth(ui->HealthArr, plus_one::kMaxHealth);
+    if (ui) UIUtility::ChangeHealth(ui->oneScene().HealthArr, plus_one::kMaxHealth);
 }
 
 void OneInitManager::InitChess(int i, int j, bool savedGame) {

@@ -7,6 +7,7 @@
 #include "core/ui_utility.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
+#include "modes/plus_one/plus_one_round.hpp"
 #include "modes/plus_one/plus_one_rules.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/camera.hpp"
@@ -44,116 +45,95 @@ void OneUIManager::Awake() {
     const bool chinese = GM::Instance().Language == 1;
     m_oneSprite = chinese ? m_oneChPath : m_oneEnPath;
     m_twoSprite = chinese ? m_twoChPath : m_twoEnPath;
-    if (TeachOnePic) TeachOnePic->sprite = m_oneSprite;
-    if (TeachTwoPic) TeachTwoPic->sprite = m_twoSprite;
-    if (Revival_CH) Revival_CH->SetActive(chinese);
-    if (Revival_EN) Revival_EN->SetActive(!chinese);
-    refreshScan = [] {
-        if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->ScanAuto();
-    };
-    registration_.Register(*this);
+    if (scene().TeachOnePic) scene().TeachOnePic->sprite = m_oneSprite;
+    if (scene().TeachTwoPic) scene().TeachTwoPic->sprite = m_twoSprite;
+    if (oneScene_.Revival_CH) oneScene_.Revival_CH->SetActive(chinese);
+    if (oneScene_.Revival_EN) oneScene_.Revival_EN->SetActive(!chinese);
 }
 
 void OneUIManager::OnDestroy() {
-    registration_.Release();
     if (Instance == this) Instance = nullptr;
     CommonUIManager::OnDestroy();
 }
 
-void OneUIManager::Start() {
-    if (GM::Instance().IsTotorialDone()) {
-        VelkoLib::AdBridge::UnlockAding();
-        VelkoLib::InterTiming::InterShowTiming(GM::interTiming);
-    }
-    Init();
-    CountWatchVideoTime();
-    ResetShakeTip();
-}
+void OneUIManager::StartMode() { Init(); }
 
 void OneUIManager::Init() {
     auto& prefs = engine().prefs();
     if (prefs.HasKey(GM::ModeOneFirst)) {
         SetManagerActiveOrInActive(true);
     } else {
-        if (TeachPanel) TeachPanel->SetActive(true);
+        if (scene().TeachPanel) scene().TeachPanel->SetActive(true);
         SetManagerActiveOrInActive(false);
         prefs.SetInt(GM::ModeOneFirst, 1);
     }
     ShowToolStocks();
-    if (BestScoreTxt) BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
+    if (scene().BestScoreTxt)
+        scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneBest));
     if (prefs.GetInt(GM::ModeOneInit) == 1) {
-        if (ScoreTxt) ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
+        if (scene().ScoreTxt)
+            scene().ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeOneScore));
         // The bar shows the stored health even while a panel keeps the board away.
-        UIUtility::ChangeHealth(HealthArr, prefs.GetInt(GM::ModeOneHealth));
+        UIUtility::ChangeHealth(oneScene_.HealthArr, prefs.GetInt(GM::ModeOneHealth));
         IfToolUse(prefs.GetInt(GM::ModeOneSccior), prefs.GetInt(GM::ModeOneFreash));
         GM::Instance().CrazyTimeInit(GM::Mode::PlusOne);
     } else {
         ResetGameValues();
     }
-    if (ScoreTxt && BestScoreTxt) UIUtility::ChangePlayUI(*ScoreTxt, *BestScoreTxt);
+    if (scene().ScoreTxt && scene().BestScoreTxt)
+        UIUtility::ChangePlayUI(*scene().ScoreTxt, *scene().BestScoreTxt);
     CrazyTimeProgressUpdate();
 }
 
 void OneUIManager::ResetGameValues() {
     auto& prefs = engine().prefs();
     prefs.SetInt(GM::ModeOneScore, 0);
-    if (ScoreTxt) ScoreTxt->text = "0";
+    if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
     prefs.SetInt(GM::ModeOneSccior, 2);
     prefs.SetInt(GM::ModeOneFreash, 2);
     GM::Instance().CrazyTimeReset(GM::Mode::PlusOne);
 }
 
-void OneUIManager::Update() {
+bool OneUIManager::UpdateMode() {
     auto& prefs = engine().prefs();
-    auto& global = GM::Instance();
-    if (prefs.HasKey(GM::ModeOneHealth) && prefs.GetInt(GM::ModeOneHealth) == 0) {
-        if (prefs.GetInt(GM::RealEnd) == 0) {
-            if (prefs.GetInt(GM::StayRevival) == 1) {
-                // The offer is open (perhaps from an earlier visit of the scene).
-                CrazyTimeQuit();
-                if (RevivalPanel) RevivalPanel->SetActive(true);
-                SetManagerActiveOrInActive(false);
-                if (IsInvoking(kCountdown)) return;
-                if (_cancelInvoke) {
-                    CancelInvoke(kCountdown);
-                } else {
-                    ScheduleCountdown();
-                }
-            } else if (prefs.GetInt(GM::WatchVideoToRevival) == 1 && prefs.GetInt(GM::End) == 1) {
-                // Health has just run out.
-                prefs.SetInt(GM::WatchVideoToRevival, 0);
-                prefs.SetInt(GM::StayRevival, 1);
-                if (VelkoLib::VideoAD::VideoReady()) {
-                    CrazyTimeQuit();
-                    if (RevivalPanel) RevivalPanel->SetActive(true);
-                    ShowCrazyParticle(false);
-                    SetManagerActiveOrInActive(false);
-                    ScheduleCountdown();
-                } else {
-                    _cancelInvoke = true;
-                    prefs.SetInt(GM::StayRevival, 0);
-                    BoardBackForEnd();
-                    // No leaderboard report on this path.
-                    EndGame("");
-                }
+    // The store is read every frame: the round may also be set from outside
+    // (an earlier visit of the scene, the driver's pref commands).
+    const bool healthOut = prefs.HasKey(GM::ModeOneHealth) && prefs.GetInt(GM::ModeOneHealth) == 0;
+    const plus_one::RoundDecision round = plus_one::DecideRound(
+        RoundState::Load(prefs), healthOut, [] { return VelkoLib::VideoAD::VideoReady(); });
+    round.next.Store(prefs, round.written);
+    switch (round.step) {
+        case plus_one::RoundStep::None:
+            break;
+        case plus_one::RoundStep::KeepOffer:
+            CrazyTimeQuit();
+            if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
+            SetManagerActiveOrInActive(false);
+            if (IsInvoking(kCountdown)) return false;
+            if (_cancelInvoke) {
+                CancelInvoke(kCountdown);
+            } else {
+                ScheduleCountdown();
             }
-        } else if (prefs.GetInt(GM::End) == 1) {
-            // The revive of this game was used: this run-out ends it.
-            prefs.SetInt(GM::End, 0);
-            prefs.SetInt(GM::RealEnd, 0);
+            break;
+        case plus_one::RoundStep::OpenOffer:
+            CrazyTimeQuit();
+            if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(true);
+            ShowCrazyParticle(false);
+            SetManagerActiveOrInActive(false);
+            ScheduleCountdown();
+            break;
+        case plus_one::RoundStep::EndWithoutOffer:
+            _cancelInvoke = true;
+            BoardBackForEnd();
+            // No leaderboard report on this path.
+            EndGame("");
+            break;
+        case plus_one::RoundStep::EndAfterRevive:
             EndGame(LeaderboardId());
-        }
+            break;
     }
-    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
-    CountWatchVideoTime();
-    SetGoodInactive(Good);
-    ToolShakeTipCheck();
-    CrazyTimeCheck();
-    CrazyTimeLogShow();
-    if (global.CrazyTimeTime > 0.0f) {
-        CrazyTimeProgressUpdate();
-        if (!(ScciorCamera && ScciorCamera->enabled())) GenScrollBlock();
-    }
+    return true;
 }
 
 void OneUIManager::ScheduleCountdown() {
@@ -181,10 +161,11 @@ void OneUIManager::EndGame(const std::string& leaderboardId) {
 
 void OneUIManager::CountWatchTime() {
     const int shown =
-        RevivalTimeTxt ? static_cast<int>(UIUtility::ParseInteger(RevivalTimeTxt->text).value_or(0))
-                       : 0;
+        oneScene_.RevivalTimeTxt
+            ? static_cast<int>(UIUtility::ParseInteger(oneScene_.RevivalTimeTxt->text).value_or(0))
+            : 0;
     if (shown > 0) {
-        RevivalTimeTxt->text = std::to_string(shown - 1);
+        oneScene_.RevivalTimeTxt->text = std::to_string(shown - 1);
         return;
     }
     CloseOfferAndEnd();
@@ -193,8 +174,10 @@ void OneUIManager::CountWatchTime() {
 void OneUIManager::CloseOfferAndEnd() {
     CancelInvoke(kCountdown);
     _cancelInvoke = true;
-    engine().prefs().SetInt(GM::StayRevival, 0);
-    if (RevivalPanel) RevivalPanel->SetActive(false);
+    RoundState round = RoundState::Load(engine().prefs());
+    round.StayRevive = 0;
+    round.Store(engine().prefs(), RoundState::kStayRevive);
+    if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(false);
     ShowCrazyParticle(true);
     BoardBackForEnd();
     EndGame(LeaderboardId());
@@ -219,10 +202,10 @@ void OneUIManager::RevivalVideoShow() {
     CancelInvoke(kCountdown);
     auto& prefs = engine().prefs();
     prefs.SetInt(GM::ModeOneHealth, plus_one::kMaxHealth);
-    prefs.SetInt(GM::StayRevival, 0);
-    UIUtility::ChangeHealth(HealthArr, plus_one::kMaxHealth);
-    prefs.SetInt(GM::RealEnd, 1);
-    if (RevivalPanel) RevivalPanel->SetActive(false);
+    plus_one::AfterRevive(RoundState::Load(prefs))
+        .Store(prefs, RoundState::kStayRevive | RoundState::kRealEnd);
+    UIUtility::ChangeHealth(oneScene_.HealthArr, plus_one::kMaxHealth);
+    if (oneScene_.RevivalPanel) oneScene_.RevivalPanel->SetActive(false);
     ShowCrazyParticle(true);
     SetManagerActiveOrInActive(true);
     if (OneInitManager* init = OneInitManager::Instance) init->InitPanel();
@@ -236,37 +219,30 @@ void OneUIManager::NotWatchVideoBtn() { CloseOfferAndEnd(); }
 
 void OneUIManager::ClickMusic(bool add) {
     if (add) {
-        if (!ClipArray.empty()) presentation::PlayClip(OprationMusicManager, ClipArray[0]);
+        if (!scene().ClipArray.empty())
+            presentation::PlayClip(scene().OprationMusicManager, scene().ClipArray[0]);
     } else {
-        presentation::PlayClip(OprationMusicManager, "Audio/mode1click");
+        presentation::PlayClip(scene().OprationMusicManager, "Audio/mode1click");
     }
 }
 
 void OneUIManager::ComboPlusMusic(int combo) {
     const int index = plus_one::ComboClipIndex(combo);
-    if (index < 0 || index >= static_cast<int>(ClipArray.size())) return;
-    presentation::PlayClip(OprationMusicManager, ClipArray[static_cast<std::size_t>(index)]);
+    if (index < 0 || index >= static_cast<int>(scene().ClipArray.size())) return;
+    presentation::PlayClip(scene().OprationMusicManager,
+                           scene().ClipArray[static_cast<std::size_t>(index)]);
 }
 
 void OneUIManager::ShowScoreMusic(int combo) {
     const plus_one::Praise praise = plus_one::PraiseForCombo(combo);
     if (praise == plus_one::Praise::None) return;
-    presentation::PlayClip(ScoreMusicManager, plus_one::PraiseSound(praise));
-    if (!Good) return;
-    if (auto* image = Good->GetComponentInChildren<engine::Image>(true)) {
+    presentation::PlayClip(scene().ScoreMusicManager, plus_one::PraiseSound(praise));
+    if (!scene().Good) return;
+    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
         image->sprite = plus_one::PraiseBanner(praise);
     }
-    Good->SetActive(false);  // restarts the banner's animation when shown again
-    Good->SetActive(true);
-}
-
-void OneUIManager::PrssSoundBtn() { PressSound(m_onSprite, m_offSprite); }
-
-void OneUIManager::PressRestart() {
-    if (GM::Instance().CrazyTimeTime > 0.0f && MusicManager::Instance) {
-        MusicManager::Instance->PlayMusic(0, true, 0.5f, 0.5f);
-    }
-    Restart(GM::ModeOneInit, GM::ModeOneCount, GM::Count);
+    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
+    scene().Good->SetActive(true);
 }
 
 void OneUIManager::StopComboParticle() {
@@ -281,8 +257,23 @@ bool OneUIManager::IsGameOver() const {
     return global.gameOver4CrazyTime && !global.CanPressUI;
 }
 
-bool OneUIManager::IsSccioring() const {
-    return ScciorBackground && ScciorBackground->activeInHierarchy();
+void OneUIManager::InitPanel() {
+    if (OneInitManager* init = OneInitManager::Instance) init->InitPanel();
+}
+
+void OneUIManager::Refresh() {
+    const ChessGrid* board = Board();
+    if (!board) return;
+    SetDataChange(GM::ModeOneFreash);
+    for (int i = 0; i < kBoardColumns; ++i) {
+        for (int j = 0; j < kBoardRows; ++j) {
+            if (engine::GameObject* tile = (*board)[i][j]) ModeOneFreash(*tile, i * kBoardRows + j);
+        }
+    }
+}
+
+void OneUIManager::OnRefreshGrown() {
+    if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->ScanAuto();
 }
 
 }  // namespace OneUI

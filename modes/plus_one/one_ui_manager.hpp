@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "core/active_mode.hpp"
 #include "play_screen/common_ui_manager.hpp"
 
 namespace engine {
@@ -16,7 +15,7 @@ class Text;
 
 namespace OneUI {
 
-class OneUIManager : public CommonUIManager, public ActiveMode {
+class OneUIManager : public CommonUIManager {
   public:
     // The live play screen, or nullptr.
     static OneUIManager* Instance;
@@ -25,13 +24,18 @@ class OneUIManager : public CommonUIManager, public ActiveMode {
     const std::string m_twoChPath = "Sprites/Chinese/jc1_2Ch";
     const std::string m_oneEnPath = "Sprites/English/jc1_1En";
     const std::string m_twoEnPath = "Sprites/English/jc1_2En";
-    std::string m_oneSprite, m_twoSprite;        // the teaching pictures in use
-    std::string m_onSprite, m_offSprite;         // the sound button's pictures
-    engine::GameObject* RevivalPanel = nullptr;  // the revive offer ("Watch_panel")
-    engine::GameObject* Revival_CH = nullptr;
-    engine::GameObject* Revival_EN = nullptr;
-    engine::Text* RevivalTimeTxt = nullptr;  // countdown; its starting number comes from the scene
-    std::array<engine::Image*, 5> HealthArr{};
+    std::string m_oneSprite, m_twoSprite;  // the teaching pictures in use
+    std::string m_onSprite, m_offSprite;   // the sound button's pictures
+    // The objects of Plus One's own, set by its scene hook.
+    struct OneSceneRefs {
+        engine::GameObject* RevivalPanel = nullptr;  // the revive offer ("Watch_panel")
+        engine::GameObject* Revival_CH = nullptr;
+        engine::GameObject* Revival_EN = nullptr;
+        engine::Text* RevivalTimeTxt = nullptr;  // countdown; it starts from the scene's number
+        std::array<engine::Image*, 5> HealthArr{};
+    };
+    void SetOneScene(OneSceneRefs refs) { oneScene_ = refs; }
+    const OneSceneRefs& oneScene() const { return oneScene_; }
     bool _cancelInvoke = false;  // the countdown must not be (re)started
 
     // Plus One's leaderboard (the first identifier of the configuration).
@@ -40,8 +44,6 @@ class OneUIManager : public CommonUIManager, public ActiveMode {
     void ClickMusic(bool add);
     void ComboPlusMusic(int combo);
     void ShowScoreMusic(int combo);
-    void PrssSoundBtn();
-    void PressRestart();
     void WatchVideoForRevival();
     void NotWatchVideoBtn();
     void CountWatchTime();
@@ -51,16 +53,24 @@ class OneUIManager : public CommonUIManager, public ActiveMode {
     // A fresh game's values: score 0, two scissors and refreshes, Crazy Time reset.
     void ResetGameValues();
 
-    // ActiveMode
+    // PlayMode
+    void InitPanel() override;
     void StopComboParticle() override;
     bool IsGameOver() const override;
-    bool IsSccioring() const override;
+    bool HasRefresh() const override { return true; }
+    // Shrinks every tile, shuffles the board and grows it back.
+    void Refresh() override;
+    // The cascade scan of the shuffled board.
+    void OnRefreshGrown() override;
 
     void Awake() override;
-    void Start() override;
-    void Update() override;
 
   protected:
+    // The board or the teaching panel, the stored game's values.
+    void StartMode() override;
+    // The revive offer and the end of the game.
+    bool UpdateMode() override;
+
     void OnDestroy() override;
 
   private:
@@ -73,7 +83,7 @@ class OneUIManager : public CommonUIManager, public ActiveMode {
     void CloseOfferAndEnd();
     void ScheduleCountdown();
 
-    ActiveModeRegistration registration_;
+    OneSceneRefs oneScene_;
 };
 
 }  // namespace OneUI

@@ -7,8 +7,8 @@
 
 void CrazyOfferGuard::Hold() {
     GlobalManager::Instance().CanPressUI = false;
-    if (screen_->CtrlManager) {
-        if (auto* area = screen_->CtrlManager->GetComponent<engine::TouchArea>()) {
+    if (screen_->scene().CtrlManager) {
+        if (auto* area = screen_->scene().CtrlManager->GetComponent<engine::TouchArea>()) {
             area->SetEnabled(false);
         }
     }

@@ -125,43 +125,5 @@ TEST(ResourcesManagerTest, PictureByExactNumberName) {
     EXPECT_EQ(ResourcesManager::GetImageByFileName({"7"}, 7), "7");
 }
 
-TEST_F(BoardModelTest, InitManagerRunsTheSelectedModesBuilder) {
-    struct Case {
-        GlobalManager::Mode mode;
-        std::string object;  // empty: nothing made
-    };
-    const std::vector<Case> cases = {{GlobalManager::Mode::MakeTen, "ModeTen"},
-                                     {GlobalManager::Mode::TwoN, "ModeTwoN"},
-                                     {GlobalManager::Mode::PlusOne, ""}};
-    for (const Case& c : cases) {
-        GlobalManager::Instance().SelectMode = c.mode;
-        engine::GameObject& host = e.CreateObject("InitManager");
-        engine::GameObject& ground = e.CreateObject("PlayGround");
-        auto& init = host.AddComponent<InitManager>();
-        init.PlayGround = &ground;
-        std::vector<std::string> calls;
-        for (auto m : {GlobalManager::Mode::MakeTen, GlobalManager::Mode::TwoN}) {
-            init.SetBuilder(m, [&calls, m](engine::GameObject& tran, engine::GameObject& pg) {
-                calls.push_back(std::string(GlobalManager::ModeName(m)) + ":" + tran.name() + ":" +
-                                pg.name());
-            });
-        }
-        e.Step(kFrame);
-        if (c.object.empty()) {
-            EXPECT_TRUE(calls.empty());
-            EXPECT_EQ(init._initTran, nullptr);
-        } else {
-            ASSERT_EQ(calls.size(), 1u);
-            EXPECT_EQ(calls[0], std::string(GlobalManager::ModeName(c.mode)) + ":" + c.object +
-                                    ":PlayGround");
-            ASSERT_NE(init._initTran, nullptr);
-            EXPECT_EQ(init._initTran->name(), c.object);
-        }
-        e.Destroy(host);
-        e.Destroy(ground);
-        e.Step(kFrame);
-    }
-}
-
 }  // namespace
 }  // namespace core_test

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/active_mode.hpp"
+#include "core/mode_table.hpp"
+#include "core/play_mode.hpp"
 #include "core_fixture.hpp"
 #include "platform/analytics/analytics_clients.hpp"
 #include "platform/ui/canvas.hpp"
@@ -113,9 +114,9 @@ TEST_F(GlobalManagerTest, FreshInstanceHasItsInitialValues) {
 
 TEST_F(GlobalManagerTest, TutorialDoneOnlyWhenTheModesKeyIsExactlyOne) {
     GlobalManager& g = GlobalManager::Instance();
-    for (const auto& keys : GlobalManager::ModeKeyTable) {
-        g.SelectMode = keys.mode;
-        EXPECT_FALSE(g.IsTotorialDone()) << keys.Name;
+    for (const auto& entry : mode_table::kModes) {
+        g.SelectMode = entry.mode;
+        EXPECT_FALSE(g.IsTotorialDone()) << entry.keys.Name;
     }
     g.SelectMode = Mode::MergeSeven;
     prefs().SetInt("ModeSevenFirst", 2);
@@ -191,10 +192,12 @@ TEST_F(GlobalManagerTest, VideoRewardAndPropUseGoThroughTheFacade) {
 }
 
 // A mode that counts what it is asked.
-struct FakeMode : ActiveMode {
+struct FakeMode : PlayMode {
     int stops = 0;
     bool over = true;
     bool cutting = true;
+    void InitPanel() override {}
+    const ChessGrid* Board() const override { return nullptr; }
     void StopComboParticle() override { ++stops; }
     bool IsGameOver() const override { return over; }
     bool IsSccioring() const override { return cutting; }
@@ -204,7 +207,8 @@ TEST_F(GlobalManagerTest, ModeQuestionsGoToTheRegisteredMode) {
     GlobalManager& g = GlobalManager::Instance();
     FakeMode fake;
     {
-        ActiveModeRegistration registration(fake);
+        PlayModeRegistration registration;
+        registration.Register(fake);
         g.SelectMode = Mode::None;
         g.StopComboParticle();
         EXPECT_EQ(fake.stops, 0);
@@ -227,7 +231,8 @@ TEST_F(GlobalManagerTest, ModeQuestionsGoToTheRegisteredMode) {
 TEST_F(GlobalManagerTest, PlusOneIsOverOnlyAfterGameOverWithInputOff) {
     GlobalManager& g = GlobalManager::Instance();
     FakeMode fake;  // its answer is not the Plus One rule
-    ActiveModeRegistration registration(fake);
+    PlayModeRegistration registration;
+    registration.Register(fake);
     g.SelectMode = Mode::PlusOne;
     g.gameOver4CrazyTime = true;
     g.CanPressUI = true;

@@ -31,7 +31,7 @@ class PlusOneCrazyTime : public Model1Fixture {
     }
     std::string MusicClip() { return MusicManager::Instance->musicAudioSource->clip; }
     engine::GameObject* Part(const char* name) {
-        return ui().crazyTimePanel->FindDescendant(name, true);
+        return ui().scene().crazyTimePanel->FindDescendant(name, true);
     }
     bool PartShown(const char* name) {
         engine::GameObject* part = Part(name);
@@ -56,7 +56,7 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
     ASSERT_TRUE(RunUntil([&] { return gm().crazyTimeOfferPending; }, 30.0f));
     e.Step(kFrame);
     EXPECT_FALSE(gm().CanPressUI);
-    EXPECT_FALSE(ui().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
+    EXPECT_FALSE(ui().scene().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
     EXPECT_GE(gm().CurrCrazyTimeRoundScore, 900);
     ASSERT_TRUE(RunUntil([&] { return Shown("Crazy_panel"); }, 0.2f));
     EXPECT_FALSE(Shown("OneInitManager"));
@@ -66,7 +66,7 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
     EXPECT_TRUE(PartShown("nowatch_Btn"));
     EXPECT_FALSE(PartShown("watch_Btn"));
     EXPECT_FALSE(PartShown("cancel_Btn"));
-    EXPECT_EQ(ui().crazyTimeContent->text,
+    EXPECT_EQ(ui().scene().crazyTimeContent->text,
               "The state will last for 30 secs.\nThe score will double!");
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeFirstTime"), 1);
 
@@ -74,7 +74,7 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
     EXPECT_FALSE(Shown("Crazy_panel"));
     EXPECT_TRUE(Shown("OneInitManager"));
     EXPECT_TRUE(gm().CanPressUI);
-    EXPECT_TRUE(ui().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
+    EXPECT_TRUE(ui().scene().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_ShowFirst"), 1);
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_RoundNum"), 1);
     EXPECT_EQ(e.prefs().GetInt("CrazyTimeMode_1_RoundScore"), 0);
@@ -84,13 +84,13 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
         EXPECT_TRUE(stripe->activeSelf());
         EXPECT_NEAR(stripe->GetComponent<engine::SpriteRenderer>()->color.a, 60.0f / 255.0f, 1e-4f);
     }
-    EXPECT_TRUE(ui().crazyParticle->isEmitting());
+    EXPECT_TRUE(ui().scene().crazyParticle->isEmitting());
 
     // The look: music, bar, background flash, stripes widening, rising blocks.
     ASSERT_TRUE(RunUntilLeft(28.0f));
     EXPECT_EQ(MusicClip(), "Audio/crazybgm");
     EXPECT_EQ(ui().GetCurrentProgressNum(), 10);
-    EXPECT_NE(ui().playingBackground->color, ui().flashNormalColor);
+    EXPECT_NE(ui().scene().playingBackground->color, ui().flashNormalColor);
     EXPECT_FALSE(e.FindGameObjectsWithTag("CrazyBlock").empty());
     EXPECT_TRUE(ui().crazyScrollScaleTweener[0].IsActive());
     ASSERT_TRUE(RunUntilLeft(26.9f));
@@ -105,13 +105,13 @@ TEST_F(PlusOneCrazyTime, FullRoundIsReachedTakenPlayedAndEnded) {
 
     // The end.
     ASSERT_TRUE(RunUntil([&] { return Left() == 0.0f; }, 0.5f));
-    EXPECT_FALSE(ui().crazyParticle->isEmitting());
+    EXPECT_FALSE(ui().scene().crazyParticle->isEmitting());
     EXPECT_FALSE(ui().flashTweener.IsActive());
     Run(1.6f);  // stripes fade for 1 s; music fades out 1 s and in 0.5 s
     for (engine::GameObject* stripe : ui().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
     EXPECT_EQ(MusicClip(), "Audio/bgm");
     EXPECT_TRUE(MusicManager::Instance->musicAudioSource->loop);
-    EXPECT_EQ(ui().playingBackground->color, ui().flashNormalColor);
+    EXPECT_EQ(ui().scene().playingBackground->color, ui().flashNormalColor);
     EXPECT_EQ(ui().GetCurrentProgressNum(), 0);
 }
 
@@ -140,11 +140,11 @@ TEST_F(PlusOneCrazyTime, OfferShowsTheButtonsOfItsState) {
         EXPECT_EQ(PartShown("cancel_Btn"), c.cancel);
         EXPECT_EQ(e.prefs().GetInt("CrazyTimeFirstTime"), 1);
         if (c.watch) {
-            EXPECT_EQ(ui().crazyTimeContent->text,
+            EXPECT_EQ(ui().scene().crazyTimeContent->text,
                       "The score will double.\nWatch a video AD to enter?");
             // No rewarded video ready: the pop-up, and the offer stays.
             Click("watch_Btn");
-            EXPECT_EQ(ui().popUp->text, "No resources");
+            EXPECT_EQ(ui().scene().popUp->text, "No resources");
             EXPECT_TRUE(Shown("Crazy_panel"));
             EXPECT_EQ(Left(), 0.0f);
         }
@@ -212,14 +212,14 @@ TEST_F(PlusOneCrazyTime, ForcedEndStopsEverythingAtOnce) {
     EXPECT_EQ(Left(), 0.0f);
     EXPECT_EQ(gm().CurrCrazyTimeRoundScore, 0);
     for (engine::GameObject* stripe : ui().crazyRolling) EXPECT_FALSE(stripe->activeSelf());
-    EXPECT_FALSE(ui().crazyParticle->isEmitting());
+    EXPECT_FALSE(ui().scene().crazyParticle->isEmitting());
     EXPECT_FALSE(ui().flashTweener.IsActive());
-    EXPECT_EQ(ui().playingBackground->color, ui().flashNormalColor);
+    EXPECT_EQ(ui().scene().playingBackground->color, ui().flashNormalColor);
     Run(1.1f);
     EXPECT_EQ(MusicClip(), "Audio/bgm");
     // No end sequence follows later.
     Run(30.0f);
-    EXPECT_EQ(ui().playingBackground->color, ui().flashNormalColor);
+    EXPECT_EQ(ui().scene().playingBackground->color, ui().flashNormalColor);
 }
 
 TEST_F(PlusOneCrazyTime, PlayTimeIsStoredAndReportedAtOneSecondAndEveryTen) {

@@ -7,6 +7,8 @@
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
+#include "core/play_mode.hpp"
 #include "core/pool.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -38,27 +40,28 @@ class PlayScreen : public ::testing::Test {
         engine::GameObject& uiObject = e.CreateObject("UI");
         uiObject.SetActive(false);
         ui = &uiObject.AddComponent<CommonUIManager>();
-        ui->ScoreTxt = text("ScoreTxt");
-        ui->BestScoreTxt = text("BestScoreTxt");
-        ui->ScoreLanguageTxt = text("ScoreLanguageTxt");
-        ui->BestScoreLanguageTxt = text("BestScoreLanguageTxt");
-        ui->NewGameTxt = text("NewGameTxt");
-        ui->ReturnMainTxt = text("ReturnMainTxt");
-        ui->RestartPanelTxt = text("RestartPanelTxt");
-        ui->crazyTitle = text("crazyTitle");
-        ui->ModeCh = &e.CreateObject("ModeCh", &canvas);
-        ui->ModeEn = &e.CreateObject("ModeEn", &canvas);
-        ui->SoundBtn = &e.CreateObject("PrssSoundBtn", &canvas).AddComponent<engine::Image>();
+        PlaySceneRefs refs;
+        refs.ScoreTxt = text("ScoreTxt");
+        refs.BestScoreTxt = text("BestScoreTxt");
+        refs.ScoreLanguageTxt = text("ScoreLanguageTxt");
+        refs.BestScoreLanguageTxt = text("BestScoreLanguageTxt");
+        refs.NewGameTxt = text("NewGameTxt");
+        refs.ReturnMainTxt = text("ReturnMainTxt");
+        refs.RestartPanelTxt = text("RestartPanelTxt");
+        refs.crazyTitle = text("crazyTitle");
+        refs.ModeCh = &e.CreateObject("ModeCh", &canvas);
+        refs.ModeEn = &e.CreateObject("ModeEn", &canvas);
+        refs.SoundBtn = &e.CreateObject("PrssSoundBtn", &canvas).AddComponent<engine::Image>();
         engine::GameObject& pop = e.CreateObject("PopUp", &canvas);
         pop.AddComponent<PopUpPanel>();
-        ui->popUp = &e.CreateObject("popUp", &pop).AddComponent<engine::Text>();
+        refs.popUp = &e.CreateObject("popUp", &pop).AddComponent<engine::Text>();
         pop.SetActive(false);
         engine::GameObject& particle = e.CreateObject("CrazyParticle");
-        ui->crazyParticle = &particle.AddComponent<engine::ParticleSystem>();
+        refs.crazyParticle = &particle.AddComponent<engine::ParticleSystem>();
         engine::GameObject& templates = e.CreateObject("Templates");
         templates.SetActive(false);
-        ui->PopTips = &e.CreateObject("PopTips", &templates);
-        ui->PopTips->AddComponent<engine::TextMesh>();
+        refs.PopTips = &e.CreateObject("PopTips", &templates);
+        refs.PopTips->AddComponent<engine::TextMesh>();
         engine::GameObject& board = e.CreateObject("Board");
         for (int i = 0; i < 5; ++i) {
             for (int j = 0; j < 5; ++j) {
@@ -69,6 +72,7 @@ class PlayScreen : public ::testing::Test {
                 grid[i][j] = &tile;
             }
         }
+        ui->SetScene(refs);
         uiObjectPtr = &uiObject;
     }
     ~PlayScreen() override {
@@ -113,14 +117,14 @@ TEST_F(PlayScreen, TextsFollowTheInterfaceLanguage) {
         GlobalManager::Instance().Language = c.language;
         e.prefs().SetInt("Sound", 0);
         ui->LanguageSetting("on", "off");
-        EXPECT_EQ(ui->ScoreLanguageTxt->text, c.score);
-        EXPECT_EQ(ui->BestScoreLanguageTxt->text, c.best);
-        EXPECT_EQ(ui->NewGameTxt->text, c.restart);
-        EXPECT_EQ(ui->RestartPanelTxt->text, c.question);
+        EXPECT_EQ(ui->scene().ScoreLanguageTxt->text, c.score);
+        EXPECT_EQ(ui->scene().BestScoreLanguageTxt->text, c.best);
+        EXPECT_EQ(ui->scene().NewGameTxt->text, c.restart);
+        EXPECT_EQ(ui->scene().RestartPanelTxt->text, c.question);
         EXPECT_EQ(ui->_toolTxt, c.tool);
-        EXPECT_EQ(ui->ModeCh->activeSelf(), c.chineseShown);
-        EXPECT_EQ(ui->ModeEn->activeSelf(), !c.chineseShown);
-        EXPECT_EQ(ui->SoundBtn->sprite, "off");
+        EXPECT_EQ(ui->scene().ModeCh->activeSelf(), c.chineseShown);
+        EXPECT_EQ(ui->scene().ModeEn->activeSelf(), !c.chineseShown);
+        EXPECT_EQ(ui->scene().SoundBtn->sprite, "off");
     }
 }
 
@@ -135,9 +139,9 @@ TEST_F(PlayScreen, ScoreAddsUpAndTheBestFollowsOnlyWhenPassed) {
         ui->SaveScore("Model1Score", "Model1BestScore", "", s.add);
         EXPECT_EQ(p.GetInt("Model1Score"), s.score);
         EXPECT_EQ(p.GetInt("Model1BestScore"), s.best);
-        EXPECT_EQ(ui->ScoreTxt->text, std::to_string(s.score));
+        EXPECT_EQ(ui->scene().ScoreTxt->text, std::to_string(s.score));
     }
-    EXPECT_EQ(ui->BestScoreTxt->text, "51");
+    EXPECT_EQ(ui->scene().BestScoreTxt->text, "51");
     // The stored 32-bit score never wraps around.
     p.SetInt("Model1Score", 2147483600);
     ui->SaveScore("Model1Score", "Model1BestScore", "", 1000);
@@ -214,18 +218,18 @@ TEST_F(PlayScreen, PopUpSpeaksTheSystemLanguageAndHidesItself) {
     auto& common = VelkoLib::Common::instance();
     common.SetLanguageOverride("zh");
     ui->PopTip("No resources", "暂无资源");
-    EXPECT_EQ(ui->popUp->text, "暂无资源");
-    EXPECT_TRUE(ui->popUp->gameObject().parent()->activeSelf());
+    EXPECT_EQ(ui->scene().popUp->text, "暂无资源");
+    EXPECT_TRUE(ui->scene().popUp->gameObject().parent()->activeSelf());
     common.SetLanguageOverride("en");
     ui->PopTip("No resources", "暂无资源");
-    EXPECT_EQ(ui->popUp->text, "No resources");
+    EXPECT_EQ(ui->scene().popUp->text, "No resources");
     Frames(60 * 3);
-    EXPECT_FALSE(ui->popUp->gameObject().parent()->activeSelf());
+    EXPECT_FALSE(ui->scene().popUp->gameObject().parent()->activeSelf());
 }
 
 TEST_F(PlayScreen, AdBreakHidesTheCrazyParticlesAndRestoresOnlyWhatWasShown) {
     Wake();
-    engine::GameObject& particle = ui->crazyParticle->gameObject();
+    engine::GameObject& particle = ui->scene().crazyParticle->gameObject();
     ui->AdBreakBefore();
     EXPECT_FALSE(particle.activeSelf());
     ui->AdBreakAfter();
@@ -234,6 +238,72 @@ TEST_F(PlayScreen, AdBreakHidesTheCrazyParticlesAndRestoresOnlyWhatWasShown) {
     ui->AdBreakBefore();
     ui->AdBreakAfter();
     EXPECT_FALSE(particle.activeSelf());
+}
+
+TEST_F(PlayScreen, RestartOpensTheModesSceneWithItsOwnFreshValues) {
+    // Every mode scene holds a bare screen to restart from.
+    auto withScreen = [](engine::Engine& en) {
+        en.CreateObject("UI").AddComponent<CommonUIManager>();
+    };
+    e.scenes().Register("Play", withScreen);
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        e.scenes().Register(std::string(entry.scene), withScreen);
+    }
+    auto& prefs = e.prefs();
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        SCOPED_TRACE(entry.keys.Name);
+        e.scenes().LoadScene("Play");
+        Frames(1);
+        for (const char* key : {entry.keys.Score, entry.keys.Sccior, entry.keys.Freash}) {
+            prefs.SetInt(key, 7);
+        }
+        prefs.SetInt(entry.keys.Init, 1);
+        prefs.SetInt("End", 1);
+        prefs.SetInt("RealEnd", 1);
+        GlobalManager::Instance().SelectMode = entry.mode;
+        auto* screen = e.FindObjectOfType<CommonUIManager>();
+        ASSERT_NE(screen, nullptr);
+        screen->PressRestart();
+        Frames(1);
+        EXPECT_EQ(e.scenes().activeScene(), entry.scene);
+        EXPECT_EQ(prefs.GetInt(entry.keys.Init), 0);
+        const bool plusOne = entry.mode == GlobalManager::Mode::PlusOne;
+        EXPECT_EQ(prefs.GetInt("End"), plusOne ? 0 : 1);
+        EXPECT_EQ(prefs.GetInt("RealEnd"), plusOne ? 0 : 1);
+        // Only Add Three's board needs its next game's values written for it.
+        const bool addThree = entry.mode == GlobalManager::Mode::AddThree;
+        EXPECT_EQ(prefs.GetInt(entry.keys.Score), addThree ? 0 : 7);
+        EXPECT_EQ(prefs.GetInt(entry.keys.Sccior), addThree ? 2 : 7);
+        EXPECT_EQ(prefs.GetInt(entry.keys.Freash), addThree ? 2 : 7);
+    }
+}
+
+// A screen with extras of its own (a waiting piece) that records what the
+// shell asks of it.
+class ExtrasScreen : public CommonUIManager {
+  public:
+    void SetExtrasShown(bool shown) override { asked.push_back(shown); }
+    std::vector<bool> asked;
+};
+
+TEST(PlayScreenMode, TheScreenIsItsScenesPlayModeAndHidesItsExtrasOverBreaks) {
+    GlobalManager::ResetInstance();
+    VelkoLib::InterTiming::ResetClassState();
+    {
+        engine::Engine e;
+        engine::GameObject& object = e.CreateObject("Screen");
+        auto& screen = object.AddComponent<ExtrasScreen>();
+        EXPECT_EQ(ActivePlayMode(), &screen);
+        screen.AdBreakBefore();
+        screen.AdBreakAfter();
+        screen.CloseFreePanel();
+        EXPECT_EQ(screen.asked, (std::vector<bool>{false, true, true}));
+        e.Destroy(object);
+        e.Step(kFrame);
+        EXPECT_EQ(ActivePlayMode(), nullptr);
+    }
+    GlobalManager::ResetInstance();
+    VelkoLib::InterTiming::ResetClassState();
 }
 
 }  // namespace

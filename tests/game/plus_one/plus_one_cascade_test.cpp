@@ -27,7 +27,7 @@ Rows CascadeReady() {
 TEST_F(PlusOneScene, MergeFallingOntoAPairCascadesWithComboSoundAndHealthBack) {
     PrepareSavedGame(CascadeReady(), 3);
     Enter();
-    engine::AudioSource* moves = ui().OprationMusicManager;
+    engine::AudioSource* moves = ui().scene().OprationMusicManager;
     Tap(0, 0);
     EXPECT_EQ(moves->clip, "Audio/combo1");  // the tap's merge
     // merge 0.3 s, refill 0.3 s later for 0.2 s, scan 0.15 s after landing.
@@ -64,24 +64,25 @@ TEST_F(PlusOneScene, PraiseByComboCount) {
           Case{6, true, "Sprites/English/cool", "Audio/nice"},
           Case{7, true, "Sprites/English/wonderful", "Audio/excellent"},
           Case{9, true, "Sprites/English/wonderful", "Audio/excellent"}}) {
-        ui().Good->SetActive(false);
-        ui().ScoreMusicManager->clip.clear();
+        ui().scene().Good->SetActive(false);
+        ui().scene().ScoreMusicManager->clip.clear();
         ui().ShowScoreMusic(c.combo);
-        EXPECT_EQ(ui().Good->activeSelf(), c.shown) << c.combo;
-        EXPECT_EQ(ui().ScoreMusicManager->clip, c.sound) << c.combo;
+        EXPECT_EQ(ui().scene().Good->activeSelf(), c.shown) << c.combo;
+        EXPECT_EQ(ui().scene().ScoreMusicManager->clip, c.sound) << c.combo;
         if (c.shown) {
-            EXPECT_EQ(ui().Good->GetComponentInChildren<engine::Image>(true)->sprite, c.banner);
+            EXPECT_EQ(ui().scene().Good->GetComponentInChildren<engine::Image>(true)->sprite,
+                      c.banner);
         }
     }
     // The ninth cascade merge plays the last combo sound.
     ui().ComboPlusMusic(9);
-    EXPECT_EQ(ui().OprationMusicManager->clip, "Audio/combo9");
+    EXPECT_EQ(ui().scene().OprationMusicManager->clip, "Audio/combo9");
     // The banner hides itself once its animation has played.
-    const float length = ui().Good->GetComponent<PraiseBanner>()->length;
+    const float length = ui().scene().Good->GetComponent<PraiseBanner>()->length;
     Seconds(length - 0.1f);
-    EXPECT_TRUE(ui().Good->activeSelf());
+    EXPECT_TRUE(ui().scene().Good->activeSelf());
     Seconds(0.2f);
-    EXPECT_FALSE(ui().Good->activeSelf());
+    EXPECT_FALSE(ui().scene().Good->activeSelf());
 }
 
 TEST_F(PlusOneScene, SoundOffSilencesTheMoveSounds) {
@@ -89,9 +90,9 @@ TEST_F(PlusOneScene, SoundOffSilencesTheMoveSounds) {
     prefs().SetInt("Sound", 0);
     Enter();
     Tap(1, 0);
-    EXPECT_FALSE(ui().OprationMusicManager->isPlaying());
+    EXPECT_FALSE(ui().scene().OprationMusicManager->isPlaying());
     ui().ShowScoreMusic(5);
-    EXPECT_FALSE(ui().ScoreMusicManager->isPlaying());
+    EXPECT_FALSE(ui().scene().ScoreMusicManager->isPlaying());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(PlusOneScene, SavedBoardIsRestoredAtOnceWithItsHealthAndScore) {
     EXPECT_EQ(Number(1, 0), 5);
     EXPECT_EQ(init().ChessArray[3][2]->position().y, CommonInitManager::StandardCellCenter(3, 2).y);
     EXPECT_EQ(prefs().GetInt("Model1Health"), 3);
-    EXPECT_EQ(ui().ScoreTxt->text, "250");
+    EXPECT_EQ(ui().scene().ScoreTxt->text, "250");
 }
 
 TEST_F(PlusOneScene, BrokenBoardFileStartsAFreshGame) {
@@ -81,7 +81,7 @@ TEST_F(PlusOneScene, BrokenBoardFileStartsAFreshGame) {
     ASSERT_TRUE(Saving::Save("panel1.json", "{\"Items\":[{\"ChessNumber\":\"x\"}]"));
     Enter();
     EXPECT_EQ(prefs().GetInt("Model1Score"), 0);
-    EXPECT_EQ(ui().ScoreTxt->text, "0");
+    EXPECT_EQ(ui().scene().ScoreTxt->text, "0");
     EXPECT_EQ(prefs().GetInt("Model1Health"), 5);
     EXPECT_FALSE(global().CanPressUI);  // dropping in
     Seconds(1.8f);
@@ -117,7 +117,7 @@ TEST_P(PlusOneMerge, TapGathersTheGroupInWavesScoresAndSavesWhenCalm) {
     Seconds(0.1f);
     EXPECT_EQ(prefs().GetInt("Model1Score"), c.points);
     EXPECT_EQ(prefs().GetInt("Model1BestScore"), c.points);
-    EXPECT_EQ(ui().ScoreTxt->text, std::to_string(c.points));
+    EXPECT_EQ(ui().scene().ScoreTxt->text, std::to_string(c.points));
     bool floating = false;
     for (auto* t : e.FindObjectsOfType<engine::TextMesh>()) floating |= t->text == c.floating;
     EXPECT_TRUE(floating);
@@ -148,8 +148,7 @@ TEST_P(PlusOneMerge, TapGathersTheGroupInWavesScoresAndSavesWhenCalm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scoring, PlusOneMerge,
-                         ::testing::Values(MergeCase{false, 12, "12"},
-                                           MergeCase{true, 24, "12×2"}),
+                         ::testing::Values(MergeCase{false, 12, "12"}, MergeCase{true, 24, "12×2"}),
                          [](const ::testing::TestParamInfo<MergeCase>& info) {
                              return std::string(info.param.crazyTime ? "CrazyTime" : "Normal");
                          });

@@ -63,7 +63,7 @@ TEST_F(PlusOneScene, RunOutWithoutVideoEndsTheGameThroughTheClosingAnimation) {
     EXPECT_EQ(ShownTexts(e, "6"), 1);
     // The last text lands at 1.0 + 0.7 s; the end screen follows 0.5 s later.
     Seconds(0.5f);
-    EXPECT_EQ(ui().ScoreTxt->text, std::to_string(final));
+    EXPECT_EQ(ui().scene().ScoreTxt->text, std::to_string(final));
     EXPECT_EQ(SceneName(), "Model1");
     Seconds(0.5f);
     EXPECT_EQ(SceneName(), "End");
@@ -77,15 +77,17 @@ TEST_F(PlusOneScene, OfferSurvivesAReloadAndItsCountdownEndsTheGame) {
     EXPECT_TRUE(Active("Canvas/Watch_panel"));
     EXPECT_FALSE(Active("OneInitManager"));
     EXPECT_FALSE(Active("OneCtrlManager"));
-    EXPECT_EQ(ui().RevivalTimeTxt->text, std::to_string(scenes::kReviveCountdownSeconds));
+    EXPECT_EQ(ui().oneScene().RevivalTimeTxt->text,
+              std::to_string(plus_one::kReviveCountdownSeconds));
     Seconds(1.05f);
-    EXPECT_EQ(ui().RevivalTimeTxt->text, std::to_string(scenes::kReviveCountdownSeconds - 1));
+    EXPECT_EQ(ui().oneScene().RevivalTimeTxt->text,
+              std::to_string(plus_one::kReviveCountdownSeconds - 1));
     // No video: the watch button only says so, the countdown goes on.
     ui().WatchVideoForRevival();
     EXPECT_TRUE(Active("Canvas/PopUp"));
     EXPECT_TRUE(Active("Canvas/Watch_panel"));
-    Seconds(static_cast<float>(scenes::kReviveCountdownSeconds) - 0.5f);
-    EXPECT_EQ(ui().RevivalTimeTxt->text, "0");
+    Seconds(static_cast<float>(plus_one::kReviveCountdownSeconds) - 0.5f);
+    EXPECT_EQ(ui().oneScene().RevivalTimeTxt->text, "0");
     EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 1);
     Seconds(1.0f);
     EXPECT_FALSE(Active("Canvas/Watch_panel"));
@@ -156,7 +158,7 @@ TEST_F(PlusOneScene, RestartClearsTheEndFlagsAndCountsAGame) {
     // The reloaded scene starts a fresh game.
     EXPECT_EQ(prefs().GetInt("Model1Score"), 0);
     EXPECT_EQ(prefs().GetInt("Model1Health"), 5);
-    EXPECT_EQ(ui().ScoreTxt->text, "0");
+    EXPECT_EQ(ui().scene().ScoreTxt->text, "0");
 }
 
 }  // namespace

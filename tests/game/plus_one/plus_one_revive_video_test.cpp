@@ -37,7 +37,8 @@ TEST_F(PlusOneReviveVideo, FatalTapOpensTheOfferAndTheRewardRevives) {
     EXPECT_FALSE(Active("OneInitManager"));
     EXPECT_TRUE(ui().IsInvoking("CountWatchTime"));
     Seconds(1.05f);
-    EXPECT_EQ(ui().RevivalTimeTxt->text, std::to_string(scenes::kReviveCountdownSeconds - 1));
+    EXPECT_EQ(ui().oneScene().RevivalTimeTxt->text,
+              std::to_string(plus_one::kReviveCountdownSeconds - 1));
 
     ui().WatchVideoForRevival();
     EXPECT_FALSE(ui().IsInvoking("CountWatchTime"));

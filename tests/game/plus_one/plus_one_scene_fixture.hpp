@@ -8,17 +8,18 @@
 #include <string>
 
 #include "core/chess.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
 #include "core/saving.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_scene.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/crazy_time_manager.hpp"
-#include "scenes/model1_scene.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -40,8 +41,7 @@ inline Rows Checker() {
 }
 
 inline void ResetSingletons() {
-    GlobalManager::ResetInstance();
-    CrazyTimeManager::ResetInstance();
+    GameSingletons::Reset();
     VelkoLib::VideoAD::ResetClassState();
     VelkoLib::InterTiming::ResetClassState();
     VelkoLib::AdBridge::ResetInstance();
@@ -52,7 +52,7 @@ class PlusOneScene : public ::testing::Test {
   protected:
     PlusOneScene() : e(engine::EngineOptions{std::uint64_t{7}}) {
         ResetSingletons();
-        e.scenes().Register("Model1", scenes::BuildModel1Scene);
+        e.scenes().Register("Model1", plus_one::BuildModel1Scene);
         e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
         e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
         GlobalManager::Instance().SelectMode = GlobalManager::Mode::PlusOne;

@@ -12,9 +12,11 @@
 
 #include "core/chess.hpp"
 #include "core/common_init_manager.hpp"
+#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
+#include "modes/plus_one/plus_one_scene.hpp"
 #include "platform/analytics/analytics_clients.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/engine/camera.hpp"
@@ -25,7 +27,6 @@
 #include "platform/ui/button.hpp"
 #include "play_screen/common_ui_manager.hpp"
 #include "presentation/crazy_time_manager.hpp"
-#include "scenes/model1_scene.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/config/configuration.hpp"
@@ -36,9 +37,7 @@ namespace model1_test {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 inline void ResetGameState() {
-    GlobalManager::ResetInstance();
-    CrazyTimeManager::ResetInstance();
-    CommonUIManager::shakeTipStart = false;
+    GameSingletons::Reset();
     VelkoLib::Configuration::ResetToBuiltIn();
     VelkoLib::VideoAD::ResetClassState();
     VelkoLib::InterTiming::ResetClassState();
@@ -69,7 +68,7 @@ class Model1Fixture : public testing::Test {
         if (!prefs.HasKey("TotalFreash")) prefs.SetInt("TotalFreash", 3);
         prefs.SetInt("Sound", 1);
         gm().SelectMode = GlobalManager::Mode::PlusOne;
-        e.scenes().Register("Model1", scenes::BuildModel1Scene);
+        e.scenes().Register("Model1", plus_one::BuildModel1Scene);
         e.scenes().LoadScene("Model1");
         e.Step(kFrame);
         ASSERT_TRUE(Settle(5.0f)) << "the board never came to rest";

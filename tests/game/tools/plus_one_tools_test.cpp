@@ -28,26 +28,26 @@ TEST_F(PlusOneTools, ScissorsCutChargesStockAndGameAndEndsAfterTwoUses) {
         Click("PressScciorBtn");
         ASSERT_TRUE(Shown("Tool_panel"));
         EXPECT_FALSE(Shown("OneInitManager"));  // the board is taken away
-        EXPECT_EQ(ui().ToolPanelTxt->text,
+        EXPECT_EQ(ui().scene().ToolPanelTxt->text,
                   "Times left for this item: " + std::to_string(use.gameAfter + 1));
-        EXPECT_EQ(ui().ToolImage->sprite, "Sprites/icon/OnSccior");
+        EXPECT_EQ(ui().scene().ToolImage->sprite, "Sprites/icon/OnSccior");
 
         Click("UseToolBtn");
         EXPECT_FALSE(Shown("Tool_panel"));
         EXPECT_TRUE(Shown("ScciorBackground"));
-        EXPECT_TRUE(ui().ScciorCamera->enabled());
+        EXPECT_TRUE(ui().scene().ScciorCamera->enabled());
         EXPECT_TRUE(gm().IsSccioring());
         EXPECT_TRUE(Reported("UseProp|Type=Scissors_01"));
 
         TapCell(2, 2);
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(Shown("ScciorBackground"));
-        EXPECT_FALSE(ui().ScciorCamera->enabled());
+        EXPECT_FALSE(ui().scene().ScciorCamera->enabled());
         EXPECT_EQ(gm().SelectTool, GlobalManager::ToolSelect::None);
         EXPECT_EQ(e.prefs().GetInt("TotalPut"), use.stockAfter);
-        EXPECT_EQ(ui().TotalScciorTxt->text, std::to_string(use.stockAfter));
+        EXPECT_EQ(ui().scene().TotalScciorTxt->text, std::to_string(use.stockAfter));
         EXPECT_EQ(e.prefs().GetInt("Model1PutoffCount"), use.gameAfter);
-        EXPECT_EQ(ui().ScciorBtn->interactable, use.buttonOn);
+        EXPECT_EQ(ui().scene().ScciorBtn->interactable, use.buttonOn);
     }
     // The stock is not empty, but this game's two uses are spent.
     Click("PressScciorBtn");
@@ -59,18 +59,18 @@ TEST_F(PlusOneTools, EmptyStockOpensTheFreePanelAndAVideoRefillsToTwo) {
     Open();
     Click("PressScciorBtn");
     ASSERT_TRUE(Shown("Free_panel"));
-    for (engine::Image* image : ui().FreePanelToolImage) {
+    for (engine::Image* image : ui().scene().FreePanelToolImage) {
         EXPECT_EQ(image->sprite, "Sprites/icon/OffSccior");
     }
     // Never watched: the video is offered.
     EXPECT_TRUE(Shown("VideoImage"));
     EXPECT_FALSE(Shown("FreePanelTimeTxt"));
-    EXPECT_TRUE(ui().WatchVideoBtn->interactable);
+    EXPECT_TRUE(ui().scene().WatchVideoBtn->interactable);
 
     // No rewarded video is ready here.
     Click("GetPropByWatch");
     EXPECT_TRUE(Shown("PopUp"));
-    EXPECT_EQ(ui().popUp->text, "No resources");
+    EXPECT_EQ(ui().scene().popUp->text, "No resources");
     EXPECT_TRUE(Shown("Free_panel"));
     EXPECT_EQ(e.prefs().GetInt("TotalPut"), 0);
 
@@ -78,7 +78,7 @@ TEST_F(PlusOneTools, EmptyStockOpensTheFreePanelAndAVideoRefillsToTwo) {
     ui().GetTips();
     e.Step(model1_test::kFrame);
     EXPECT_EQ(e.prefs().GetInt("TotalPut"), 2);
-    EXPECT_EQ(ui().TotalScciorTxt->text, "2");
+    EXPECT_EQ(ui().scene().TotalScciorTxt->text, "2");
     EXPECT_TRUE(Reported("WatchRewardVideo|Type=GetScissors_01"));
     EXPECT_FALSE(Shown("Free_panel"));
     EXPECT_TRUE(Shown("OneInitManager"));
@@ -88,10 +88,11 @@ TEST_F(PlusOneTools, EmptyStockOpensTheFreePanelAndAVideoRefillsToTwo) {
     e.prefs().SetInt("TotalPut", 0);
     Click("PressScciorBtn");
     ASSERT_TRUE(Shown("Free_panel"));
-    EXPECT_FALSE(ui().WatchVideoBtn->interactable);
+    EXPECT_FALSE(ui().scene().WatchVideoBtn->interactable);
     EXPECT_FALSE(Shown("VideoImage"));
     ASSERT_TRUE(Shown("FreePanelTimeTxt"));
-    const std::string clock = ui().FreePanelTimeTxt->text;  // the wall clock: 01:00 or just below
+    const std::string clock =
+        ui().scene().FreePanelTimeTxt->text;  // the wall clock: 01:00 or just below
     EXPECT_TRUE(clock == "01:00" || clock == "00:59" || clock == "00:58") << clock;
     Click("CloseFreePanel");
     EXPECT_FALSE(Shown("Free_panel"));
@@ -104,16 +105,16 @@ TEST_F(PlusOneTools, RefreshReshufflesTheBoardAndGivesItBackAfterTheScan) {
     const std::vector<int> before = Numbers();
     Click("PressFreashBtn");
     ASSERT_TRUE(Shown("Tool_panel"));
-    EXPECT_EQ(ui().ToolImage->sprite, "Sprites/icon/OnFreash");
-    EXPECT_EQ(ui().ToolPanelTxt->text, "Times left for this item: 2");
+    EXPECT_EQ(ui().scene().ToolImage->sprite, "Sprites/icon/OnFreash");
+    EXPECT_EQ(ui().scene().ToolPanelTxt->text, "Times left for this item: 2");
 
     Click("UseToolBtn");
     EXPECT_EQ(e.prefs().GetInt("TotalFreash"), 2);
-    EXPECT_EQ(ui().TotalFreashTxt->text, "2");
+    EXPECT_EQ(ui().scene().TotalFreashTxt->text, "2");
     EXPECT_EQ(e.prefs().GetInt("Model1FreashCount"), 1);
     EXPECT_TRUE(Reported("UseProp|Type=Refresh_01"));
     EXPECT_FALSE(gm().CanPressUI);
-    EXPECT_FALSE(ui().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
+    EXPECT_FALSE(ui().scene().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
 
     Run(0.25f);  // shrunk and shuffled, growing back, scan not yet run
     std::vector<int> after = Numbers();
@@ -126,7 +127,7 @@ TEST_F(PlusOneTools, RefreshReshufflesTheBoardAndGivesItBackAfterTheScan) {
 
     ASSERT_TRUE(Settle(60.0f));  // the new arrangement may cascade for a while
     EXPECT_EQ(gm().SelectTool, GlobalManager::ToolSelect::None);
-    EXPECT_TRUE(ui().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
+    EXPECT_TRUE(ui().scene().CtrlManager->GetComponent<engine::TouchArea>()->enabled());
     engine::GameObject* tile = OneInitManager::Instance->ChessArray[4][4];
     EXPECT_FLOAT_EQ(tile->localScale().x, 1.0f);
 
@@ -135,16 +136,16 @@ TEST_F(PlusOneTools, RefreshReshufflesTheBoardAndGivesItBackAfterTheScan) {
     Click("UseToolBtn");
     ASSERT_TRUE(Settle(60.0f));
     EXPECT_EQ(e.prefs().GetInt("Model1FreashCount"), 0);
-    EXPECT_FALSE(ui().FreashBtn->interactable);
+    EXPECT_FALSE(ui().scene().FreashBtn->interactable);
     EXPECT_EQ(e.prefs().GetInt("TotalFreash"), 1);
 }
 
 TEST_F(PlusOneTools, IdleHintPulsesOnlyEnabledToolButtonsEveryTwentySeconds) {
     Open();
-    ui().ScciorBtn->interactable = false;
+    ui().scene().ScciorBtn->interactable = false;
     TapWorld({-5.0f, 8.0f, 0.0f});  // a release away from the board and buttons
-    engine::GameObject& freash = ui().FreashBtn->gameObject();
-    engine::GameObject& sccior = ui().ScciorBtn->gameObject();
+    engine::GameObject& freash = ui().scene().FreashBtn->gameObject();
+    engine::GameObject& sccior = ui().scene().ScciorBtn->gameObject();
     Run(19.5f);
     EXPECT_FLOAT_EQ(freash.localScale().x, 1.0f);
     Run(1.0f);  // 20.5 s idle: half way up the first pulse

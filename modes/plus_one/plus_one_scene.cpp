@@ -1,0 +1,143 @@
+#include "modes/plus_one/plus_one_scene.hpp"
+
+#include <string>
+
+#include "core/chess.hpp"
+#include "core/mode_table.hpp"
+#include "modes/plus_one/one_ctrl_manager.hpp"
+#include "modes/plus_one/one_init_manager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/touch_area.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "play_screen/play_scene_style.hpp"
+#include "presentation/particle.hpp"
+#include "presentation/ui_kit.hpp"
+
+namespace plus_one {
+
+namespace {
+
+using namespace engine;
+using play_screen::style::Button;
+using play_screen::style::kButton;
+using play_screen::style::kButtonQuiet;
+using play_screen::style::kCard;
+using play_screen::style::kInk;
+using play_screen::style::Label;
+using ui_kit::AddGroup;
+
+// The tile template: the record, its picture and its number text.
+GameObject& MakeTileTemplate(Engine& e, GameObject& templates) {
+    GameObject& tile = e.CreateObject("Chess", &templates);
+    tile.AddComponent<Chess>();
+    e.CreateObject("Sprite", &tile).AddComponent<SpriteRenderer>("", Vec2{2.0f, 2.0f});
+    GameObject& number = e.CreateObject("Text", &tile);
+    number.SetLocalPosition({0.0f, 0.0f, -0.05f});
+    TextMesh& text = number.AddComponent<TextMesh>("", 100);
+    text.characterSize = 0.1f;
+    text.color = Color::White();
+    return tile;
+}
+
+// A sparkle holder: child 0 the merge burst, child 1 the burst of a miss.
+GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
+    GameObject& holder = e.CreateObject("ChessParticle", &templates);
+    holder.AddComponent<::Particle>();
+    for (const char* name : {"SumEffect", "ClickEffect"}) {
+        GameObject& child = e.CreateObject(name, &holder);
+        child.SetLocalPosition({0.0f, 0.0f, -1.0f});
+        auto& ps = child.AddComponent<ParticleSystem>();
+        ps.playOnAwake = false;
+        ps.burstCount = std::string(name) == "SumEffect" ? 28 : 10;
+        ps.startSpeed = std::string(name) == "SumEffect" ? 5.0f : 2.5f;
+        ps.startLifetime = 0.6f;
+        ps.duration = 0.6f;
+        child.SetActive(false);
+    }
+    return holder;
+}
+
+}  // namespace
+
+void PlusOneSceneHook::AddTemplates(play_screen::PlayScene& scene) {
+    tileTemplate_ = &MakeTileTemplate(scene.engine, scene.templates);
+    moveTemplate_ = &MakeTileTemplate(scene.engine, scene.templates);
+    moveTemplate_->SetName("MoveChess");
+    particleTemplate_ = &MakeParticleTemplate(scene.engine, scene.templates);
+}
+
+void PlusOneSceneHook::AddBoard(play_screen::PlayScene& scene) {
+    Engine& e = scene.engine;
+    GameObject& initObject = e.CreateObject("OneInitManager");
+    initObject.SetActive(false);
+    initObject.AddComponent<OneInitManager>().Prefab = tileTemplate_;
+
+    GameObject& ctrlObject = e.CreateObject("OneCtrlManager");
+    ctrlObject.SetLocalPosition({0.0f, -2.0f, 0.0f});
+    ctrlObject.SetActive(false);
+    ctrlObject.AddComponent<TouchArea>(Vec2{10.5f, 10.5f}).SetEnabled(false);
+    auto& ctrl = ctrlObject.AddComponent<OneCtrlManager>();
+    ctrl.ParticlePrefab = particleTemplate_;
+    ctrl.ChessPrefab = moveTemplate_;
+
+    scene.refs.InitManager = &initObject;
+    scene.refs.CtrlManager = &ctrlObject;
+}
+
+CommonUIManager& PlusOneSceneHook::AddScreen(GameObject& screenObject) {
+    ui_ = &screenObject.AddComponent<OneUI::OneUIManager>();
+    return *ui_;
+}
+
+// Health bar, just above the board.
+void PlusOneSceneHook::AddStatus(play_screen::PlayScene& scene) {
+    GameObject& health = AddGroup(*scene.canvas, "HealthBar", {0.0f, 372.0f});
+    for (int k = 0; k < 5; ++k) {
+        GameObject& seg = AddGroup(health, "Health" + std::to_string(k + 1),
+                                   {-168.0f + 84.0f * static_cast<float>(k), 0.0f});
+        own_.HealthArr[static_cast<std::size_t>(k)] =
+            &seg.AddComponent<Image>("", Vec2{76.0f, 20.0f});
+    }
+}
+
+// The revive offer.
+void PlusOneSceneHook::AddPanels(play_screen::PlayScene& scene) {
+    OneUI::OneUIManager& ui = *ui_;
+    GameObject& watch = ui_kit::AddPanel(*scene.canvas, "Watch_panel");
+    GameObject& watchCard = ui_kit::AddCard(watch, {580.0f, 520.0f}, kCard);
+    GameObject& reviveCh = AddGroup(watchCard, "Revival_CH", {0.0f, 150.0f});
+    Label("Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {540.0f, 120.0f}, kInk);
+    GameObject& reviveEn = AddGroup(watchCard, "Revival_EN", {0.0f, 150.0f});
+    Label("Text", reviveEn, {0.0f, 0.0f}, "Out of health!\nWatch a video to revive?", 34,
+          {540.0f, 120.0f}, kInk);
+    own_.RevivalTimeTxt =
+        &Label("RevivalTimeTxt", watchCard, {0.0f, 20.0f}, std::to_string(kReviveCountdownSeconds),
+               80, {200.0f, 110.0f}, kButton);
+    GameObject& revive = Button("WatchVideoForRevival", watchCard, {0.0f, -110.0f}, {300.0f, 96.0f},
+                                kButton, [&ui] { ui.WatchVideoForRevival(); });
+    Label("Text", revive, {0.0f, 0.0f}, "▶", 44, {300.0f, 96.0f});
+    GameObject& decline = Button("NotWatchVideoBtn", watchCard, {0.0f, -210.0f}, {220.0f, 70.0f},
+                                 kButtonQuiet, [&ui] { ui.NotWatchVideoBtn(); });
+    Label("Text", decline, {0.0f, 0.0f}, "✕", 36, {220.0f, 70.0f});
+    own_.RevivalPanel = &watch;
+    own_.Revival_CH = &reviveCh;
+    own_.Revival_EN = &reviveEn;
+}
+
+void PlusOneSceneHook::Finish(play_screen::PlayScene& scene) {
+    // Entry 0 the tap's merge, then one climbing step per cascade merge.
+    for (int k = 1; k <= 9; ++k) scene.refs.ClipArray.push_back("Audio/combo" + std::to_string(k));
+    ui_->SetOneScene(own_);
+}
+
+void BuildModel1Scene(Engine& engine) {
+    PlusOneSceneHook hook;
+    play_screen::BuildPlayScene(engine, *mode_table::FindMode(GlobalManager::Mode::PlusOne), hook);
+}
+
+}  // namespace plus_one

@@ -1,0 +1,350 @@
+#include "play_screen/play_scene_builder.hpp"
+
+#include <string>
+
+#include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "play_screen/common_ui_manager.hpp"
+#include "play_screen/crazy_time/plain_sprite.hpp"
+#include "play_screen/play_scene_style.hpp"
+#include "play_screen/pop_up_panel.hpp"
+#include "play_screen/praise_banner.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "presentation/music_manager.hpp"
+#include "presentation/progress_flash.hpp"
+#include "presentation/scroll_block_move.hpp"
+#include "presentation/ui_kit.hpp"
+
+namespace play_screen {
+
+namespace {
+
+using namespace engine;
+using style::kButton;
+using style::kButtonQuiet;
+using style::kCard;
+using style::kInk;
+using ui_kit::AddCard;
+using ui_kit::AddGroup;
+using ui_kit::AddPanel;
+
+GameObject& MakeAudio(Engine& e, const std::string& name) {
+    GameObject& o = e.CreateObject(name);
+    o.AddComponent<AudioSource>();
+    return o;
+}
+
+// Camera and backdrop: the board (cells x −4.2…4.2, y 2.2…−6.2) sits in the
+// middle of a portrait screen.
+void AddBackdrop(Engine& e, PlaySceneRefs& refs) {
+    GameObject& camera = e.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.SetLocalPosition({0.0f, -2.0f, -10.0f});
+    Camera& mainCam = camera.AddComponent<Camera>();
+    mainCam.orthographicSize = 10.25f;
+    mainCam.backgroundColor = Color::Bytes(49, 77, 121);
+
+    GameObject& background = e.CreateObject("PlayingBackground");
+    background.SetLocalPosition({0.0f, -2.0f, 100.0f});
+    auto& bgSprite = background.AddComponent<SpriteRenderer>("", Vec2{14.0f, 24.0f});
+    bgSprite.sortingOrder = -10;
+    refs.playingBackground = &bgSprite;
+
+    GameObject& stripes = e.CreateObject("BG0");
+    stripes.SetLocalPosition({0.0f, -2.0f, 95.0f});
+    for (int k = 1; k <= 3; ++k) {
+        GameObject& stripe = e.CreateObject("BG" + std::to_string(k), &stripes);
+        stripe.SetLocalPosition({-4.0f + 4.0f * static_cast<float>(k - 1), 0.0f, 0.0f});
+        auto& s = stripe.AddComponent<SpriteRenderer>("", Vec2{1.6f, 24.0f});
+        s.color = Color::Bytes(255, 214, 102, 60);
+        s.sortingOrder = -9;
+        stripe.SetActive(false);
+    }
+
+    GameObject& boardFrame = e.CreateObject("BoardFrame");
+    boardFrame.SetLocalPosition({0.0f, -2.0f, 50.0f});
+    auto& frame =
+        boardFrame.AddComponent<SpriteRenderer>(crazy_time::PlainSprite(e), Vec2{10.9f, 10.9f});
+    frame.color = Color::Bytes(36, 52, 82);
+    frame.sortingOrder = -5;
+}
+
+// The shell's templates: floating texts and Crazy Time's rising blocks.
+void AddShellTemplates(Engine& e, GameObject& templates, PlaySceneRefs& refs) {
+    GameObject& popTemplate = e.CreateObject("PopTips", &templates);
+    auto& popText = popTemplate.AddComponent<TextMesh>("", 80);
+    popText.sortingOrder = 5;
+    GameObject& blockTemplate = e.CreateObject("ScrollBlock", &templates);
+    blockTemplate.SetTag("CrazyBlock");
+    blockTemplate.AddComponent<SpriteRenderer>("", Vec2{1.0f, 1.0f}).color =
+        Color::Bytes(255, 214, 102, 120);
+    blockTemplate.AddComponent<ScrollBlockMove>();
+    refs.PopTips = &popTemplate;
+    refs.scrollPrefab = &blockTemplate;
+}
+
+void AddSoundPlayers(Engine& e, PlaySceneRefs& refs) {
+    GameObject& music = MakeAudio(e, "MusicManager");
+    auto& musicSource = *music.GetComponent<AudioSource>();
+    musicSource.clip = "Audio/bgm";
+    musicSource.loop = true;
+    music.AddComponent<MusicManager>();
+    GameObject& click = MakeAudio(e, "BtnMusicManager");
+    click.GetComponent<AudioSource>()->clip = "Audio/click";
+    click.AddComponent<BtnMusicManager>();
+    refs.ScoreMusicManager = MakeAudio(e, "ScoreMusicManager").GetComponent<AudioSource>();
+    refs.OprationMusicManager = MakeAudio(e, "OprationMusicManager").GetComponent<AudioSource>();
+    refs.crazyTimeAudio = MakeAudio(e, "CrazyTimeAudio").GetComponent<AudioSource>();
+}
+
+// Crazy Time's falling sparkles and the scissors view over the board.
+void AddEffects(Engine& e, PlaySceneRefs& refs) {
+    GameObject& crazyParticleObject = e.CreateObject("CrazyParticle");
+    crazyParticleObject.SetLocalPosition({0.0f, 8.5f, -3.0f});
+    auto& crazyParticle = crazyParticleObject.AddComponent<ParticleSystem>();
+    crazyParticle.loop = true;
+    crazyParticle.playOnAwake = true;
+    crazyParticle.burstCount = 0;
+    crazyParticle.rateOverTime = 25.0f;
+    crazyParticle.emissionEnabled = false;
+    crazyParticle.shapeSize = {11.0f, 0.5f};
+    crazyParticle.direction = 180.0f;
+    crazyParticle.spread = 30.0f;
+    crazyParticle.startColor = Color::Bytes(255, 214, 102);
+    crazyParticle.startLifetime = 3.0f;
+    refs.crazyParticle = &crazyParticle;
+
+    GameObject& scciorCameraObject = e.CreateObject("ScciorCamera");
+    scciorCameraObject.SetLocalPosition({0.0f, -2.0f, -10.0f});
+    auto& scciorCamera = scciorCameraObject.AddComponent<Camera>();
+    scciorCamera.orthographicSize = 10.25f;
+    scciorCamera.depth = 1.0f;
+    scciorCamera.clearsScreen = false;
+    scciorCamera.cullingLayers = {8};
+    scciorCamera.SetEnabled(false);
+    GameObject& scciorBackground = e.CreateObject("ScciorBackground");
+    scciorBackground.SetLocalPosition({0.0f, -2.0f, 60.0f});
+    auto& dim = scciorBackground.AddComponent<SpriteRenderer>("", Vec2{14.0f, 24.0f});
+    dim.color = Color::Bytes(0, 0, 0, 150);
+    dim.sortingOrder = -4;
+    scciorBackground.SetActive(false);
+    refs.ScciorCamera = &scciorCamera;
+    refs.ScciorBackground = &scciorBackground;
+}
+
+// Titles, the top corners and the scores.
+void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIManager& ui,
+               PlaySceneRefs& refs) {
+    refs.ModeCh = &style::Label("ModeCh", canvas, {0.0f, 600.0f}, std::string(mode.chineseName), 56)
+                       .gameObject();
+    refs.ModeEn = &style::Label("ModeEn", canvas, {0.0f, 600.0f}, std::string(mode.englishName), 52)
+                       .gameObject();
+
+    GameObject& teach = style::Button("OpenTeach", canvas, {-300.0f, 600.0f}, {90.0f, 90.0f},
+                                      kButtonQuiet, [&ui] { ui.OpenTeach(); });
+    style::Label("Text", teach, {0.0f, 0.0f}, "?", 54, {90.0f, 90.0f});
+    GameObject& sound = style::Button("PrssSoundBtn", canvas, {300.0f, 600.0f}, {90.0f, 90.0f},
+                                      Color::White(), [&ui] { ui.PrssSoundBtn(); });
+    refs.SoundBtn = sound.GetComponent<Image>();
+
+    refs.ScoreLanguageTxt = &style::Label("ScoreLanguageTxt", canvas, {-160.0f, 510.0f}, "", 34);
+    refs.ScoreTxt = &style::Label("ScoreTxt", canvas, {-160.0f, 440.0f}, "0", 58);
+    refs.BestScoreLanguageTxt =
+        &style::Label("BestScoreLanguageTxt", canvas, {160.0f, 510.0f}, "", 34);
+    refs.BestScoreTxt = &style::Label("BestScoreTxt", canvas, {160.0f, 440.0f}, "0", 38);
+}
+
+// Crazy Time bar, just below the board, then the bottom row: restart, the
+// tool bar, return; the praise banner, the pop-up and the debug line.
+void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
+    GameObject& progress = AddGroup(canvas, "ProgressRoot", {0.0f, -376.0f});
+    for (int k = 0; k < 10; ++k) {
+        GameObject& seg = AddGroup(progress, "Progress" + std::to_string(k),
+                                   {-243.0f + 54.0f * static_cast<float>(k), 0.0f});
+        seg.AddComponent<Image>("", Vec2{48.0f, 18.0f}).color = ui.colorNormal;
+        seg.AddComponent<ProgressFlash>();
+    }
+
+    GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, -520.0f}, {170.0f, 96.0f},
+                                        kButton, [&ui] { ui.ReStartBtn(); });
+    refs.NewGameTxt = &style::Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
+    GameObject& scissors = style::Button(
+        "PressScciorBtn", canvas, {-90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
+        [&ui] { ui.PressScciorBtn(); }, CommonUIManager::ScciorOnPath);
+    refs.ScciorBtn = scissors.GetComponent<engine::Button>();
+    refs.TotalScciorTxt = &style::Label("TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30,
+                                        {60.0f, 40.0f}, Color::White());
+    GameObject& refresh = style::Button(
+        "PressFreashBtn", canvas, {90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
+        [&ui] { ui.PressFreashBtn(); }, CommonUIManager::FreashOnPath);
+    refs.FreashBtn = refresh.GetComponent<engine::Button>();
+    refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30,
+                                        {60.0f, 40.0f}, Color::White());
+    GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, -520.0f}, {170.0f, 96.0f},
+                                     kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
+    refs.ReturnMainTxt =
+        &style::Label("ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
+
+    GameObject& good = AddGroup(canvas, "Good", {0.0f, 120.0f});
+    good.AddComponent<PraiseBanner>();
+    AddGroup(good, "Image", {0.0f, 0.0f})
+        .AddComponent<Image>("", Vec2{420.0f, 160.0f})
+        .raycastTarget = false;
+    good.SetActive(false);
+    refs.Good = &good;
+
+    GameObject& popUpPanel = AddGroup(canvas, "PopUp", {0.0f, -250.0f});
+    auto& popBack = popUpPanel.AddComponent<Image>("", Vec2{460.0f, 90.0f});
+    popBack.color = Color::Bytes(20, 28, 40, 220);
+    popBack.raycastTarget = false;
+    popUpPanel.AddComponent<PopUpPanel>();
+    refs.popUp = &style::Label("popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
+    popUpPanel.SetActive(false);
+
+    style::Label("CrazyTimeLog", canvas, {0.0f, -640.0f}, "", 20, {700.0f, 30.0f});
+}
+
+void AddRestartPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
+    GameObject& restartPanel = AddPanel(canvas, "Restart_panel");
+    GameObject& restartCard = AddCard(restartPanel, {560.0f, 360.0f}, kCard);
+    refs.RestartPanelTxt =
+        &style::Label("RestartPanelTxt", restartCard, {0.0f, 70.0f}, "", 36, {520.0f, 80.0f}, kInk);
+    GameObject& yes = style::Button("PressRestart", restartCard, {-120.0f, -80.0f}, {200.0f, 90.0f},
+                                    kButton, [&ui] { ui.PressRestart(); });
+    style::Label("Text", yes, {0.0f, 0.0f}, "✓", 44, {200.0f, 90.0f});
+    GameObject& no = style::Button("Continue", restartCard, {120.0f, -80.0f}, {200.0f, 90.0f},
+                                   kButtonQuiet, [&ui] { ui.Continue(); });
+    style::Label("Text", no, {0.0f, 0.0f}, "✕", 44, {200.0f, 90.0f});
+    refs.RestartPanel = &restartPanel;
+}
+
+// Teaching panel: two pictures and a close button.
+void AddTeachPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
+    GameObject& teach = AddPanel(canvas, "Teach_Panel");
+    refs.TeachOnePic = &AddGroup(teach, "TeachOnePic", {0.0f, 260.0f})
+                            .AddComponent<Image>("", Vec2{600.0f, 420.0f});
+    refs.TeachTwoPic = &AddGroup(teach, "TeachTwoPic", {0.0f, -200.0f})
+                            .AddComponent<Image>("", Vec2{600.0f, 420.0f});
+    // The cards are drawn for a wider frame; keep their proportions.
+    refs.TeachOnePic->preserveAspect = true;
+    refs.TeachTwoPic->preserveAspect = true;
+    GameObject& close = style::Button("CloseTeach", teach, {0.0f, -520.0f}, {240.0f, 96.0f},
+                                      kButton, [&ui] { ui.CloseTeach(); });
+    style::Label("Text", close, {0.0f, 0.0f},
+                 GlobalManager::Instance().Language == 1 ? "知道了" : "OK", 40, {240.0f, 96.0f});
+    refs.TeachPanel = &teach;
+}
+
+// Tool panel (use the chosen tool) and free panel (an empty stock, refilled by a video).
+void AddToolPanels(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
+    GameObject& toolPanel = AddPanel(canvas, "Tool_panel");
+    GameObject& toolCard = AddCard(toolPanel, {560.0f, 460.0f}, kCard);
+    refs.ToolImage = &AddGroup(toolCard, "ToolImage", {0.0f, 110.0f})
+                          .AddComponent<Image>("", Vec2{140.0f, 140.0f});
+    refs.ToolPanelTxt =
+        &style::Label("ToolPanelTxt", toolCard, {0.0f, -10.0f}, "", 30, {520.0f, 70.0f}, kInk);
+    GameObject& use = style::Button("UseToolBtn", toolCard, {0.0f, -120.0f}, {240.0f, 90.0f},
+                                    kButton, [&ui] { ui.UseToolBtn(); });
+    style::Label("Text", use, {0.0f, 0.0f}, "✓", 44, {240.0f, 90.0f});
+    GameObject& closeTool =
+        style::Button("CloseToolPanel", toolCard, {230.0f, 180.0f}, {70.0f, 70.0f}, kButtonQuiet,
+                      [&ui] { ui.CloseToolPanel(); });
+    style::Label("Text", closeTool, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    refs.ToolPanel = &toolPanel;
+
+    GameObject& freePanel = AddPanel(canvas, "Free_panel");
+    GameObject& freeCard = AddCard(freePanel, {560.0f, 480.0f}, kCard);
+    for (int k = 0; k < 2; ++k) {
+        refs.FreePanelToolImage.push_back(
+            &AddGroup(freeCard, "FreePanelToolImage" + std::to_string(k),
+                      {-80.0f + 160.0f * static_cast<float>(k), 110.0f})
+                 .AddComponent<Image>("", Vec2{120.0f, 120.0f}));
+    }
+    refs.FreePanelTimeTxt = &style::Label("FreePanelTimeTxt", freeCard, {0.0f, -20.0f}, "00:00", 40,
+                                          {300.0f, 70.0f}, kInk);
+    GameObject& watchTool = style::Button("GetPropByWatch", freeCard, {0.0f, -130.0f},
+                                          {260.0f, 90.0f}, kButton, [&ui] { ui.GetPropByWatch(); });
+    refs.WatchVideoBtn = watchTool.GetComponent<engine::Button>();
+    GameObject& videoImage = AddGroup(watchTool, "VideoImage", {0.0f, 0.0f});
+    style::Label("Text", videoImage, {0.0f, 0.0f}, "▶", 44, {260.0f, 90.0f});
+    refs.VideoImage = &videoImage;
+    GameObject& closeFree =
+        style::Button("CloseFreePanel", freeCard, {230.0f, 190.0f}, {70.0f, 70.0f}, kButtonQuiet,
+                      [&ui] { ui.CloseFreePanel(); });
+    style::Label("Text", closeFree, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    refs.FreePanel = &freePanel;
+}
+
+// Crazy Time offer.
+void AddCrazyPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
+    GameObject& crazyPanel = AddPanel(canvas, "Crazy_panel");
+    GameObject& crazyBg = AddGroup(crazyPanel, "Crazy_bg", {0.0f, 0.0f});
+    crazyBg.AddComponent<Image>("", Vec2{600.0f, 560.0f}).color = kCard;
+    refs.crazyTimeContent =
+        &style::Label("Crazy_txt", crazyBg, {0.0f, 40.0f}, "", 32, {560.0f, 160.0f}, kInk);
+    GameObject& crazyTitle = AddGroup(crazyPanel, "Crazy_title", {0.0f, 230.0f});
+    refs.crazyTitle =
+        &style::Label("Text", crazyTitle, {0.0f, 0.0f}, "", 50, {500.0f, 90.0f}, kButton);
+    GameObject& crazyWatch =
+        style::Button("watch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f}, kButton,
+                      [&ui] { ui.WatchVideoForCrazyTime(); });
+    refs.crazyTimeWatch = &style::Label("Text", crazyWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
+    GameObject& noWatch = style::Button("nowatch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f},
+                                        kButton, [&ui] { ui.CrazyTimeNoAds(); });
+    style::Label("Text", noWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
+    GameObject& cancel = style::Button("cancel_Btn", crazyPanel, {250.0f, 250.0f}, {70.0f, 70.0f},
+                                       kButtonQuiet, [&ui] { ui.CrazyTimeCancel(); });
+    style::Label("Text", cancel, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    refs.crazyTimePanel = &crazyPanel;
+}
+
+}  // namespace
+
+void BuildPlayScene(Engine& e, const mode_table::ModeEntry& mode, PlaySceneHook& hook) {
+    PlaySceneRefs refs;
+    AddBackdrop(e, refs);
+
+    // Templates are never shown themselves.
+    GameObject& templates = e.CreateObject("Templates");
+    templates.SetActive(false);
+    PlayScene scene{e, mode, templates, nullptr, refs};
+    hook.AddTemplates(scene);
+    AddShellTemplates(e, templates, refs);
+
+    AddSoundPlayers(e, refs);
+    hook.AddBoard(scene);
+    AddEffects(e, refs);
+
+    GameObject& canvas = e.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    scene.canvas = &canvas;
+    GameObject& screenObject = e.CreateObject(hook.ScreenName());
+    screenObject.SetActive(false);  // woken once every reference is set
+    CommonUIManager& ui = hook.AddScreen(screenObject);
+
+    AddHeader(canvas, mode, ui, refs);
+    hook.AddStatus(scene);
+    AddFooter(canvas, ui, refs);
+    AddRestartPanel(canvas, ui, refs);
+    AddTeachPanel(canvas, ui, refs);
+    hook.AddPanels(scene);
+    AddToolPanels(canvas, ui, refs);
+    AddCrazyPanel(canvas, ui, refs);
+
+    hook.Finish(scene);
+    ui.SetScene(std::move(refs));
+    screenObject.SetActive(true);
+}
+
+}  // namespace play_screen
