@@ -25,7 +25,8 @@ engine::Text& AddText(engine::Engine& e, engine::GameObject& parent, const std::
 
 engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
                                          const std::string& networkTitle, AdKind kind,
-                                         ShowSettings settings, ShowCallbacks callbacks) {
+                                         ShowSettings settings, AdLanguage language,
+                                         ShowCallbacks callbacks) {
     engine::Engine& e = parent.engine();
     engine::GameObject& card = e.CreateObject("SandboxAdCard", &parent);
     auto& canvas = card.AddComponent<engine::Canvas>();
@@ -36,8 +37,9 @@ engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
     auto& image = back.AddComponent<engine::Image>("", engine::Vec2{3000.0f, 3000.0f});
     image.color = engine::Color(0.08f, 0.09f, 0.12f, 1.0f);
 
-    AddText(e, card, "AdTitle", "Advertisement", 64, 300.0f).bold = true;
-    const char* what = kind == AdKind::RewardedVideo ? "Rewarded video" : "Interstitial";
+    AddText(e, card, "AdTitle", Say(language, "Advertisement", "广告"), 64, 300.0f).bold = true;
+    const char* what = kind == AdKind::RewardedVideo ? Say(language, "Rewarded video", "激励视频")
+                                                     : Say(language, "Interstitial", "插屏广告");
     AddText(e, card, "AdNetwork", networkTitle + " \xC2\xB7 " + what, 40, 180.0f);
     AddText(e, card, "AdCountdown", "", 48, 0.0f);
 
@@ -46,10 +48,11 @@ engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
     auto& closeImage = close.AddComponent<engine::Image>("", engine::Vec2{180.0f, 90.0f});
     closeImage.color = engine::Color(0.3f, 0.3f, 0.35f, 1.0f);
     auto& closeButton = close.AddComponent<engine::Button>();
-    AddText(e, close, "Text", "Close", 36, 0.0f);
+    AddText(e, close, "Text", Say(language, "Close", "关闭"), 36, 0.0f);
     close.SetActive(false);
 
-    auto& component = card.AddComponent<SandboxAdCard>(kind, settings, std::move(callbacks));
+    auto& component =
+        card.AddComponent<SandboxAdCard>(kind, settings, language, std::move(callbacks));
     closeButton.AddListener([&component] { component.Close(); });
     component.Refresh();
     return card;
@@ -75,9 +78,12 @@ void SandboxAdCard::Refresh() {
     if (engine::GameObject* o = gameObject().Find("AdCountdown")) {
         if (auto* text = o->GetComponent<engine::Text>()) {
             if (finished_) {
-                text->text = kind_ == AdKind::RewardedVideo ? "Reward earned" : "";
+                text->text = kind_ == AdKind::RewardedVideo
+                                 ? Say(language_, "Reward earned", "已获得奖励")
+                                 : "";
             } else if (kind_ == AdKind::RewardedVideo) {
-                text->text = fmt::format("Reward in {} s", left);
+                text->text = fmt::format(
+                    fmt::runtime(Say(language_, "Reward in {} s", "{} 秒后获得奖励")), left);
             } else {
                 text->text = fmt::format("{}", left);
             }

@@ -11,12 +11,13 @@ namespace adsdk {
 
 class SandboxAdCard : public engine::Component {
   public:
-    SandboxAdCard(AdKind kind, ShowSettings settings, ShowCallbacks callbacks)
-        : kind_(kind), settings_(settings), callbacks_(std::move(callbacks)) {}
+    SandboxAdCard(AdKind kind, ShowSettings settings, AdLanguage language, ShowCallbacks callbacks)
+        : kind_(kind), settings_(settings), language_(language), callbacks_(std::move(callbacks)) {}
 
-    // Builds the card's objects under owner.
+    // Builds the card's objects under parent, its texts in language.
     static engine::GameObject& Build(engine::GameObject& parent, const std::string& networkTitle,
-                                     AdKind kind, ShowSettings settings, ShowCallbacks callbacks);
+                                     AdKind kind, ShowSettings settings, AdLanguage language,
+                                     ShowCallbacks callbacks);
 
     // The close button: ends the ad (a skip before its end).
     void Close();
@@ -36,6 +37,7 @@ class SandboxAdCard : public engine::Component {
 
     AdKind kind_;
     ShowSettings settings_;
+    AdLanguage language_;
     ShowCallbacks callbacks_;
     float elapsed_ = 0.0f;
     bool finished_ = false;

@@ -123,8 +123,8 @@ bool SandboxAds::ShowCard(std::string_view network, const std::string& networkTi
         spdlog::warn("sandbox ads: an ad is already on screen, {} not shown", network);
         return false;
     }
-    engine::GameObject& card =
-        SandboxAdCard::Build(gameObject(), networkTitle, kind, Show(), std::move(callbacks));
+    engine::GameObject& card = SandboxAdCard::Build(gameObject(), networkTitle, kind, Show(),
+                                                    language_, std::move(callbacks));
     card_ = card.id();
     return true;
 }
@@ -145,8 +145,9 @@ void SandboxAds::ShowBanner(std::string_view network, const std::string& network
     auto& image = bar.AddComponent<engine::Image>("", engine::Vec2{750.0f, 110.0f});
     image.color = engine::Color(0.95f, 0.95f, 0.9f, 1.0f);
     engine::GameObject& label = engine().CreateObject("BannerText", &bar);
-    auto& text = label.AddComponent<engine::Text>("Test Ad \xC2\xB7 " + networkTitle + " banner",
-                                                  30, engine::Vec2{700.0f, 90.0f});
+    const std::string caption = Say(language_, "Test Ad · ", "测试广告 · ") + networkTitle +
+                                Say(language_, " banner", " 横幅");
+    auto& text = label.AddComponent<engine::Text>(caption, 30, engine::Vec2{700.0f, 90.0f});
     text.color = engine::Color(0.2f, 0.2f, 0.2f, 1.0f);
     banners_[std::string(network)] = strip.id();
 }

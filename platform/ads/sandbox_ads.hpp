@@ -35,6 +35,14 @@ namespace adsdk {
 
 enum class AdKind { Banner, Interstitial, RewardedVideo };
 
+// The language of the texts on ad cards and banners.
+enum class AdLanguage { English, Chinese };
+
+// The English or the Chinese form of a text.
+inline const char* Say(AdLanguage language, const char* english, const char* chinese) {
+    return language == AdLanguage::Chinese ? chinese : english;
+}
+
 struct NetworkBehaviour {
     float latencyMin = 1.0f;
     float latencyMax = 3.0f;
@@ -81,6 +89,10 @@ class SandboxAds : public engine::Component {
 
     NetworkBehaviour Behaviour(std::string_view network) const;
     ShowSettings Show() const;
+
+    // The interface language; the program sets it from its own (English until then).
+    void SetLanguage(AdLanguage language) { language_ = language; }
+    AdLanguage language() const { return language_; }
     std::string Text(std::string_view key) const;
     bool Flag(std::string_view key, bool fallback) const;
 
@@ -93,6 +105,8 @@ class SandboxAds : public engine::Component {
                   ShowCallbacks callbacks);
     // The card on screen, if any.
     engine::GameObject* CurrentCard() const;
+    // True while an interstitial or a rewarded video is on screen.
+    static bool FullScreenAdShowing() { return instance_ && instance_->CurrentCard(); }
 
     // The banner strip of a network at the bottom of the screen.
     void ShowBanner(std::string_view network, const std::string& networkTitle);
@@ -117,6 +131,7 @@ class SandboxAds : public engine::Component {
 
     static SandboxAds* instance_;
     double clock_ = 0.0;
+    AdLanguage language_ = AdLanguage::English;
     std::vector<Pending> pending_;
     engine::ObjectId card_ = engine::kNoObject;
     std::map<std::string, engine::ObjectId, std::less<>> banners_;

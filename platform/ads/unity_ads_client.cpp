@@ -1,5 +1,7 @@
 #include "platform/ads/unity_ads_client.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include "platform/ads/fire.hpp"
 
 namespace adsdk::unity {
@@ -43,6 +45,11 @@ void Advertisement::Fill(const std::string& placementId) {
 
 void Advertisement::Initialize(const std::string&, bool) {
     if (initialized_) return;
+    // Without the runtime nothing could ever fill: stay uninitialised so that a later call works.
+    if (!SandboxAds::Get()) {
+        spdlog::warn("sandbox unity: no engine yet, not initialised");
+        return;
+    }
     initialized_ = true;
     Fill("video");
     Fill("rewardedVideo");
@@ -55,6 +62,7 @@ bool Advertisement::IsReady(const std::string& placementId) const {
 
 void Advertisement::Show(const std::string& placementId, ShowOptions options) {
     auto result = std::move(options.resultCallback);
+    auto started = std::move(options.startCallback);
     if (!initialized_) {
         Fire(result, ShowResult::Failed);
         return;
@@ -65,7 +73,11 @@ void Advertisement::Show(const std::string& placementId, ShowOptions options) {
         Fire(result, completed ? ShowResult::Finished : ShowResult::Skipped);
         Fill(placementId);
     };
-    if (!unit.Show(std::move(callbacks))) Fire(result, ShowResult::Failed);
+    if (unit.Show(std::move(callbacks))) {
+        Fire(started);
+    } else {
+        Fire(result, ShowResult::Failed);
+    }
 }
 
 }  // namespace adsdk::unity

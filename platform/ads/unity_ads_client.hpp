@@ -14,6 +14,8 @@ enum class ShowResult { Failed, Skipped, Finished };
 
 struct ShowOptions {
     std::function<void(ShowResult)> resultCallback;
+    // The ad is on screen.
+    std::function<void()> startCallback;
 };
 
 class Advertisement {

@@ -61,6 +61,10 @@ void AdmobAds::HideBanner() {
 
 void AdmobAds::InterRequest() {
     if (AdUnitCode::IsPlaceholder(_interId)) return;
+    if (interShowing) {
+        spdlog::info("--admob interstitial on screen, not replaced{}", Tail());
+        return;
+    }
     if (interstitial) interstitial->Destroy();
     interstitial = std::make_unique<admob::InterstitialAd>(_interId);
     admob::InterstitialAd& ad = *interstitial;
@@ -78,10 +82,13 @@ void AdmobAds::InterRequest() {
     };
     ad.OnAdOpening = [this] {
         spdlog::info("--Admob Interstitial opening {}", Tail());
+        interShowing = true;
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     };
     ad.OnAdClosed = [this] {
         spdlog::info("--Admob Inter OnClosed event received.{}", Tail());
+        interShowing = false;
         if (InterTiming* timing = InterTiming::Instance()) timing->AdBreakHidden();
         Ading::instance().Unlock();
         InterRequest();
@@ -103,6 +110,10 @@ void AdmobAds::ShowInterstitial() {
 
 void AdmobAds::VideoRequest() {
     if (AdUnitCode::IsPlaceholder(_videoId)) return;
+    if (videoShowing) {
+        spdlog::info("--admob video on screen, not replaced{}", Tail());
+        return;
+    }
     rewardedVideo = std::make_unique<admob::RewardedAd>(_videoId);
     admob::RewardedAd& ad = *rewardedVideo;
     ad.OnAdLoaded = [this, &ad] {
@@ -119,7 +130,9 @@ void AdmobAds::VideoRequest() {
     };
     ad.OnAdOpening = [this] {
         spdlog::info("--Admob HandleRewardBasedVideoOpened{}", Tail());
+        videoShowing = true;
         Ading::instance().Lock();
+        VideoAD::VideoOpened();
     };
     ad.OnUserEarnedReward = [this](const admob::Reward& reward) {
         spdlog::info("--Admob User rewarded with: {} {}{}", reward.Amount, reward.Type, Tail());
@@ -127,6 +140,7 @@ void AdmobAds::VideoRequest() {
     };
     ad.OnAdClosed = [this] {
         spdlog::info("--Admob HandleRewardBasedVideoClosed{}", Tail());
+        videoShowing = false;
         Ading::instance().Unlock();
         VideoRequest();
     };

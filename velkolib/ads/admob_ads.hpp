@@ -36,6 +36,9 @@ class AdmobAds {
     std::unique_ptr<adsdk::admob::InterstitialAd> interstitial;
     std::unique_ptr<adsdk::admob::RewardedAd> rewardedVideo;
     bool bannerReady = false;
+    // From the opening event to the close: the ad on screen is never replaced.
+    bool interShowing = false;
+    bool videoShowing = false;
     std::string adName;
 
   private:

@@ -114,6 +114,10 @@ bool AdmobSetup::IsBannerReady() const { return !Disable() && bannerReady; }
 
 void AdmobSetup::InterRequest() {
     if (Disable()) return;
+    if (interShowing) {
+        spdlog::info("--admob interstitial on screen, not replaced");
+        return;
+    }
     if (interstitial) interstitial->Destroy();
     interstitial = std::make_unique<admob::InterstitialAd>(AdUnitCode::Get("ADMOB_INTER_ID"));
     admob::InterstitialAd& ad = *interstitial;
@@ -127,12 +131,15 @@ void AdmobSetup::InterRequest() {
     ad.OnAdFailedToLoad = [](const std::string& message) {
         spdlog::info("--Admob Interstitial Failed to load: {}", message);
     };
-    ad.OnAdOpening = [] {
+    ad.OnAdOpening = [this] {
         spdlog::info("--Admob Interstitial opening ");
+        interShowing = true;
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     };
     ad.OnAdClosed = [this] {
         spdlog::info("--Admob Inter OnClosed event received.");
+        interShowing = false;
         if (InterTiming* timing = InterTiming::Instance()) timing->AdBreakHidden();
         Ading::instance().Unlock();
         InterRequest();  // the next one loads at once
@@ -166,10 +173,7 @@ void AdmobSetup::AdmobVideoSetup() {
     video.OnAdFailedToLoad = [](const std::string&) {
         spdlog::info("--Admob HandleRewardBasedVideoFailedToLoad");
     };
-    video.OnAdOpening = [] {
-        spdlog::info("--Admob HandleRewardBasedVideoOpened");
-        Ading::instance().Lock();
-    };
+    video.OnAdOpening = [this] { HandleRewardBasedVideoOpened(); };
     video.OnAdStarted = [] { spdlog::info("--Admob HandleRewardBasedVideoStarted"); };
     video.OnAdRewarded = [this](const admob::Reward& reward) {
         HandleRewardBasedVideoRewarded(reward);
@@ -183,6 +187,10 @@ void AdmobSetup::AdmobVideoSetup() {
 }
 
 void AdmobSetup::LoadVideo() {
+    if (videoShowing) {
+        spdlog::info("--admob video on screen, not reloaded");
+        return;
+    }
     admob::RewardBasedVideoAd::Instance().LoadAd(admob::AdRequest{},
                                                  AdUnitCode::Get("ADMOB_VIDEO_ID"));
 }
@@ -210,8 +218,19 @@ void AdmobSetup::HandleRewardBasedVideoRewarded(const admob::Reward& reward) {
     }
 }
 
+void AdmobSetup::HandleRewardBasedVideoOpened() {
+    spdlog::info("--Admob HandleRewardBasedVideoOpened");
+    videoShowing = true;
+    // The hand-over belongs to this show: nothing left from an earlier one counts.
+    admobShowFinished = false;
+    admobClosed = false;
+    Ading::instance().Lock();
+    VideoAD::VideoOpened();
+}
+
 void AdmobSetup::HandleRewardBasedVideoClosed() {
     spdlog::info("--Admob HandleRewardBasedVideoClosed");
+    videoShowing = false;
     admobClosed = true;
     if (admobShowFinished) {
         admobReward = true;

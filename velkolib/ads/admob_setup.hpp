@@ -20,6 +20,9 @@ class AdmobSetup : public engine::Component {
     bool admobShowFinished = false;
     bool admobClosed = false;
     bool admobReward = false;
+    // From the opening event to the close: the ad on screen is never replaced.
+    bool interShowing = false;
+    bool videoShowing = false;
 
     // True when AdMob is switched off.
     bool Disable() const;
@@ -42,6 +45,7 @@ class AdmobSetup : public engine::Component {
 
     // Events of the shared rewarded-video object.
     void HandleRewardBasedVideoRewarded(const adsdk::admob::Reward& reward);
+    void HandleRewardBasedVideoOpened();
     void HandleRewardBasedVideoClosed();
 
     void Awake() override;

@@ -2,14 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
 
 #include "platform/engine/engine.hpp"
 #include "platform/store/settings_store.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/ad_network.hpp"
 #include "velkolib/ads/ad_table.hpp"
 #include "velkolib/ads/ad_type_name.hpp"
-#include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/ads/video_amount.hpp"
 #include "velkolib/analytics/track_event.hpp"
@@ -28,6 +31,23 @@ constexpr int kBannerWeights[AD_NUM] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int kBannerGroups[AD_NUM] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kInterWeights[AD_NUM] = {0, 100, 0, 0, 0, 0, 0, 100, 0, 0};
 constexpr int kInterGroups[AD_NUM] = {1, 2, 3, 3, 2, 3, 2, 1, 1, 1};
+
+// The networks that have a banner to hide.
+constexpr int kBannerNetworks[] = {AD_ADMOB, AD_APPLOVIN, AD_FACEBOOK, AD_UPLTV};
+
+// A chosen banner network: its log line and the banners hidden before it shows.
+struct BannerChoice {
+    int network;
+    const char* log;
+    std::array<int, 4> hideFirst;
+};
+constexpr BannerChoice kBannerChoices[] = {
+    {AD_ADMOB, "banner admob", {AD_APPLOVIN, AD_FACEBOOK, AD_UPLTV, AD_NONE}},
+    {AD_APPLOVIN, "banner applovin", {AD_ADMOB, AD_FACEBOOK, AD_UPLTV, AD_NONE}},
+    {AD_IRONSRC, "banner ironsrc", {AD_ADMOB, AD_APPLOVIN, AD_FACEBOOK, AD_UPLTV}},
+    {AD_FACEBOOK, nullptr, {AD_APPLOVIN, AD_ADMOB, AD_UPLTV, AD_NONE}},
+    {AD_UPLTV, nullptr, {AD_APPLOVIN, AD_ADMOB, AD_FACEBOOK, AD_NONE}},
+};
 }  // namespace
 
 AdsManager& AdsManager::instance() {
@@ -62,36 +82,7 @@ void AdsManager::SetAdsEnabled(bool on) {
     if (!on) RemoveADBanner();
 }
 
-void AdsManager::InitNetwork(int type) {
-    switch (type) {
-        case AD_ADMOB:
-            AdmobBridge::instance().Init();
-            break;
-        case AD_CHARTBOOST:
-            ChartboostBridge::instance().Init();
-            break;
-        case AD_APPLOVIN:
-            ApplovinBridge::instance().Init();
-            break;
-        case AD_IRONSRC:
-            IronsrcBridge::instance().Init();
-            break;
-        case AD_VUNGLE:
-            VungleBridge::instance().Init();
-            break;
-        case AD_UNITY:
-            UnityAdsBridge::instance().Init();
-            break;
-        case AD_FACEBOOK:
-            FBAudienceBridge::instance().Init();
-            break;
-        case AD_UPLTV:
-            UPLTVBridge::instance().Init();
-            break;
-        default:
-            break;
-    }
-}
+void AdsManager::InitNetwork(int type) { AdNetworkOf(type).Init(); }
 
 void AdsManager::InitAd() {
     for (int k = 0; k < AD_NUM; ++k) {
@@ -149,45 +140,9 @@ int AdsManager::GetAmountById(const std::vector<VersionAd>& list, int id) {
     return VelkoLib::GetAmountById(list, id);
 }
 
-bool AdsManager::IsBannerReady(AdType type) const {
-    switch (static_cast<int>(type)) {
-        case AD_ADMOB:
-            return AdmobBridge::instance().BannerReady();
-        case AD_APPLOVIN:
-            return ApplovinBridge::instance().BannerReady();
-        case AD_IRONSRC:
-            return IronsrcBridge::instance().BannerReady();
-        case AD_FACEBOOK:
-            return FBAudienceBridge::instance().BannerReady();
-        case AD_UPLTV:
-            return UPLTVBridge::instance().BannerReady();
-        default:
-            return false;
-    }
-}
+bool AdsManager::IsBannerReady(AdType type) const { return AdNetworkOf(type).BannerReady(); }
 
-bool AdsManager::IsInterReady(AdType type) const {
-    switch (static_cast<int>(type)) {
-        case AD_ADMOB:
-            return AdmobBridge::instance().InterReady();
-        case AD_CHARTBOOST:
-            return ChartboostBridge::instance().InterReady();
-        case AD_APPLOVIN:
-            return ApplovinBridge::instance().InterReady();
-        case AD_IRONSRC:
-            return IronsrcBridge::instance().InterReady();
-        case AD_VUNGLE:
-            return VungleBridge::instance().InterReady();
-        case AD_UNITY:
-            return UnityAdsBridge::instance().InterReady();
-        case AD_FACEBOOK:
-            return FBAudienceBridge::instance().InterReady();
-        case AD_UPLTV:
-            return UPLTVBridge::instance().InterReady();
-        default:
-            return false;
-    }
-}
+bool AdsManager::IsInterReady(AdType type) const { return AdNetworkOf(type).InterReady(); }
 
 bool AdsManager::IsInterReady() const {
     for (int k = 0; k < AD_NUM; ++k) {
@@ -236,55 +191,20 @@ void AdsManager::ShowADBanner(BannerAlign by) {
     }
     const int yOffset = by == BannerAlign::BOTTOM_Y_15 ? -15 : 0;
     currBanner = GenBanner();
-    auto& admob = AdmobBridge::instance();
-    auto& applovin = ApplovinBridge::instance();
-    auto& facebook = FBAudienceBridge::instance();
-    auto& upltv = UPLTVBridge::instance();
-    switch (static_cast<int>(currBanner)) {
-        case AD_ADMOB:
-            spdlog::info("banner admob");
-            applovin.RemoveBanner();
-            facebook.RemoveBanner();
-            upltv.RemoveBanner();
-            admob.BannerShow(yOffset);
-            break;
-        case AD_APPLOVIN:
-            spdlog::info("banner applovin");
-            admob.RemoveBanner();
-            facebook.RemoveBanner();
-            upltv.RemoveBanner();
-            applovin.BannerShow();
-            break;
-        case AD_IRONSRC:
-            spdlog::info("banner ironsrc");
-            admob.RemoveBanner();
-            applovin.RemoveBanner();
-            facebook.RemoveBanner();
-            upltv.RemoveBanner();
-            break;
-        case AD_FACEBOOK:
-            applovin.RemoveBanner();
-            admob.RemoveBanner();
-            upltv.RemoveBanner();
-            facebook.BannerShow();
-            break;
-        case AD_UPLTV:
-            applovin.RemoveBanner();
-            admob.RemoveBanner();
-            facebook.RemoveBanner();
-            upltv.BannerShow(yOffset);
-            break;
-        default:
-            break;
+    const auto choice =
+        std::find_if(std::begin(kBannerChoices), std::end(kBannerChoices),
+                     [&](const BannerChoice& c) { return c.network == currBanner; });
+    if (choice == std::end(kBannerChoices)) return;
+    if (choice->log) spdlog::info("{}", choice->log);
+    for (int other : choice->hideFirst) {
+        if (other != AD_NONE) AdNetworkOf(other).RemoveBanner();
     }
+    AdNetworkOf(currBanner).BannerShow(yOffset);
 }
 
 void AdsManager::RemoveADBanner() {
     spdlog::info("--ads remove banner");
-    AdmobBridge::instance().RemoveBanner();
-    ApplovinBridge::instance().RemoveBanner();
-    FBAudienceBridge::instance().RemoveBanner();
-    UPLTVBridge::instance().RemoveBanner();
+    for (int network : kBannerNetworks) AdNetworkOf(network).RemoveBanner();
 }
 
 void AdsManager::ShowADInter() {
@@ -293,57 +213,15 @@ void AdsManager::ShowADInter() {
     if (currInter == AD_NONE) return;
     currInterName = AdTypeShortCode(currInter);
     TrackEvent::TrackInterShow(currInter);
-    switch (static_cast<int>(currInter)) {
-        case AD_ADMOB:
-            AdmobBridge::instance().ShowInter();
-            break;
-        case AD_CHARTBOOST:
-            ChartboostBridge::instance().ShowInter();
-            break;
-        case AD_APPLOVIN:
-            ApplovinBridge::instance().ShowInter();
-            break;
-        case AD_IRONSRC:
-            IronsrcBridge::instance().InterShow();
-            break;
-        case AD_VUNGLE:
-            VungleBridge::instance().InterShow();
-            break;
-        case AD_UNITY:
-            UnityAdsBridge::instance().ShowInter();
-            break;
-        case AD_FACEBOOK:
-            FBAudienceBridge::instance().ShowInter();
-            break;
-        case AD_UPLTV:
-            UPLTVBridge::instance().InterShow();
-            break;
-        default:
-            break;
-    }
+    AdNetworkOf(currInter).ShowInter();
 }
 
 void AdsManager::PreLoadBanner(AdType type) {
-    if (!adsEnabled()) return;
-    if (type == AD_ADMOB) AdmobBridge::instance().BannerPreLoad();
-    if (type == AD_UPLTV) UPLTVBridge::instance().BannerPreLoad();
+    if (adsEnabled()) AdNetworkOf(type).BannerPreLoad();
 }
 
 void AdsManager::PreLoadInter(AdType type) {
-    if (!adsEnabled()) return;
-    switch (static_cast<int>(type)) {
-        case AD_ADMOB:
-            AdmobBridge::instance().InterPreLoad();
-            break;
-        case AD_APPLOVIN:
-            ApplovinBridge::instance().InterPreLoad();
-            break;
-        case AD_FACEBOOK:
-            FBAudienceBridge::instance().InterPreLoad();
-            break;
-        default:
-            break;
-    }
+    if (adsEnabled()) AdNetworkOf(type).InterPreLoad();
 }
 
 void AdsManager::PreLoadInter() {

@@ -70,6 +70,7 @@ void AppLovinSetup::onAppLovinEventReceived(const std::string& ev) {
     if (Has(ev, "DISPLAYEDINTER")) {
         spdlog::info("--applovin DISPLAYEDINTER");
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     } else if (Has(ev, "HIDDENINTER")) {
         spdlog::info("--applovin HIDDENINTER");
         if (InterTiming* timing = InterTiming::Instance()) timing->AdBreakHidden();
@@ -89,6 +90,9 @@ void AppLovinSetup::onAppLovinEventReceived(const std::string& ev) {
     } else if (Has(ev, "LOADREWARDEDFAILED")) {
         spdlog::info("--applovin LOADREWARDEDFAILED");
         VideoAD::HideLoading();
+    } else if (Has(ev, "DISPLAYEDREWARDED")) {
+        spdlog::info("--applovin DISPLAYEDREWARDED");
+        VideoAD::VideoOpened();
     } else if (Has(ev, "HIDDENREWARDED")) {
         applovin::AppLovin::Instance().LoadRewardedInterstitial();
         VideoAD::HideLoading();

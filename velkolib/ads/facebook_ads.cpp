@@ -23,7 +23,7 @@ FacebookAds::FacebookAds(engine::GameObject* owner, std::string bannerId, std::s
 std::string FacebookAds::OwnerName() const { return gameObject ? gameObject->name() : adName; }
 
 void FacebookAds::InitInter() {
-    if (isInterLoaded || INTER_ID.empty()) return;
+    if (isInterLoaded || INTER_ID.empty() || interShowing) return;
     spdlog::info("--facebook inter init register name {}", OwnerName());
     interstitialAd = std::make_unique<fan::InterstitialAd>(INTER_ID);
     spdlog::info("--facebook inter begin register {}", OwnerName());
@@ -41,6 +41,7 @@ void FacebookAds::InitInter() {
     ad.InterstitialAdWillLogImpression = [this] {
         spdlog::info("--facebook Interstitial ad logged impression.{}", adName);
         Ading::instance().Lock();
+        InterTiming::InterOpened();
     };
     ad.InterstitialAdDidClick = [this] {
         spdlog::info("--facebook Interstitial ad clicked.{}", adName);
@@ -49,13 +50,14 @@ void FacebookAds::InitInter() {
         spdlog::info("--facebook Interstitial ad close.{}", adName);
         if (InterTiming* timing = InterTiming::Instance()) timing->AdBreakHidden();
         isInterLoaded = false;
+        interShowing = false;
         Ading::instance().Unlock();
     };
     ad.LoadAd();
 }
 
 void FacebookAds::InitVideo() {
-    if (isVideoLoaded || VIDEO_ID.empty()) return;
+    if (isVideoLoaded || VIDEO_ID.empty() || videoShowing) return;
     spdlog::info("--facebook video init");
     rewardedVideoAd = std::make_unique<fan::RewardedVideoAd>(VIDEO_ID);
     if (gameObject) rewardedVideoAd->Register(*gameObject);
@@ -71,6 +73,7 @@ void FacebookAds::InitVideo() {
     ad.RewardedVideoAdWillLogImpression = [this] {
         spdlog::info("--facebook RewardedVideo ad logged impression.{}", adName);
         Ading::instance().Lock();
+        VideoAD::VideoOpened();
     };
     ad.RewardedVideoAdDidClick = [this] {
         spdlog::info("--facebook RewardedVideo ad clicked.{}", adName);
@@ -87,6 +90,7 @@ void FacebookAds::InitVideo() {
         spdlog::info("--facebook RewardedVideo ad close {}", adName);
         // A video closed before its end is used up all the same.
         isVideoLoaded = false;
+        videoShowing = false;
         if (isReward) {
             isReward = false;
             VideoAD::RewardedVideoCallback();
@@ -97,21 +101,23 @@ void FacebookAds::InitVideo() {
 }
 
 void FacebookAds::ShowInter() {
-    if (!isInterLoaded || !interstitialAd) {
+    if (!InterReady() || !interstitialAd) {
         spdlog::info("--facebook inter not ready to show {}", adName);
         return;
     }
     spdlog::info("--facebook inter ready to show {}", adName);
-    interstitialAd->Show();
+    interShowing = interstitialAd->Show();
 }
 
 void FacebookAds::ShowVideo() {
-    if (!isVideoLoaded || !rewardedVideoAd) {
+    if (!VideoReady() || !rewardedVideoAd) {
         spdlog::info("--facebook video not ready to show {}", adName);
         return;
     }
     spdlog::info("--facebook video ready to show {}", adName);
-    rewardedVideoAd->Show();
+    // A reward belongs to the show that earned it.
+    isReward = false;
+    videoShowing = rewardedVideoAd->Show();
 }
 
 void FacebookAds::ShowBanner() {

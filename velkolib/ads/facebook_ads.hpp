@@ -21,11 +21,12 @@ class FacebookAds {
 
     void InitInter();
     void LoadInter() { InitInter(); }
-    bool InterReady() const { return isInterLoaded; }
+    // Loaded and not on screen.
+    bool InterReady() const { return isInterLoaded && !interShowing; }
     void ShowInter();
     void InitVideo();
     void LoadVideo() { InitVideo(); }
-    bool VideoReady() const { return isVideoLoaded; }
+    bool VideoReady() const { return isVideoLoaded && !videoShowing; }
     void ShowVideo();
     void ShowBanner();
     void HiddenBanner();
@@ -41,6 +42,9 @@ class FacebookAds {
     bool isInterLoaded = false;
     bool isVideoLoaded = false;
     bool isReward = false;
+    // From the show to the close: the ad on screen is never created again.
+    bool interShowing = false;
+    bool videoShowing = false;
     engine::GameObject* gameObject = nullptr;
     std::string adName;
 

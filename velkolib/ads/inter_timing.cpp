@@ -169,9 +169,18 @@ void InterTiming::InterShow() {
         },
         nullptr, true, false, true);
     Ading::instance().Lock();
+    // Armed first: a network may open the ad within its show call.
+    openWatch_.Arm("InterOpenTimer", [] {
+        spdlog::warn("--inter did not open within {} s, ading released", OpenWatch::kOpenSeconds);
+        Ading::instance().Unlock();
+    });
     AdsManager::instance().ShowADInter();
     TrackEvent::Track("InterAdsPos", "Position", timingName);
     ResetSaveTime();
+}
+
+void InterTiming::InterOpened() {
+    if (instance_) instance_->openWatch_.Opened();
 }
 
 void InterTiming::AdBreakHidden() {

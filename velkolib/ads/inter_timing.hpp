@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/component.hpp"
+#include "velkolib/ads/open_watch.hpp"
 #include "velkolib/ads/timing.hpp"
 
 namespace VelkoLib {
@@ -38,6 +39,9 @@ class InterTiming : public engine::Component {
     void AdBreakHidden();
     void OnInterClosed() { AdBreakHidden(); }
     void InterShow();
+    // The network layer: the interstitial is on screen. One that has not
+    // opened within OpenWatch::kOpenSeconds releases the ad-showing flag.
+    static void InterOpened();
     void ResetSaveTime();
     void AddTimeStore();
     float GetCurrTime() const { return timing ? timing->CurrTime() : 0.0f; }
@@ -74,6 +78,7 @@ class InterTiming : public engine::Component {
     static AdBreakCallback beforeCall;
     static AdBreakCallback afterCall;
     bool duplicate_ = false;
+    OpenWatch openWatch_;
 };
 
 }  // namespace VelkoLib

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
+
 #include "platform/ads/applovin_client.hpp"
 #include "platform/ads/unity_ads_client.hpp"
 #include "platform/engine/engine.hpp"
@@ -36,7 +38,7 @@ bool AdmobBridge::BannerReady() const {
     auto* s = AdmobSetup::Instance();
     return s && s->IsBannerReady();
 }
-void AdmobBridge::BannerShow(int yOffset, float) {
+void AdmobBridge::BannerShow(int yOffset) {
     if (auto* s = AdmobSetup::Instance()) s->ShowBanner(yOffset);
 }
 void AdmobBridge::RemoveBanner() {
@@ -87,7 +89,7 @@ bool FBAudienceBridge::BannerReady() const {
     auto* s = FacebookSetup::Instance();
     return s && !s->Disable() && s->BannerReady();
 }
-void FBAudienceBridge::BannerShow() {
+void FBAudienceBridge::BannerShow(int) {
     if (auto* s = FacebookSetup::Instance(); s && !s->Disable()) s->ShowBanner();
 }
 void FBAudienceBridge::RemoveBanner() {
@@ -144,7 +146,7 @@ bool ApplovinBridge::BannerReady() const {
     auto* s = AppLovinSetup::Instance();
     return s && s->bannerReady;
 }
-void ApplovinBridge::BannerShow() {
+void ApplovinBridge::BannerShow(int) {
     if (Disable()) return;
     engine::Engine* e = engine::Engine::Current();
     AL().SetAdWidth(e ? static_cast<int>(e->screenSize().x) : 0);
@@ -190,23 +192,25 @@ bool UnityAdsBridge::InterReady() const { return !Disable() && UA().IsReady("vid
 void UnityAdsBridge::ShowInter() {
     if (Disable()) return;
     Ading::instance().Lock();
-    UA().Show("video", {[](adsdk::unity::ShowResult result) {
-                  using adsdk::unity::ShowResult;
-                  switch (result) {
-                      case ShowResult::Failed:
-                          spdlog::info("--unity inter fail");
-                          break;
-                      case ShowResult::Skipped:
-                          spdlog::info("--unity The ad was skipped before reaching the end.");
-                          break;
-                      case ShowResult::Finished:
-                          if (InterTiming* timing = InterTiming::Instance())
-                              timing->OnInterClosed();
-                          Ading::instance().Unlock();
-                          spdlog::info("--unity inter finished");
-                          break;
-                  }
-              }});
+    UA().Show("video",
+              {[](adsdk::unity::ShowResult result) {
+                   using adsdk::unity::ShowResult;
+                   switch (result) {
+                       case ShowResult::Failed:
+                           spdlog::info("--unity inter fail");
+                           break;
+                       case ShowResult::Skipped:
+                           spdlog::info("--unity The ad was skipped before reaching the end.");
+                           break;
+                       case ShowResult::Finished:
+                           if (InterTiming* timing = InterTiming::Instance())
+                               timing->OnInterClosed();
+                           Ading::instance().Unlock();
+                           spdlog::info("--unity inter finished");
+                           break;
+                   }
+               },
+               [] { InterTiming::InterOpened(); }});
 }
 bool UnityAdsBridge::VideoReady() const {
     return !Disable() && UA().isInitialized() && UA().IsReady("rewardedVideo");
@@ -214,25 +218,28 @@ bool UnityAdsBridge::VideoReady() const {
 void UnityAdsBridge::ShowVideo() {
     if (Disable()) return;
     Ading::instance().Lock();
-    UA().Show("rewardedVideo", {[](adsdk::unity::ShowResult result) {
-                  using adsdk::unity::ShowResult;
-                  VideoAD::HideLoading();
-                  switch (result) {
-                      case ShowResult::Failed:
-                          spdlog::error("--unity video The ad failed to be shown.");
-                          VideoAD::RewardVideoFail();
-                          break;
-                      case ShowResult::Skipped:
-                          spdlog::info("--unity video The ad was skipped before reaching the end.");
-                          VideoAD::RewardVideoFail();
-                          break;
-                      case ShowResult::Finished:
-                          spdlog::info("--unity video finished");
-                          VideoAD::RewardedVideoCallback();
-                          Ading::instance().Unlock();
-                          break;
-                  }
-              }});
+    UA().Show(
+        "rewardedVideo",
+        {[](adsdk::unity::ShowResult result) {
+             using adsdk::unity::ShowResult;
+             VideoAD::HideLoading();
+             switch (result) {
+                 case ShowResult::Failed:
+                     spdlog::error("--unity video The ad failed to be shown.");
+                     VideoAD::RewardVideoFail();
+                     break;
+                 case ShowResult::Skipped:
+                     spdlog::info("--unity video The ad was skipped before reaching the end.");
+                     VideoAD::RewardVideoFail();
+                     break;
+                 case ShowResult::Finished:
+                     spdlog::info("--unity video finished");
+                     VideoAD::RewardedVideoCallback();
+                     Ading::instance().Unlock();
+                     break;
+             }
+         },
+         [] { VideoAD::VideoOpened(); }});
 }
 
 // --- inert networks ---
@@ -258,6 +265,27 @@ UPLTVBridge& UPLTVBridge::instance() {
 VungleBridge& VungleBridge::instance() {
     static VungleBridge bridge;
     return bridge;
+}
+
+// --- by network id ---
+
+AdNetwork& AdNetworkOf(int type) {
+    // gdt and bytedance have no implementation on this platform.
+    static AdNetwork inert;
+    static const std::array<AdNetwork*, AD_NUM> networks = {
+        &inert,                         // AD_GDT
+        &AdmobBridge::instance(),       // AD_ADMOB
+        &ChartboostBridge::instance(),  // AD_CHARTBOOST
+        &ApplovinBridge::instance(),    // AD_APPLOVIN
+        &IronsrcBridge::instance(),     // AD_IRONSRC
+        &VungleBridge::instance(),      // AD_VUNGLE
+        &UnityAdsBridge::instance(),    // AD_UNITY
+        &FBAudienceBridge::instance(),  // AD_FACEBOOK
+        &inert,                         // AD_BYTEDANCE
+        &UPLTVBridge::instance(),       // AD_UPLTV
+    };
+    if (type < 0 || type >= AD_NUM) return inert;
+    return *networks[static_cast<std::size_t>(type)];
 }
 
 }  // namespace VelkoLib

@@ -5,126 +5,95 @@
 // inert here: they answer not-ready and ignore show and load.
 #include <string>
 
+#include "velkolib/ads/ad_network.hpp"
+
 namespace VelkoLib {
 
-class AdmobBridge {
+class AdmobBridge final : public AdNetwork {
   public:
     static AdmobBridge& instance();
-    void Init();
-    bool BannerReady() const;
-    void BannerShow(int yOffset, float alpha = 1.0f);
-    void RemoveBanner();
-    void BannerPreLoad();
-    bool InterReady() const;
-    void ShowInter();
-    void InterPreLoad();
-    bool VideoReady() const;
-    void ShowVideo();
-    void VideoPreLoad();
+    void Init() override;
+    bool BannerReady() const override;
+    void BannerShow(int yOffset) override;
+    void RemoveBanner() override;
+    void BannerPreLoad() override;
+    bool InterReady() const override;
+    void ShowInter() override;
+    void InterPreLoad() override;
+    bool VideoReady() const override;
+    void ShowVideo() override;
+    void VideoPreLoad() override;
     std::string InterAdapterName() const;
     std::string VideoAdapterName() const;
 };
 
-class FBAudienceBridge {
+class FBAudienceBridge final : public AdNetwork {
   public:
     static FBAudienceBridge& instance();
-    void Init();
-    bool BannerReady() const;
-    void BannerShow();
-    void RemoveBanner();
-    bool InterReady() const;
-    void ShowInter();
-    void InterPreLoad();
-    bool VideoReady() const;
-    void ShowVideo();
-    void VideoPreLoad();
+    void Init() override;
+    bool BannerReady() const override;
+    void BannerShow(int yOffset) override;
+    void RemoveBanner() override;
+    bool InterReady() const override;
+    void ShowInter() override;
+    void InterPreLoad() override;
+    bool VideoReady() const override;
+    void ShowVideo() override;
+    void VideoPreLoad() override;
     bool FBInterReady(int i) const;
     bool FBVideoReady(int i) const;
     bool AdmobInterReady(int i) const;
     bool AdmobVideoReady(int i) const;
 };
 
-class ApplovinBridge {
+class ApplovinBridge final : public AdNetwork {
   public:
     static ApplovinBridge& instance();
     bool Disable() const;
-    void Init();
-    bool BannerReady() const;
-    void BannerShow();
-    void RemoveBanner();
-    bool InterReady() const;
-    void ShowInter();
-    void InterPreLoad();
-    bool VideoReady() const;
-    void ShowVideo();
-    void VideoPreLoad();
+    void Init() override;
+    bool BannerReady() const override;
+    void BannerShow(int yOffset) override;
+    void RemoveBanner() override;
+    bool InterReady() const override;
+    void ShowInter() override;
+    void InterPreLoad() override;
+    bool VideoReady() const override;
+    void ShowVideo() override;
+    void VideoPreLoad() override;
 };
 
-class UnityAdsBridge {
+class UnityAdsBridge final : public AdNetwork {
   public:
     static UnityAdsBridge& instance();
     bool Disable() const;
-    void Init();
-    bool InterReady() const;
-    void ShowInter();
-    bool VideoReady() const;
-    void ShowVideo();
+    void Init() override;
+    bool InterReady() const override;
+    void ShowInter() override;
+    bool VideoReady() const override;
+    void ShowVideo() override;
 };
 
-class ChartboostBridge {
+// Inert networks: only their initialisers do anything.
+class ChartboostBridge final : public AdNetwork {
   public:
     static ChartboostBridge& instance();
-    void Init();
-    bool InterReady() const { return false; }
-    void ShowInter() {}
-    void InterPreLoad() {}
-    bool VideoReady() const { return false; }
-    void ShowVideo() {}
-    void VideoPreLoad() {}
+    void Init() override;
 };
 
-class IronsrcBridge {
+class IronsrcBridge final : public AdNetwork {
   public:
     static IronsrcBridge& instance();
-    void Init();
-    bool BannerReady() const { return false; }
-    void BannerShow() {}
-    void RemoveBanner() {}
-    void BannerPreLoad() {}
-    bool InterReady() const { return false; }
-    void InterShow() {}
-    void InterPreLoad() {}
-    bool VideoReady() const { return false; }
-    void ShowVideo() {}
-    void VideoPreLoad() {}
+    void Init() override;
 };
 
-class UPLTVBridge {
+class UPLTVBridge final : public AdNetwork {
   public:
     static UPLTVBridge& instance();
-    void Init() {}
-    bool BannerReady() const { return false; }
-    void BannerShow(int yOffset = 0) {}
-    void RemoveBanner() {}
-    void BannerPreLoad() {}
-    bool InterReady() const { return false; }
-    void InterShow() {}
-    void InterPreLoad() {}
-    bool VideoReady() const { return false; }
-    void ShowVideo() {}
-    void VideoPreLoad() {}
 };
 
-class VungleBridge {
+class VungleBridge final : public AdNetwork {
   public:
     static VungleBridge& instance();
-    void Init() {}
-    bool InterReady() const { return false; }
-    void InterShow() {}
-    void InterPreLoad() {}
-    bool VideoReady() const { return false; }
-    void ShowVideo() {}
-    void VideoPreLoad() {}
 };
 
 }  // namespace VelkoLib

@@ -4,9 +4,9 @@
 
 #include "platform/engine/engine.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/ad_network.hpp"
 #include "velkolib/ads/ad_type_name.hpp"
 #include "velkolib/ads/inter_timing.hpp"
-#include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/scene_unload_watch.hpp"
 #include "velkolib/ads/video_amount.hpp"
 #include "velkolib/analytics/track_event.hpp"
@@ -21,6 +21,20 @@ VideoAD::VideoCallback VideoAD::rewardCallback, VideoAD::reliveCallback,
     VideoAD::failRewardCallback;
 
 namespace {
+// The line a show logs per network; networks without one never show a video.
+constexpr const char* kShowVideoLog[AD_NUM] = {
+    nullptr,                     // gdt
+    "--show video admob ",       // admob
+    "--video chartboost ready",  // chartboost
+    "--show video applovin ",    // applovin
+    "--show video ironsrc ",     // ironsrc
+    "--show video vungle",       // vungle
+    "--video unity ready",       // unity
+    "--show video facebook ",    // facebook
+    nullptr,                     // bytedance
+    "--show video upltv ",       // upltv
+};
+
 // Takes a callback out of its slot before running it: it may set new ones.
 void RunOnce(VideoAD::VideoCallback& slot) {
     VideoAD::VideoCallback fn = std::move(slot);
@@ -59,25 +73,8 @@ int VideoAD::GetVideoAmount(int type) {
 }
 
 bool VideoAD::IsRewardVideoReady(AdType type) {
-    const int t = static_cast<int>(type);
-    bool loaded = false;
-    switch (t) {
-        case AD_ADMOB:
-            loaded = AdmobBridge::instance().VideoReady();
-            break;
-        case AD_APPLOVIN:
-            loaded = ApplovinBridge::instance().VideoReady();
-            break;
-        case AD_UNITY:
-            loaded = UnityAdsBridge::instance().VideoReady();
-            break;
-        case AD_FACEBOOK:
-            loaded = FBAudienceBridge::instance().VideoReady();
-            break;
-        default:
-            return false;
-    }
-    return loaded && GetVideoAmount(t) > 0;
+    // Unlike banners and interstitials, a network without video weight is not ready.
+    return AdNetworkOf(type).VideoReady() && GetVideoAmount(type) > 0;
 }
 
 bool VideoAD::VideoReady() {
@@ -174,54 +171,35 @@ void VideoAD::ShowADVideo(const std::string& position) {
 void VideoAD::CheckAD(const std::string& position) {
     videoIndex = GenRewardVideo();
     const int chosen = static_cast<int>(videoIndex);
-    const bool shows = chosen == AD_ADMOB || chosen == AD_APPLOVIN || chosen == AD_UNITY ||
-                       chosen == AD_FACEBOOK || chosen == AD_CHARTBOOST || chosen == AD_IRONSRC ||
-                       chosen == AD_VUNGLE || chosen == AD_UPLTV;
-    if (shows) {
-        currVideoName = AdTypeShortCode(chosen);
-        TrackEvent::TrackVideoShow(videoIndex);
-        if (InterTiming* timing = InterTiming::Instance()) timing->ResetSaveTime();
-        TrackEvent::Track("RewardedAdsPos", "Position", position);
+    const char* showLog = IsKnownNetwork(chosen) ? kShowVideoLog[chosen] : nullptr;
+    if (!showLog) {
+        spdlog::info("--ALL VIDEO NOT READY!");
+        RunFail();
+        return;
     }
-    switch (chosen) {
-        case AD_ADMOB:
-            spdlog::info("--show video admob ");
-            AdmobBridge::instance().ShowVideo();
-            break;
-        case AD_APPLOVIN:
-            spdlog::info("--show video applovin ");
-            ApplovinBridge::instance().ShowVideo();
-            break;
-        case AD_UNITY:
-            spdlog::info("--video unity ready");
-            UnityAdsBridge::instance().ShowVideo();
-            break;
-        case AD_FACEBOOK:
-            spdlog::info("--show video facebook ");
-            FBAudienceBridge::instance().ShowVideo();
-            break;
-        case AD_CHARTBOOST:
-            spdlog::info("--video chartboost ready");
-            break;
-        case AD_IRONSRC:
-            spdlog::info("--show video ironsrc ");
-            break;
-        case AD_VUNGLE:
-            spdlog::info("--show video vungle");
-            break;
-        case AD_UPLTV:
-            spdlog::info("--show video upltv ");
-            break;
-        default:
-            spdlog::info("--ALL VIDEO NOT READY!");
-            RunFail();
-            break;
-    }
+    currVideoName = AdTypeShortCode(chosen);
+    TrackEvent::TrackVideoShow(videoIndex);
+    if (InterTiming* timing = InterTiming::Instance()) timing->ResetSaveTime();
+    TrackEvent::Track("RewardedAdsPos", "Position", position);
+    // Armed first: a network may open the video within its show call.
+    openWatch_.Arm("VideoOpenTimer", [] {
+        spdlog::warn("--video did not open within {} s, counted as failed",
+                     OpenWatch::kOpenSeconds);
+        HideLoading();
+        RewardVideoFail();
+    });
+    spdlog::info("{}", showLog);
+    AdNetworkOf(chosen).ShowVideo();
+}
+
+void VideoAD::VideoOpened() {
+    if (videoInstance) videoInstance->openWatch_.Opened();
 }
 
 void VideoAD::RewardedVideoCallback() {
     spdlog::info("The ad was successfully shown.");
     VideoAD* self = videoInstance;
+    if (self) self->openWatch_.Stop();
     if (self && self->callbackType == CallbackType::ReliveCallBack) {
         if (!reliveCallback) {
             spdlog::info("--rewardlive callback null ");
@@ -245,6 +223,7 @@ void VideoAD::RewardedVideoCallback() {
 
 void VideoAD::RewardVideoFail() {
     if (videoInstance) {
+        videoInstance->openWatch_.Stop();
         videoInstance->RunFail();
     } else {
         reliveCallback = rewardCallback = nullptr;
@@ -254,21 +233,7 @@ void VideoAD::RewardVideoFail() {
 
 // --- preload ---
 
-void VideoAD::PreLoadVideo(AdType type) {
-    switch (static_cast<int>(type)) {
-        case AD_ADMOB:
-            AdmobBridge::instance().VideoPreLoad();
-            break;
-        case AD_APPLOVIN:
-            ApplovinBridge::instance().VideoPreLoad();
-            break;
-        case AD_FACEBOOK:
-            FBAudienceBridge::instance().VideoPreLoad();
-            break;
-        default:
-            break;
-    }
-}
+void VideoAD::PreLoadVideo(AdType type) { AdNetworkOf(type).VideoPreLoad(); }
 
 void VideoAD::PreLoadVideo() {
     spdlog::info("--start preload video");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "velkolib/ads/ad_draw.hpp"
+#include "velkolib/ads/open_watch.hpp"
 #include "velkolib/config/ad_type.hpp"
 #include "velkolib/frame/common_ui.hpp"
 
@@ -36,6 +37,9 @@ class VideoAD : public CommonUI {
     // The network layer: the reward was earned / the video failed or was skipped.
     static void RewardedVideoCallback();
     static void RewardVideoFail();
+    // The network layer: the video is on screen. A show that has not opened
+    // within OpenWatch::kOpenSeconds counts as failed.
+    static void VideoOpened();
     // Drops every callback (scene unload).
     static void ClearCallbacks();
 
@@ -73,6 +77,8 @@ class VideoAD : public CommonUI {
   private:
     void CheckAD(const std::string& position);
     static void RunFail();
+
+    OpenWatch openWatch_;
 
     static VideoAD* videoInstance;
     // Armed for the next show.

@@ -100,7 +100,8 @@ GameObject& BuildVelkoUI(engine::Engine& e) {
     ui.AddComponent<engine::Canvas>().sortingOrder = 500;
 
     // The substitute networks first: the set-ups load through them.
-    adsdk::SandboxAds::Attach(Child(ui, "SandboxAds"));
+    adsdk::SandboxAds::Attach(Child(ui, "SandboxAds"))
+        .SetLanguage(zh ? adsdk::AdLanguage::Chinese : adsdk::AdLanguage::English);
 
     BuildAdBreak(ui, zh);
     Label(ui, "LogShowText", "", 22, {0.0f, 560.0f, 0.0f}, {720.0f, 80.0f}).alignment =

@@ -5,7 +5,9 @@
 #include "ads_fixture.hpp"
 #include "platform/store/settings_store.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
+#include "velkolib/ads/ad_network.hpp"
 #include "velkolib/ads/applovin_setup.hpp"
+#include "velkolib/ads/video_ad.hpp"
 
 namespace {
 
@@ -89,6 +91,71 @@ TEST_F(AdsManagerTest, TheAdsSwitchStopsBannersAndInterstitialsButNotReadiness) 
     EXPECT_TRUE(ads.IsInterReady());
     ads.ShowADInter();
     EXPECT_EQ(adsdk::SandboxAds::Instance()->CurrentCard(), nullptr);
+}
+
+TEST_F(AdsManagerTest, EachNetworkIdReachesItsOwnBridge) {
+    Build();
+    AdsManager& ads = AdsManager::instance();
+    AdItem item;
+    item.inters = {{3, "applovin", 10, 3}, {6, "unity", 10, 2}};
+    item.videos = {{3, "applovin", 10, 3}, {6, "unity", 10, 2}};
+    ads.SetAdValue({item});
+    VelkoLib::VideoAD::PreLoadVideo(VelkoLib::AD_ADMOB);
+    ads.PreLoadInter(VelkoLib::AD_APPLOVIN);
+    Seconds(1.2f);
+    struct Case {
+        int id;
+        bool inter, video;
+    };
+    const Case cases[] = {
+        {VelkoLib::AD_GDT, false, false},        {VelkoLib::AD_ADMOB, true, true},
+        {VelkoLib::AD_CHARTBOOST, false, false}, {VelkoLib::AD_APPLOVIN, true, true},
+        {VelkoLib::AD_IRONSRC, false, false},    {VelkoLib::AD_VUNGLE, false, false},
+        {VelkoLib::AD_UNITY, true, true},        {VelkoLib::AD_FACEBOOK, true, true},
+        {VelkoLib::AD_BYTEDANCE, false, false},  {VelkoLib::AD_UPLTV, false, false},
+        {VelkoLib::AD_NONE, false, false},       {VelkoLib::AD_NUM, false, false},
+    };
+    for (const Case& c : cases) {
+        VelkoLib::AdNetwork& network = VelkoLib::AdNetworkOf(c.id);
+        EXPECT_EQ(network.InterReady(), c.inter) << c.id;
+        EXPECT_EQ(network.VideoReady(), c.video) << c.id;
+        EXPECT_EQ(ads.IsInterReady(c.id), c.inter) << c.id;
+        if (c.inter) continue;
+        // A network that cannot serve shows nothing when asked.
+        network.ShowInter();
+        network.ShowVideo();
+        EXPECT_EQ(adsdk::SandboxAds::Instance()->CurrentCard(), nullptr) << c.id;
+    }
+}
+
+TEST_F(AdsManagerTest, ChosenBannerNetworkShowsAfterTheOthersAreHidden) {
+    Build();
+    AdsManager& ads = AdsManager::instance();
+    e->Step(adstest::kFrame);  // the networks start
+    AdItem item;
+    item.inters = {{3, "applovin", 10, 3}};  // enables AppLovin, whose banner loads at start
+    ads.SetAdValue({item});
+    ads.PreLoadBanner(VelkoLib::AD_ADMOB);
+    Seconds(1.2f);
+    auto* sandbox = adsdk::SandboxAds::Instance();
+    struct Case {
+        std::vector<VersionAd> banners;
+        VelkoLib::AdType chosen;
+        bool admobShown, applovinShown;
+    };
+    const Case cases[] = {
+        {{{1, "admob", 100, 1}, {3, "applovin", 0, 1}}, VelkoLib::AD_ADMOB, true, false},
+        {{{1, "admob", 0, 1}, {3, "applovin", 100, 1}}, VelkoLib::AD_APPLOVIN, false, true},
+        {{{1, "admob", 100, 1}, {3, "applovin", 0, 1}}, VelkoLib::AD_ADMOB, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const VersionAd& b : c.banners) ads.SetBannerValue(b.i, b.n, b.a, b.g);
+        ads.GenVersionAdGroup();
+        ads.ShowADBanner();
+        EXPECT_EQ(ads.currBanner, c.chosen);
+        EXPECT_EQ(sandbox->BannerShown("admob"), c.admobShown) << c.chosen;
+        EXPECT_EQ(sandbox->BannerShown("applovin"), c.applovinShown) << c.chosen;
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using VelkoLib::VideoAD;
 class NetworkSetupTest : public adstest::AdsFixture {};
 
 TEST_F(NetworkSetupTest, AdMobRewardNeedsBothEventsInEitherOrder) {
-    enum Ev { Rewarded, Closed };
+    enum Ev { Opened, Rewarded, Closed };
     struct Case {
         std::vector<Ev> events;
         int rewards;
@@ -35,6 +35,9 @@ TEST_F(NetworkSetupTest, AdMobRewardNeedsBothEventsInEitherOrder) {
         {{Closed, Rewarded}, 1, false, false},
         {{Closed}, 0, false, true},  // skipped: nothing, the close is remembered
         {{Rewarded}, 0, true, false},
+        // A new show starts afresh: a reward left from an earlier one does not pay its skip.
+        {{Rewarded, Opened, Closed}, 0, false, true},
+        {{Closed, Opened, Rewarded}, 0, true, false},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -46,6 +49,7 @@ TEST_F(NetworkSetupTest, AdMobRewardNeedsBothEventsInEitherOrder) {
         VideoAD::SetRewardCallback([&] { ++rewards; });
         VideoAD::ShowADVideo("RewardedTips");  // a show in progress, with its callbacks
         for (Ev ev : c.events) {
+            if (ev == Opened) admob.HandleRewardBasedVideoOpened();
             if (ev == Rewarded) admob.HandleRewardBasedVideoRewarded({});
             if (ev == Closed) admob.HandleRewardBasedVideoClosed();
         }
