@@ -20,6 +20,20 @@ std::optional<engine::Key> KeyFor(SDL_Keycode key) {
         case SDLK_F1:
         case SDLK_MENU:
             return engine::Key::Menu;
+        case SDLK_UP:
+            return engine::Key::Up;
+        case SDLK_DOWN:
+            return engine::Key::Down;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_w:
+            return engine::Key::W;
+        case SDLK_s:
+            return engine::Key::S;
+        case SDLK_d:
+            return engine::Key::D;
         default:
             return std::nullopt;
     }
