@@ -24,20 +24,14 @@ struct Touch {
 enum class Key { A, Escape, Menu, Up, Down, Left, Right, W, S, D };
 
 class Input {
-  public:
+public:
     // Touches of this frame; an ending touch still counts on its release frame.
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(index); }
     // Mouse view of the first finger.
-    bool GetMouseButton() const {
-        return !touches_.empty() && touches_[0].phase != TouchPhase::Ended;
-    }
-    bool GetMouseButtonDown() const {
-        return !touches_.empty() && touches_[0].phase == TouchPhase::Began;
-    }
-    bool GetMouseButtonUp() const {
-        return !touches_.empty() && touches_[0].phase == TouchPhase::Ended;
-    }
+    bool GetMouseButton() const { return !touches_.empty() && touches_[0].phase != TouchPhase::Ended; }
+    bool GetMouseButtonDown() const { return !touches_.empty() && touches_[0].phase == TouchPhase::Began; }
+    bool GetMouseButtonUp() const { return !touches_.empty() && touches_[0].phase == TouchPhase::Ended; }
     Vec2 mousePosition() const { return mousePosition_; }
     bool GetKey(Key k) const { return held_.count(k) != 0; }
     bool GetKeyDown(Key k) const { return down_.count(k) != 0; }
@@ -54,7 +48,7 @@ class Input {
     // a Began frame and an Ended frame).
     void BeginFrame();
 
-  private:
+private:
     struct Event {
         enum Kind { Down, Move, Up, KeyPress, KeyRelease } kind;
         int finger = 0;

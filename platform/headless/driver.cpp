@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <string>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -120,8 +118,7 @@ nlohmann::json Driver::Dump() const {
             const std::string& name = o.name();
             if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !texts.contains(name)) {
                 texts[name] = t->text;
-            } else if (auto* m = o.GetComponent<TextMesh>();
-                       m && m->enabled() && !texts.contains(name)) {
+            } else if (auto* m = o.GetComponent<TextMesh>(); m && m->enabled() && !texts.contains(name)) {
                 texts[name] = m->text;
             }
         },
@@ -149,8 +146,7 @@ bool Driver::Execute(const std::string& line, std::string& error) {
     auto want = [&](std::size_t min, std::size_t max) {
         if (argc < min || argc > max) {
             error = "'" + cmd + "' takes " +
-                    (min == max ? std::to_string(min)
-                                : std::to_string(min) + " to " + std::to_string(max)) +
+                    (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
                     " argument(s)";
             return false;
         }
@@ -298,8 +294,7 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         Button* button = nullptr;
         engine_.ForEachObject(
             [&](GameObject& o) {
-                if (!button && o.name() == w[1] && o.activeInHierarchy())
-                    button = o.GetComponent<Button>();
+                if (!button && o.name() == w[1] && o.activeInHierarchy()) button = o.GetComponent<Button>();
             },
             false);
         if (!button) {
@@ -323,16 +318,31 @@ bool Driver::Execute(const std::string& line, std::string& error) {
     }
     if (cmd == "key") {
         if (!want(1, 1)) return false;
-        static const std::map<std::string, Key> kKeys{
-            {"a", Key::A},       {"menu", Key::Menu}, {"escape", Key::Escape}, {"up", Key::Up},
-            {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right},   {"w", Key::W},
-            {"s", Key::S},       {"d", Key::D}};
-        const auto found = kKeys.find(w[1]);
-        if (found == kKeys.end()) {
+        Key k = Key::A;
+        if (w[1] == "a") {
+            k = Key::A;
+        } else if (w[1] == "menu") {
+            k = Key::Menu;
+        } else if (w[1] == "escape") {
+            k = Key::Escape;
+        } else if (w[1] == "up") {
+            k = Key::Up;
+        } else if (w[1] == "down") {
+            k = Key::Down;
+        } else if (w[1] == "left") {
+            k = Key::Left;
+        } else if (w[1] == "right") {
+            k = Key::Right;
+        } else if (w[1] == "w") {
+            k = Key::W;
+        } else if (w[1] == "s") {
+            k = Key::S;
+        } else if (w[1] == "d") {
+            k = Key::D;
+        } else {
             error = "unknown key '" + w[1] + "'";
             return false;
         }
-        const Key k = found->second;
         engine_.input().KeyDown(k);
         Frames(1);
         engine_.input().KeyUp(k);
@@ -357,18 +367,10 @@ bool Driver::Execute(const std::string& line, std::string& error) {
             nlohmann::json j;
             j["pref"] = key;
             switch (prefs.TypeOf(key)) {
-                case SettingsStore::ValueType::Int:
-                    j["value"] = prefs.GetInt(key);
-                    break;
-                case SettingsStore::ValueType::Float:
-                    j["value"] = prefs.GetFloat(key);
-                    break;
-                case SettingsStore::ValueType::Text:
-                    j["value"] = prefs.GetString(key);
-                    break;
-                default:
-                    j["value"] = nullptr;
-                    break;
+                case SettingsStore::ValueType::Int: j["value"] = prefs.GetInt(key); break;
+                case SettingsStore::ValueType::Float: j["value"] = prefs.GetFloat(key); break;
+                case SettingsStore::ValueType::Text: j["value"] = prefs.GetString(key); break;
+                default: j["value"] = nullptr; break;
             }
             out_ << j.dump() << '\n';
             return true;
