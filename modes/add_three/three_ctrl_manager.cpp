@@ -186,12 +186,9 @@ void ThreeCtrlManager::MoveChessWithNoAdd(const add_three::Step& step) {
         StepLanded();
         return;
     }
-    target->SetActive(false);
+    // The target stays on show as an empty slot (or as the tile that stays
+    // put in a merge) until the copy lands on it.
     engine::MoveTo(*copy, InFront(target->position()), add_three::kSlide)
-        .OnStart([copy, target] {
-            const engine::TextMesh* from = NumberTextOf(copy);
-            if (engine::TextMesh* to = NumberTextOf(target); to && from) to->color = from->color;
-        })
         .OnComplete([this, copy, target] {
             CloneChessAndActive(*copy, *target);
             StepLanded();
@@ -212,7 +209,6 @@ void ThreeCtrlManager::MoveChessWithAdd(const add_three::Step& step) {
     }
     if (engine::GameObject* second = Cell(step.second))
         copies.push_back(CloneChessAndInActive(*second));
-    target->SetActive(false);
     auto left = std::make_shared<int>(0);
     for (engine::GameObject* copy : copies) {
         if (!copy) continue;
