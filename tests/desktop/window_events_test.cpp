@@ -125,6 +125,23 @@ TEST_F(WindowEventsTest, KeysReachTheGameWithoutRepeats) {
     EXPECT_TRUE(engine.input().GetKeyUp(engine::Key::Escape));
 }
 
+TEST_F(WindowEventsTest, ArrowsAndWsdReachTheGameAsTheirKeys) {
+    const std::pair<SDL_Keycode, engine::Key> cases[] = {
+        {SDLK_UP, engine::Key::Up},       {SDLK_DOWN, engine::Key::Down},
+        {SDLK_LEFT, engine::Key::Left},   {SDLK_RIGHT, engine::Key::Right},
+        {SDLK_w, engine::Key::W},         {SDLK_s, engine::Key::S},
+        {SDLK_d, engine::Key::D},
+    };
+    for (const auto& [sdl, key] : cases) {
+        events.Handle(Key(SDL_KEYDOWN, sdl));
+        Frame();
+        EXPECT_TRUE(engine.input().GetKeyDown(key)) << SDL_GetKeyName(sdl);
+        EXPECT_FALSE(engine.input().GetKeyDown(engine::Key::A)) << SDL_GetKeyName(sdl);
+        events.Handle(Key(SDL_KEYUP, sdl));
+        Frame();
+    }
+}
+
 TEST_F(WindowEventsTest, MinimisingAndFocusLossAreTheBackground) {
     struct Step {
         Uint8 event;
