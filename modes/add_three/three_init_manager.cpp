@@ -29,18 +29,23 @@ engine::Color ToEngine(add_three::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
+std::vector<std::string> TileAtlas(engine::Engine& engine) {
+    std::vector<std::string> sprites;
+    const std::string sheet = GM::AtlasPath;
+    for (const std::string& name : engine.resources().SheetSprites(sheet)) {
+        sprites.push_back(sheet + "/" + name);
+    }
+    if (sprites.empty()) {
+        // The sheet's pictures are named after the numbers they stand for.
+        for (int k = 1; k <= 11; ++k) sprites.push_back(sheet + "/" + std::to_string(k));
+    }
+    return sprites;
+}
+
 void ThreeInitManager::Awake() {
     CommonInitManager::Awake();
     Instance = this;
-    m_sprite.clear();
-    const std::string sheet = GM::AtlasPath;
-    for (const std::string& name : engine().resources().SheetSprites(sheet)) {
-        m_sprite.push_back(sheet + "/" + name);
-    }
-    if (m_sprite.empty()) {
-        // The sheet's pictures are named after the numbers they stand for.
-        for (int k = 1; k <= 11; ++k) m_sprite.push_back(sheet + "/" + std::to_string(k));
-    }
+    m_sprite = TileAtlas(engine());
     // The board exists before the play screen announces its first number.
     InitPanel();
 }

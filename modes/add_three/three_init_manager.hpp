@@ -11,8 +11,12 @@
 #include "platform/engine/math.hpp"
 
 namespace engine {
+class Engine;
 class GameObject;
-}
+}  // namespace engine
+
+// Every picture of the tile atlas ("1".."11"), by path.
+std::vector<std::string> TileAtlas(engine::Engine& engine);
 
 class ThreeInitManager : public CommonInitManager {
   public:

@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/fresh_game.hpp"
 #include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "core/pool.hpp"
 #include "core/resources_manager.hpp"
 #include "core/ui_utility.hpp"
@@ -12,7 +14,6 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/resources.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/button.hpp"
@@ -36,14 +37,7 @@ void ThreeUIManager::Awake() {
     CommonUIManager::Awake();
     Instance = this;
     engine().time().targetFrameRate = 60;
-    const std::string sheet = GM::AtlasPath;
-    m_chessSprite.clear();
-    for (const std::string& name : engine().resources().SheetSprites(sheet)) {
-        m_chessSprite.push_back(sheet + "/" + name);
-    }
-    if (m_chessSprite.empty()) {
-        for (int k = 1; k <= 11; ++k) m_chessSprite.push_back(sheet + "/" + std::to_string(k));
-    }
+    m_chessSprite = TileAtlas(engine());
     m_onSprite = GM::OnPath;
     m_offSprite = GM::OffPath;
     LanguageSetting(m_onSprite, m_offSprite);
@@ -102,12 +96,8 @@ void ThreeUIManager::Init() {
 }
 
 void ThreeUIManager::ResetGameValues() {
-    auto& prefs = engine().prefs();
-    prefs.SetInt(GM::ModeThreeScore, 0);
+    WriteFreshGameValues(*mode_table::FindMode(GM::Mode::AddThree));
     if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
-    prefs.SetInt(GM::ModeThreeSccior, 2);
-    prefs.SetInt(GM::ModeThreeFreash, 2);
-    GM::Instance().CrazyTimeReset(GM::Mode::AddThree);
 }
 
 void ThreeUIManager::SetNextValue() {
