@@ -2,6 +2,7 @@
 // played back to the resolver's board, their timings and saves, the guard
 // against a second swipe while tiles move, scores and praise, the first
 // visit, restoring, the scissors, the refresh and the end of a game.
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "add_three_scene_fixture.hpp"
@@ -172,6 +173,50 @@ TEST_F(AddThreeScene, ASwipeThatMovesNothingAddsNoTileAndPlaysNoSound) {
     EXPECT_EQ(Board(), before);
     EXPECT_EQ(ui().NextNumber(), 2);
     EXPECT_EQ(ui().scene().OprationMusicManager->playSerial(), sounds);
+}
+
+struct Guard {
+    const char* name;
+    // Raises the guard; gives what lowers it again.
+    std::function<std::function<void()>(engine::Engine&)> raise;
+};
+
+TEST_F(AddThreeScene, KeysAndTouchesObeyTheSameGuards) {
+    const Guard guards[] = {
+        {"welcome-back panel",
+         [](engine::Engine& e) -> std::function<void()> {
+             engine::GameObject& velko = e.CreateObject("VelkoUI");
+             engine::GameObject* panel = &e.CreateObject("Continue_panel", &velko);
+             return [panel] { panel->SetActive(false); };
+         }},
+        {"ad break",
+         [](engine::Engine& e) -> std::function<void()> {
+             auto* timing = &e.CreateObject("InterTiming").AddComponent<VelkoLib::InterTiming>();
+             timing->isAdBreaking = true;
+             return [timing] { timing->isAdBreaking = false; };
+         }},
+        {"buttons off",
+         [](engine::Engine&) -> std::function<void()> {
+             GlobalManager::Instance().CanPressUI = false;
+             return [] { GlobalManager::Instance().CanPressUI = true; };
+         }},
+    };
+    for (const Guard& g : guards) {
+        SCOPED_TRACE(g.name);
+        ResetSingletons();
+        GlobalManager::Instance().SelectMode = GlobalManager::Mode::AddThree;
+        const Numbers before = RowBoard(2, {0, 3, 0, 0, 0});
+        Play(before);
+        const std::function<void()> lower = g.raise(e);
+        PressKey(Key::Right);
+        Drag(-60.0f, 0.0f);
+        Seconds(0.6f);
+        EXPECT_EQ(Board(), before);
+        lower();
+        PressKey(Key::Right);
+        Settle();
+        ExpectPlayedBack(before, MoveDir::Left, 3, Board());
+    }
 }
 
 struct DragCase {
