@@ -7,6 +7,7 @@
 
 #include "add_three_scene_fixture.hpp"
 #include "core/pool.hpp"
+#include "modes/add_three/add_three_bot.hpp"
 #include "modes/add_three/add_three_move.hpp"
 #include "modes/add_three/add_three_tools.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -509,6 +510,62 @@ TEST_F(AddThreeScene, FillingTheLastCellWithoutAFittingPairEndsTheGame) {
     EXPECT_EQ(prefs().GetInt("Model3Score"), 50 + sum);
     Seconds(add_three::ClosingDuration(Board()) + 1.0f);
     EXPECT_EQ(SceneName(), "End");
+}
+
+// The key that makes each move.
+Key KeyFor(MoveDir dir) {
+    switch (dir) {
+        case MoveDir::Up:
+            return Key::Up;
+        case MoveDir::Down:
+            return Key::Down;
+        case MoveDir::Left:
+            return Key::Right;  // a swipe to the right is `Left`
+        default:
+            return Key::Left;
+    }
+}
+
+TEST_F(AddThreeScene, WholeGamesPlayEverySwipeBackAsResolvedToTheEnd) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        ResetSingletons();
+        GlobalManager::Instance().SelectMode = GlobalManager::Mode::AddThree;
+        Play(FromRows({{{0, 0, 0, 0, 0},
+                        {0, 1, 0, 0, 0},
+                        {0, 0, 0, 2, 0},
+                        {0, 0, 0, 0, 0},
+                        {3, 0, 0, 0, 0}}}));
+        const add_three::Draw pick = SeededDraw(seed);
+        int swipes = 0;
+        while (SceneName() == "Model3" && swipes < 2000) {
+            const Numbers before = Board();
+            const std::optional<MoveDir> dir = add_three::RandomMove(before, pick);
+            ASSERT_TRUE(dir.has_value()) << "a board with no move must have ended";
+            const int announced = ui().NextNumber();
+            const int score = prefs().GetInt("Model3Score");
+            const add_three::Slid slid = add_three::SlideBoard(before, *dir, false);
+            PressKey(KeyFor(*dir));
+            Seconds(0.6f);
+            ++swipes;
+            if (add_three::IsOver(Board())) break;
+            if (ui().scene().crazyTimePanel->activeSelf()) {
+                // A full Crazy Time round offers its doubling: declined here.
+                ui().CrazyTimeCancel();
+                Seconds(0.1f);
+            }
+            ASSERT_TRUE(Idle()) << "swipe " << swipes << " canPress " << global().CanPressUI
+                                << " touch " << ctrl().TouchEnabled() << " busy " << ctrl().Busy()
+                                << " crazy " << global().crazyTimeOfferPending;
+            ExpectPlayedBack(before, *dir, announced, Board());
+            ASSERT_EQ(prefs().GetInt("Model3Score"), score + slid.points);
+            ASSERT_EQ(SavedBoard(e), Board());
+        }
+        EXPECT_EQ(prefs().GetInt("SaveModel3Panel"), 0);
+        Seconds(add_three::ClosingDuration(Board()) + 1.0f);
+        EXPECT_EQ(SceneName(), "End");
+        EXPECT_GT(swipes, 20);
+    }
 }
 
 TEST_F(AddThreeScene, ARestoredBoardWithNoSwipeLeftEndsTheGame) {
