@@ -88,11 +88,21 @@ TEST_F(AddThreeScene, SwipesPlayBackTheResolvedMove) {
         GlobalManager::Instance().SelectMode = GlobalManager::Mode::AddThree;
         const Numbers before = RowBoard(2, c.row);
         Play(before, 3, 100);
+        const int slideSounds = ui().scene().OprationMusicManager->playSerial();
+        const int addSounds = ui().threeScene().AddMusicManager->playSerial();
         PressKey(c.key);
         Settle();
         ASSERT_TRUE(Idle());
         const Numbers after = Board();
         ExpectPlayedBack(before, c.dir, 3, after);
+        // A slide sounds on the move player, a merge on the add player.
+        bool slides = false;
+        bool merges = false;
+        for (const add_three::Step& step : add_three::SlideBoard(before, c.dir, false).steps) {
+            (step.merge ? merges : slides) = true;
+        }
+        EXPECT_EQ(ui().scene().OprationMusicManager->playSerial() > slideSounds, slides);
+        EXPECT_EQ(ui().threeScene().AddMusicManager->playSerial() > addSounds, merges);
         for (int i = 0; i < 5; ++i) {
             const int shown = after[i][2];
             // Row 2 shows the slid row, but for a new tile that may have landed there.
