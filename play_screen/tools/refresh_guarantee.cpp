@@ -27,8 +27,10 @@ std::optional<std::pair<int, int>> FirstEqualPair(const Numbers& n) {
 }
 
 std::optional<std::pair<int, int>> FirstAddThreePair(const Numbers& n) {
-    return FirstPair(
-        n, [](int x, int y) { return x == y || (x == 1 && y == 2) || (x == 2 && y == 1); });
+    // Two 1s or two 2s never merge in Add Three.
+    return FirstPair(n, [](int x, int y) {
+        return (x == y && x >= 3) || (x == 1 && y == 2) || (x == 2 && y == 1);
+    });
 }
 
 void SetIndexListCount(std::vector<int>& indexList, const Numbers& n) {

@@ -14,7 +14,7 @@ using Numbers = std::array<int, 25>;
 
 // Match Two and 2N: the first pair a < b of equal numbers.
 std::optional<std::pair<int, int>> FirstEqualPair(const Numbers& n);
-// Add Three: the first pair a < b that adds up (1 and 2) or is equal.
+// Add Three: the first pair a < b that merges there (1 and 2, or equal from 3 up).
 std::optional<std::pair<int, int>> FirstAddThreePair(const Numbers& n);
 
 // Make Ten's set extension: from the last listed position on, appends

@@ -37,8 +37,12 @@ TEST(RefreshGuarantee, PairsForMatchTwoAndAddThree) {
     oneTwo[3] = 2;
     oneTwo[11] = 1;
     oneTwo[20] = 2;  // 2 at 3 and 20 is the first equal pair; 3 and 11 add up first
+    Numbers onesAndTwos = d;
+    onesAndTwos[1] = onesAndTwos[4] = 1;
+    onesAndTwos[6] = onesAndTwos[9] = 2;
     const Case cases[] = {
         {d, std::nullopt, std::nullopt},
+        {onesAndTwos, std::make_pair(1, 4), std::make_pair(1, 6)},  // 1 + 1 never merges
         {equalLate, std::make_pair(7, 19), std::make_pair(7, 19)},
         {oneTwo, std::make_pair(3, 20), std::make_pair(3, 11)},
     };
