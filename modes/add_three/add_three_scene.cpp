@@ -13,6 +13,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/play_scene_style.hpp"
+#include "play_screen/tile_template.hpp"
 #include "presentation/ui_kit.hpp"
 
 namespace add_three {
@@ -26,24 +27,12 @@ using ui_kit::AddGroup;
 // The clip of the add player.
 constexpr const char* kAddClip = "Audio/combo1";
 
-// A cell: the record, its picture and its number text.
-GameObject& MakeCellTemplate(Engine& e, GameObject& templates, const std::string& name) {
-    GameObject& cell = e.CreateObject(name, &templates);
-    cell.AddComponent<Chess>();
-    e.CreateObject("Sprite", &cell).AddComponent<SpriteRenderer>("", engine::Vec2{2.0f, 2.0f});
-    GameObject& number = e.CreateObject("Text", &cell);
-    number.SetLocalPosition({0.0f, 0.0f, -0.05f});
-    TextMesh& text = number.AddComponent<TextMesh>("", 100);
-    text.characterSize = 0.1f;
-    text.color = engine::Color::White();
-    return cell;
-}
-
 }  // namespace
 
 void AddThreeSceneHook::AddTemplates(play_screen::PlayScene& scene) {
-    cellTemplate_ = &MakeCellTemplate(scene.engine, scene.templates, "Chess");
-    moveTemplate_ = &MakeCellTemplate(scene.engine, scene.templates, "MoveChess");
+    cellTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "Chess");
+    // Sliding copies pass over the board's cells, numbers included.
+    moveTemplate_ = &play_screen::MakeTileTemplate(scene.engine, scene.templates, "MoveChess", 2);
 }
 
 void AddThreeSceneHook::AddBoard(play_screen::PlayScene& scene) {
