@@ -1,9 +1,11 @@
 #include "platform/headless/driver.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -15,6 +17,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/web/web_client.hpp"
 
 namespace engine {
 
@@ -171,7 +174,8 @@ bool Driver::Execute(const std::string& line, std::string& error) {
     auto want = [&](std::size_t min, std::size_t max) {
         if (argc < min || argc > max) {
             error = "'" + cmd + "' takes " +
-                    (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+                    (min == max ? std::to_string(min)
+                                : std::to_string(min) + " to " + std::to_string(max)) +
                     " argument(s)";
             return false;
         }
@@ -217,7 +221,13 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         if (!want(0, 1) || (argc == 1 && !seconds(1, s))) return false;
         const int limit = FramesFor(s);
         Frames(1);
-        for (int i = 1; i < limit && !Settled() && !engine_.quitRequested(); ++i) Frames(1);
+        for (int i = 1; i < limit && !engine_.quitRequested(); ++i) {
+            // A web transfer needs real time to end; frames alone pass none.
+            const bool transfers = engine_.web().PendingCount() > 0;
+            if (!transfers && Settled()) break;
+            if (transfers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
         return true;
     }
     if (cmd == "mode") {
@@ -326,7 +336,8 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         Button* button = nullptr;
         engine_.ForEachObject(
             [&](GameObject& o) {
-                if (!button && o.name() == w[1] && o.activeInHierarchy()) button = o.GetComponent<Button>();
+                if (!button && o.name() == w[1] && o.activeInHierarchy())
+                    button = o.GetComponent<Button>();
             },
             false);
         if (!button) {
@@ -382,10 +393,18 @@ bool Driver::Execute(const std::string& line, std::string& error) {
             nlohmann::json j;
             j["pref"] = key;
             switch (prefs.TypeOf(key)) {
-                case SettingsStore::ValueType::Int: j["value"] = prefs.GetInt(key); break;
-                case SettingsStore::ValueType::Float: j["value"] = prefs.GetFloat(key); break;
-                case SettingsStore::ValueType::Text: j["value"] = prefs.GetString(key); break;
-                default: j["value"] = nullptr; break;
+                case SettingsStore::ValueType::Int:
+                    j["value"] = prefs.GetInt(key);
+                    break;
+                case SettingsStore::ValueType::Float:
+                    j["value"] = prefs.GetFloat(key);
+                    break;
+                case SettingsStore::ValueType::Text:
+                    j["value"] = prefs.GetString(key);
+                    break;
+                default:
+                    j["value"] = nullptr;
+                    break;
             }
             out_ << j.dump() << '\n';
             return true;

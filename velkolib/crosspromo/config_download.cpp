@@ -5,6 +5,7 @@
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/crosspromo/icon_name.hpp"
 #include "velkolib/crosspromo/more_game_downloads.hpp"
+#include "velkolib/crosspromo/more_game_table_view_controller.hpp"
 #include "velkolib/crosspromo/web_data_save.hpp"
 #include "velkolib/frame/common.hpp"
 
@@ -53,7 +54,9 @@ void ConfigDownload::MoreGameConfigCheck(const std::shared_ptr<MoreGameCellInfo>
 }
 
 void ConfigDownload::AddMoreGameCell(const std::shared_ptr<MoreGameCellInfo>& entry) {
-    if (entry) MoreGameDataSource::instance().cellList.push_back(entry);
+    if (!entry) return;
+    MoreGameDataSource::instance().cellList.push_back(entry);
+    if (auto* shown = MoreGameTableViewController::instance()) shown->ReloadList();
 }
 
 void ConfigDownload::ResetForTests() {

@@ -109,9 +109,11 @@ void MoreGameImageLoader::StartDownload(const std::string& filename, WebDownload
     loader.downloadCallBack = std::move(cb);
     loader.cellInfo_ = std::move(cellInfo);
     loader.started = true;
+    // A local file needs no wait: done at once.
+    loader.Load();
 }
 
-void MoreGameImageLoader::Update() {
+void MoreGameImageLoader::Load() {
     if (!started) return;
     started = false;
     spdlog::info("--download {} completed!", param);

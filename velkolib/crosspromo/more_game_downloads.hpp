@@ -64,15 +64,15 @@ class MoreGameImageDownload : public MoreGameTransfer {
     std::shared_ptr<MoreGameCellInfo> _cellInfo;
 };
 
-// One cached icon read from the data folder on the next frame; a cached file
-// that is no picture is removed so that a later run downloads it again.
+// One cached icon read from the data folder; a cached file that is no
+// picture is removed so that a later run downloads it again.
 class MoreGameImageLoader : public engine::Component {
   public:
     static void StartDownload(const std::string& filename, WebDownloadCallback cb,
                               std::shared_ptr<MoreGameCellInfo> cellInfo);
-    void Update() override;
 
   private:
+    void Load();
     bool started = false;
     std::string param;
     WebDownloadCallback downloadCallBack;

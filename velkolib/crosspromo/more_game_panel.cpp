@@ -47,14 +47,17 @@ engine::Text& Label(GameObject& parent, const char* name, Vec2 at, const std::st
 
 GameObject& BuildCellTemplate(GameObject& parent) {
     GameObject& cell = Child(parent, "MoreGameCell");
-    Box(cell, {kCellSize.x, kCellSize.y - 14.0f}, kRow).raycastTarget = false;
+    // The row's full height, with a gap around its card.
+    Box(cell, kCellSize, Color::Clear()).raycastTarget = false;
+    Box(Child(cell, "Background"), {kCellSize.x - 10.0f, kCellSize.y - 14.0f}, kRow).raycastTarget =
+        false;
     cell.AddComponent<MoreGameCell>();
     Label(cell, "NumberText", {-290.0f, 0.0f}, "1", 32, {50.0f, 60.0f}, kInk);
     Box(Child(cell, "IconImage", {-195.0f, 0.0f}), {130.0f, 130.0f}, Color::Bytes(214, 226, 228))
         .raycastTarget = false;
     const auto left = engine::TextAnchor::MiddleLeft;
-    Label(cell, "TitleText", {25.0f, 30.0f}, "", 34, {300.0f, 56.0f}, kInk, left).bold = true;
-    Label(cell, "SubTitleText", {25.0f, -32.0f}, "", 24, {300.0f, 44.0f}, kInk, left);
+    Label(cell, "TitleText", {40.0f, 30.0f}, "", 34, {290.0f, 56.0f}, kInk, left).bold = true;
+    Label(cell, "SubTitleText", {40.0f, -32.0f}, "", 24, {290.0f, 44.0f}, kInk, left);
     GameObject& enter = Child(cell, "EnterButton", {245.0f, 0.0f});
     Box(enter, {130.0f, 70.0f}, kAccent);
     enter.AddComponent<engine::Button>();

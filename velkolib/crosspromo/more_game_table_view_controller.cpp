@@ -20,18 +20,12 @@ void MoreGameTableViewController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void MoreGameTableViewController::Start() {
+void MoreGameTableViewController::Start() { ReloadList(); }
+
+void MoreGameTableViewController::ReloadList() {
     if (!m_tableView) return;
     m_tableView->dataSource = this;
     m_tableView->delegate = this;
-    rowsShown_ = MoreGameDataSource::instance().cellList.size();
-    m_tableView->ReloadData();
-}
-
-void MoreGameTableViewController::Update() {
-    const std::size_t rows = MoreGameDataSource::instance().cellList.size();
-    if (!m_tableView || rows == rowsShown_) return;
-    rowsShown_ = rows;
     m_tableView->ReloadData();
 }
 

@@ -36,13 +36,12 @@ class MoreGameTableViewController : public engine::Component,
 
     void Awake() override;
     void Start() override;
-    // Takes in entries that joined the list since the last frame.
-    void Update() override;
+    // Shows the list's entries anew (one has joined).
+    void ReloadList();
     void OnDestroy() override;
 
   private:
     static inline MoreGameTableViewController* instance_ = nullptr;
-    std::size_t rowsShown_ = 0;
 };
 
 }  // namespace VelkoLib
