@@ -174,8 +174,7 @@ bool Driver::Execute(const std::string& line, std::string& error) {
     auto want = [&](std::size_t min, std::size_t max) {
         if (argc < min || argc > max) {
             error = "'" + cmd + "' takes " +
-                    (min == max ? std::to_string(min)
-                                : std::to_string(min) + " to " + std::to_string(max)) +
+                    (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
                     " argument(s)";
             return false;
         }
@@ -336,8 +335,7 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         Button* button = nullptr;
         engine_.ForEachObject(
             [&](GameObject& o) {
-                if (!button && o.name() == w[1] && o.activeInHierarchy())
-                    button = o.GetComponent<Button>();
+                if (!button && o.name() == w[1] && o.activeInHierarchy()) button = o.GetComponent<Button>();
             },
             false);
         if (!button) {
@@ -393,18 +391,10 @@ bool Driver::Execute(const std::string& line, std::string& error) {
             nlohmann::json j;
             j["pref"] = key;
             switch (prefs.TypeOf(key)) {
-                case SettingsStore::ValueType::Int:
-                    j["value"] = prefs.GetInt(key);
-                    break;
-                case SettingsStore::ValueType::Float:
-                    j["value"] = prefs.GetFloat(key);
-                    break;
-                case SettingsStore::ValueType::Text:
-                    j["value"] = prefs.GetString(key);
-                    break;
-                default:
-                    j["value"] = nullptr;
-                    break;
+                case SettingsStore::ValueType::Int: j["value"] = prefs.GetInt(key); break;
+                case SettingsStore::ValueType::Float: j["value"] = prefs.GetFloat(key); break;
+                case SettingsStore::ValueType::Text: j["value"] = prefs.GetString(key); break;
+                default: j["value"] = nullptr; break;
             }
             out_ << j.dump() << '\n';
             return true;
