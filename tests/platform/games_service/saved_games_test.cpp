@@ -11,6 +11,7 @@
 #include "platform/data_folder.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/games_service/games_service.hpp"
+#include "saved_games_fixture.hpp"
 
 namespace {
 
@@ -18,40 +19,9 @@ using engine::SavedGameBytes;
 using engine::SavedGameMetadata;
 using engine::SavedGameRequestStatus;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class SavedGamesTest : public ::testing::Test {
+class SavedGamesTest : public SavedGamesRun {
   protected:
-    SavedGamesTest() {
-        Reset();
-        std::filesystem::create_directories(dir);
-        MakeEngine();
-    }
-    ~SavedGamesTest() override {
-        e.reset();
-        Reset();
-        std::filesystem::remove_all(dir);
-    }
-    static void Reset() {
-        engine::GamesService::Get().Reset();
-        engine::SavedGames::Get().Reset();
-    }
-    // A fresh run over the same data folder.
-    void MakeEngine() {
-        e.reset();
-        Reset();
-        e = std::make_unique<engine::Engine>();
-        e->SetDataFolder(engine::DataFolder(dir));
-    }
-    void SignIn() {
-        engine::GamesService::Get().SetBehaviour(true, 0.0f);
-        engine::GamesService::Get().Authenticate({});
-        Step(2);
-        ASSERT_TRUE(engine::GamesService::Get().IsAuthenticated());
-    }
-    void Step(int frames) {
-        for (int k = 0; k < frames; ++k) e->Step(kFrame);
-    }
+    SavedGamesTest() { Restart(); }
     // Opens NAME and waits for the answer.
     std::pair<SavedGameRequestStatus, SavedGameMetadata> Open(const std::string& name) {
         std::optional<std::pair<SavedGameRequestStatus, SavedGameMetadata>> got;
@@ -86,10 +56,6 @@ class SavedGamesTest : public ::testing::Test {
         return Read(Open(name).second).second;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("nb_saved_games_" + std::to_string(::getpid()) + "_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<engine::Engine> e;
     engine::SavedGames& saved = engine::SavedGames::Get();
 };
 
@@ -130,7 +96,7 @@ TEST_F(SavedGamesTest, NewGameHasNoDataUntilWrittenAndKeepsItAcrossARun) {
     // An empty write is data too.
     Commit(Open("empty").second, {}, 1);
 
-    MakeEngine();
+    Restart();
     EXPECT_TRUE(engine::GamesService::Get().IsAuthenticated());
     EXPECT_EQ(ReadBack("k"), (SavedGameBytes{7, 0, 9}));
     EXPECT_EQ(ReadBack("empty"), SavedGameBytes{});
@@ -175,12 +141,12 @@ TEST_F(SavedGamesTest, ACommitToAReplacedVersionBecomesAConflictNotALoss) {
 
 TEST_F(SavedGamesTest, ADamagedFileIsSetAsideAndAFreshOneStarted) {
     e.reset();
-    Reset();
+    ForgetService();
     {
         std::ofstream junk(dir / engine::kSavedGamesFileName, std::ios::binary);
         junk << std::string(4096, 'j');
     }
-    MakeEngine();
+    Restart();
     SignIn();
     Commit(Open("k").second, {3}, 1);
     EXPECT_EQ(ReadBack("k"), SavedGameBytes{3});

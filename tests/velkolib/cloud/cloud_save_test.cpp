@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/games_service/saved_games_fixture.hpp"
 #include "../analytics/log_capture.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine/engine.hpp"
@@ -23,45 +24,18 @@ namespace {
 using VelkoLib::CloudSaveBridge;
 using VelkoLib::GPGCloudSaveManager;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class CloudSaveTest : public ::testing::Test {
+class CloudSaveTest : public SavedGamesRun {
   protected:
-    CloudSaveTest() {
-        std::filesystem::create_directories(dir);
-        Restart();
-    }
-    ~CloudSaveTest() override {
-        e.reset();
-        Reset();
-        std::filesystem::remove_all(dir);
-    }
-    static void Reset() {
-        GPGCloudSaveManager::instance().ResetForTests();
-        engine::GamesService::Get().Reset();
-        engine::SavedGames::Get().Reset();
-    }
-    // A new run of the program over the same data folder.
+    CloudSaveTest() { Restart(); }
+    ~CloudSaveTest() override { GPGCloudSaveManager::instance().ResetForTests(); }
+    // A new launch: the cloud store's keys are forgotten too.
     void Restart() {
-        e.reset();
-        Reset();
-        e = std::make_unique<engine::Engine>();
-        e->SetDataFolder(engine::DataFolder(dir));
+        GPGCloudSaveManager::instance().ResetForTests();
+        SavedGamesRun::Restart();
     }
-    void SignIn() {
-        engine::GamesService::Get().SetBehaviour(true, 0.0f);
-        engine::GamesService::Get().Authenticate({});
-        Step(3);
-        ASSERT_TRUE(engine::GamesService::Get().IsAuthenticated());
-    }
-    void Step(int frames = 5) {
-        for (int k = 0; k < frames; ++k) e->Step(kFrame);
-    }
+    void Step(int frames = 5) { SavedGamesRun::Step(frames); }
+
     GPGCloudSaveManager& cloud = GPGCloudSaveManager::instance();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("nb_cloud_" + std::to_string(::getpid()) + "_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<engine::Engine> e;
 };
 
 TEST_F(CloudSaveTest, WriteThenReadAnswersTheWrittenValue) {
