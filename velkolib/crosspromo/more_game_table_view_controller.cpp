@@ -22,6 +22,13 @@ void MoreGameTableViewController::OnDestroy() {
 
 void MoreGameTableViewController::Start() { ReloadList(); }
 
+void MoreGameTableViewController::Update() {
+    if (moreGameUI && moreGameUI->activeSelf() &&
+        engine().input().GetKeyDown(engine::Key::Escape)) {
+        CloseMoreGame();
+    }
+}
+
 void MoreGameTableViewController::ReloadList() {
     if (!m_tableView) return;
     m_tableView->dataSource = this;

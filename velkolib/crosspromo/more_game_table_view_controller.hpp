@@ -36,6 +36,8 @@ class MoreGameTableViewController : public engine::Component,
 
     void Awake() override;
     void Start() override;
+    // The back key closes the shown panel.
+    void Update() override;
     // Shows the list's entries anew (one has joined).
     void ReloadList();
     void OnDestroy() override;

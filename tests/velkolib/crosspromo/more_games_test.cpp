@@ -317,6 +317,13 @@ TEST_F(MoreGamePanelTest, CellsShowTheirRowsNumberedFromOneAndReusedCellsAreRefi
 
     controller.CloseMoreGame();
     EXPECT_FALSE(controller.moreGameUI->activeSelf());
+    // The back key closes it too.
+    controller.OpenMoreGameList();
+    e->input().KeyDown(engine::Key::Escape);
+    e->Step(1.0f / 60.0f);
+    e->input().KeyUp(engine::Key::Escape);
+    e->Step(1.0f / 60.0f);
+    EXPECT_FALSE(controller.moreGameUI->activeSelf());
 }
 
 TEST_F(MoreGamePanelTest, TheButtonReadsInTheInterfaceLanguage) {
