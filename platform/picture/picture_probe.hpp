@@ -14,8 +14,8 @@ struct PictureInfo {
     int height = 0;
 };
 
-// Largest side accepted, in pixels.
-inline constexpr int kMaxPictureSide = 8192;
+// Largest side accepted, in pixels (a downloaded picture is decoded whole).
+inline constexpr int kMaxPictureSide = 2048;
 
 // The picture's format and size; nothing when the bytes are not a complete
 // PNG or JPEG with sides from 1 to kMaxPictureSide.

@@ -45,7 +45,7 @@ TEST(PictureProbe, WholePicturesGiveTheirFormatAndSize) {
         int w, h;
     } cases[] = {
         {"png", Png(64, 48), PictureFormat::Png, 64, 48},
-        {"png largest", Png(8192, 1), PictureFormat::Png, 8192, 1},
+        {"png largest", Png(2048, 1), PictureFormat::Png, 2048, 1},
         {"jpeg baseline", Jpeg(120, 90), PictureFormat::Jpeg, 120, 90},
         {"jpeg progressive", Jpeg(300, 2, '\xc2'), PictureFormat::Jpeg, 300, 2},
     };
@@ -74,7 +74,7 @@ TEST(PictureProbe, OtherBytesAreNoPicture) {
         {"html error page", "<html><body>500 Internal Server Error</body></html>"},
         {"png cut short", pngCut},
         {"png zero width", Png(0, 10)},
-        {"png too tall", Png(10, 8193)},
+        {"png too tall", Png(10, 2049)},
         {"png signature only", std::string("\x89PNG\r\n\x1a\n", 8)},
         {"png with a first chunk not IHDR",
          [] {
