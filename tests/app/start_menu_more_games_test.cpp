@@ -46,6 +46,8 @@ class StartMenuMoreGames : public MenuFixture {
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop before the server runs would be missed and the join would hang.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Configuration::DEVELOPER_PAGE_URL = "https://store.example/dev";
     }
     ~StartMenuMoreGames() override {
