@@ -12,9 +12,11 @@
 #include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/desktop/desktop.hpp"
+#include "platform/desktop/picture_decoder.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/picture/downloaded_picture.hpp"
 #include "platform/store/settings_store.hpp"
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
@@ -42,6 +44,7 @@ int RunProgram(const Options& options) {
             ToolUtility::SetScreenshotWriter({});
             VelkoLib::Configuration::SetButtonClickSound({});
             engine::DeviceBridge::Get().SetUrlOpener({});
+            engine::PictureDecoding::Set({});
         }
     } unhook;
     auto prefs = std::make_unique<engine::SettingsStore>();
@@ -67,6 +70,7 @@ int RunProgram(const Options& options) {
     }
 
     desktop::RegisterGeneratedAssets(engine.resources());
+    engine::PictureDecoding::Set(desktop::DecodePicture);
     scenes::RegisterScenes(engine, folder);
     // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
     VelkoLib::BuildVelkoUI(engine);

@@ -12,6 +12,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
+#include "velkolib/crosspromo/more_game_panel.hpp"
 #include "velkolib/frame/rate.hpp"
 
 namespace scenes {
@@ -214,6 +215,7 @@ void BuildStartScene(engine::Engine& engine) {
     BuildPlayButton(canvas, main);
     BuildBottomRow(canvas, main, grid);
     BuildAdTestButtons(canvas, main);
+    VelkoLib::BuildMoreGamePanel(engine);
 }
 
 }  // namespace scenes
