@@ -1,0 +1,28 @@
+// The play screen's back key: the topmost thing on screen closes first.
+#include "core/global_manager.hpp"
+#include "platform/engine/game_object.hpp"
+#include "play_screen/common_ui_manager.hpp"
+#include "velkolib/frame/back_key.hpp"
+
+namespace {
+bool Open(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
+}  // namespace
+
+void CommonUIManager::HandleBackKey() {
+    if (VelkoLib::FrameTakesBackKey(engine())) return;
+    if (IsSccioring()) {
+        CancelScissors();
+    } else if (Open(scene().RestartPanel)) {
+        Continue();
+    } else if (Open(scene().ToolPanel)) {
+        CloseToolPanel();
+    } else if (Open(scene().FreePanel)) {
+        CloseFreePanel();
+    } else if (Open(scene().TeachPanel)) {
+        CloseTeach();
+    } else if (Open(scene().crazyTimePanel)) {
+        CrazyTimeCancel();
+    } else if (!CloseModePanel()) {
+        ReturnMainBtn();
+    }
+}
