@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/ads/sandbox_ads.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/games_service/games_service_overlay.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
@@ -11,7 +12,9 @@
 namespace VelkoLib {
 
 bool FrameTakesBackKey(engine::Engine& e) {
-    if (AdBridge::IsAding()) {
+    // The card itself counts too: the ad flag may be released early by a
+    // release timer started before this ad was locked.
+    if (AdBridge::IsAding() || adsdk::SandboxAds::FullScreenAdShowing()) {
         spdlog::info("--back key: an ad is on screen");
         return true;
     }
