@@ -1,8 +1,9 @@
 // The play screen's back key: the topmost thing on screen closes first.
+#include "velkolib/frame/back_key.hpp"
+
 #include "core/global_manager.hpp"
 #include "platform/engine/game_object.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "velkolib/frame/back_key.hpp"
 
 namespace {
 bool Open(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }

@@ -181,8 +181,8 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
         seg.AddComponent<ProgressFlash>();
     }
 
-    GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, kBottomRowY}, {170.0f, 96.0f},
-                                        kButton, [&ui] { ui.ReStartBtn(); });
+    GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, kBottomRowY},
+                                        {170.0f, 96.0f}, kButton, [&ui] { ui.ReStartBtn(); });
     refs.NewGameTxt = &style::Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
     GameObject& scissors = style::Button(
         "PressScciorBtn", canvas, {-90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
@@ -196,8 +196,8 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     refs.FreashBtn = refresh.GetComponent<engine::Button>();
     refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30,
                                         {60.0f, 40.0f}, Color::White());
-    GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, kBottomRowY}, {170.0f, 96.0f},
-                                     kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
+    GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, kBottomRowY},
+                                     {170.0f, 96.0f}, kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
     refs.ReturnMainTxt =
         &style::Label("ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
 

@@ -57,8 +57,8 @@ class BannerClearance : public ::testing::Test {
         e.ForEachObject(
             [&](engine::GameObject& o) {
                 auto* g = o.GetComponent<engine::Graphic>();
-                if (g && o.GetComponent<engine::Button>() && o.activeInHierarchy() &&
-                    g->canvas() && g->canvas()->gameObject().name() == "Canvas")
+                if (g && o.GetComponent<engine::Button>() && o.activeInHierarchy() && g->canvas() &&
+                    g->canvas()->gameObject().name() == "Canvas")
                     buttons.push_back(g);
             },
             false);
@@ -90,10 +90,10 @@ TEST_F(BannerClearance, EveryButtonTakesAClickAtItsCentreWhileTheBannerShows) {
                                               "ReturnMainBtn"};
     const std::vector<std::string> endRow = {"PressAgain", "PressHome"};
     const std::vector<Case> cases = {
-        {"Start", "en", false, startRow},   {"Start", "zh", false, startRow},
-        {"Model1", "en", false, playRow},   {"Model1", "zh", false, playRow},
+        {"Start", "en", false, startRow},       {"Start", "zh", false, startRow},
+        {"Model1", "en", false, playRow},       {"Model1", "zh", false, playRow},
         {"Model1", "en", true, {"CloseTeach"}}, {"Model1", "zh", true, {"CloseTeach"}},
-        {"End", "en", false, endRow},       {"End", "zh", false, endRow},
+        {"End", "en", false, endRow},           {"End", "zh", false, endRow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.lang + (c.teaching ? " teaching" : ""));
