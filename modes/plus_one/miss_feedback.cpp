@@ -14,6 +14,8 @@ namespace plus_one {
 namespace {
 // Degrees of the turns, each a quarter of the shake.
 constexpr float kTurns[] = {9.0f, -9.0f, 5.0f, 0.0f};
+// Where the "−1" starts above the tile's centre, in world units.
+constexpr float kPopStart = 0.6f;
 }  // namespace
 
 void ShakeMissedTile(engine::GameObject& tile) {
@@ -32,7 +34,8 @@ void ShakeMissedTile(engine::GameObject& tile) {
 
 void PopHealthLoss(Pool& pool, engine::GameObject& tile, int fontSize) {
     const engine::Vec3 at = tile.position();
-    engine::GameObject* pop = pool.GetObjectFromPool({at.x, at.y, at.z - 2.0f});
+    // From the tile's upper edge, clear of its own number.
+    engine::GameObject* pop = pool.GetObjectFromPool({at.x, at.y + kPopStart, at.z - 2.0f});
     if (!pop) return;
     if (auto* text = pop->GetComponent<engine::TextMesh>()) {
         text->text = "−1";
@@ -40,7 +43,7 @@ void PopHealthLoss(Pool& pool, engine::GameObject& tile, int fontSize) {
         text->color = engine::Color(0.93f, 0.33f, 0.28f, 1.0f);
     }
     engine::GameObject* popPtr = pop;
-    engine::MoveYTo(*pop, at.y + 1.0f, kMissPopSeconds).OnComplete([popPtr] {
+    engine::MoveYTo(*pop, at.y + kPopStart + 1.0f, kMissPopSeconds).OnComplete([popPtr] {
         popPtr->SetActive(false);
     });
 }

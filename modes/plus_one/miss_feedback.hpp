@@ -17,7 +17,7 @@ inline constexpr float kMissPopSeconds = 0.5f;
 // A short turn back and forth of the tile about its centre (its place, and
 // so the cell a tap finds, never moves); a new shake replaces a running one.
 void ShakeMissedTile(engine::GameObject& tile);
-// A "−1" from the floating-text pool, rising 1 unit above the tile.
+// A "−1" from the floating-text pool, rising 1 unit from the tile's upper edge.
 void PopHealthLoss(Pool& pool, engine::GameObject& tile, int fontSize);
 
 }  // namespace plus_one
