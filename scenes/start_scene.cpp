@@ -29,10 +29,10 @@ namespace palette = menus::palette;
 
 // Layout (canvas units, y up). The carousel card sits between the logo and the
 // grid; the grid, logo and bottom row are each moved as one group so that
-// their entrance positions stay those of the animation.
-constexpr float kLogoGroupY = 80;  // logo lands at 456 + 80
-constexpr float kCardY = 350;      // carousel card, 700 × 230
-// Everything stays above the bottom 110 units, where an ad banner may show.
+// their entrance positions stay those of the animation. Everything stays
+// above the bottom 110 units, where an ad banner may show.
+constexpr float kLogoGroupY = 80;     // logo lands at 456 + 80
+constexpr float kCardY = 350;         // carousel card, 700 × 230
 constexpr float kGridGroupY = -20;    // rows land at 145, -20, -185
 constexpr float kPlayY = -320;        // the carousel's play button
 constexpr float kBottomGroupY = -78;  // bottom row lands at -485
