@@ -1,6 +1,6 @@
 // With the ad banner showing at the bottom of the screen, a click at the
-// centre of every button of the start menu, the Plus One screen and the end
-// screen still reaches that button, in both languages.
+// centre of every button of the start menu, the Plus One screen, the
+// settings and the end screen still reaches that button, in both languages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/ui_raycast.hpp"
 #include "scenes/end_scene.hpp"
+#include "scenes/setting_scene.hpp"
 #include "scenes/start_scene.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
@@ -34,6 +35,7 @@ class BannerClearance : public ::testing::Test {
         VelkoLib::Configuration::ResetToBuiltIn();
         e.scenes().Register("Start", scenes::BuildStartScene);
         e.scenes().Register("End", scenes::BuildEndScene);
+        e.scenes().Register("Setting", scenes::BuildSettingScene);
         e.scenes().Register("Model1", plus_one::BuildModel1Scene);
         VelkoLib::BuildVelkoUI(e);
     }
@@ -90,10 +92,16 @@ TEST_F(BannerClearance, EveryButtonTakesAClickAtItsCentreWhileTheBannerShows) {
                                               "ReturnMainBtn"};
     const std::vector<std::string> endRow = {"PressAgain", "PressHome"};
     const std::vector<Case> cases = {
-        {"Start", "en", false, startRow},       {"Start", "zh", false, startRow},
-        {"Model1", "en", false, playRow},       {"Model1", "zh", false, playRow},
-        {"Model1", "en", true, {"CloseTeach"}}, {"Model1", "zh", true, {"CloseTeach"}},
-        {"End", "en", false, endRow},           {"End", "zh", false, endRow},
+        {"Start", "en", false, startRow},
+        {"Start", "zh", false, startRow},
+        {"Model1", "en", false, playRow},
+        {"Model1", "zh", false, playRow},
+        {"Model1", "en", true, {"CloseTeach"}},
+        {"Model1", "zh", true, {"CloseTeach"}},
+        {"Setting", "en", false, {"ReturnMain"}},
+        {"Setting", "zh", false, {"ReturnMain"}},
+        {"End", "en", false, endRow},
+        {"End", "zh", false, endRow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.lang + (c.teaching ? " teaching" : ""));
