@@ -22,7 +22,8 @@ void CommonUIManager::HandleBackKey() {
     } else if (Open(scene().TeachPanel)) {
         CloseTeach();
     } else if (Open(scene().crazyTimePanel)) {
-        CrazyTimeCancel();
+        // As its close button does, and only while that button is offered.
+        if (Open(scene().crazyTimePanel->Find("cancel_Btn"))) CrazyTimeCancel();
     } else if (!CloseModePanel()) {
         ReturnMainBtn();
     }

@@ -107,6 +107,26 @@ TEST_F(PlusOneBackKey, ClosesTheTopmostThingFirst) {
              EXPECT_FALSE(WelcomeBack()->activeSelf());
              EXPECT_EQ(e.time().timeScale, 1.0f);
          }},
+        {"Crazy Time offer without its close button",
+         [this] {
+             CrazyTimeManager::instance().crazyTimeFirstTime = 0;  // the first offer ever
+             ui().ShowCrazyTimerPanel();
+             Seconds(1.2f);
+             ASSERT_FALSE(Active("Canvas/Crazy_panel/cancel_Btn"));
+         },
+         "Model1", [this] { EXPECT_TRUE(Active("Canvas/Crazy_panel")); }},
+        {"Crazy Time offer with its close button",
+         [this] {
+             CrazyTimeManager::instance().crazyTimeFirstTime = 1;
+             ui().ShowCrazyTimerPanel();
+             Seconds(1.2f);
+             ASSERT_TRUE(Active("Canvas/Crazy_panel/cancel_Btn"));
+         },
+         "Model1",
+         [this] {
+             EXPECT_FALSE(Active("Canvas/Crazy_panel"));
+             EXPECT_TRUE(Active("OneInitManager"));
+         }},
         {"leaderboards overlay",
          [] { engine::ShowOverlay("Leaderboards", engine::LeaderboardsTexts(false, true), {}); },
          "Model1", [this] { EXPECT_EQ(Find("Leaderboards"), nullptr); }},
