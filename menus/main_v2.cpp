@@ -33,12 +33,12 @@ struct Entrance {
 };
 
 constexpr Entrance kEntrance[] = {
-    {&MainV2::mode1Btn, {-500, 180}, true, -155, 0.15f},
+    {&MainV2::mode1Btn, {-500, 165}, true, -155, 0.15f},
     {&MainV2::mode3Btn, {-500, 0}, true, -155, 0.30f},
-    {&MainV2::mode10Btn, {-500, -180}, true, -155, 0.45f},
-    {&MainV2::mode2Btn, {500, 180}, true, 155, 0.15f},
+    {&MainV2::mode10Btn, {-500, -165}, true, -155, 0.45f},
+    {&MainV2::mode2Btn, {500, 165}, true, 155, 0.15f},
     {&MainV2::mode7Btn, {500, 0}, true, 155, 0.30f},
-    {&MainV2::mode2NBtn, {500, -180}, true, 155, 0.45f},
+    {&MainV2::mode2NBtn, {500, -165}, true, 155, 0.45f},
     {&MainV2::logoCN, {0, 800}, false, 456, 0.15f},
     {&MainV2::logoEN, {0, 800}, false, 456, 0.15f},
     {&MainV2::leaderboardBtn, {-198, -800}, false, -407, 0.11f},

@@ -30,13 +30,14 @@ namespace palette = menus::palette;
 
 // Layout (canvas units, y up). The carousel card sits between the logo and the
 // grid; the grid, logo and bottom row are each moved as one group so that
-// their entrance positions stay those of the animation.
-constexpr float kLogoGroupY = 80;      // logo lands at 456 + 80
-constexpr float kCardY = 350;          // carousel card, 700 × 230
-constexpr float kGridGroupY = -40;     // rows land at 140, -40, -220
-constexpr float kPlayY = -395;         // the carousel's play button
-constexpr float kBottomGroupY = -150;  // bottom row lands at -557
-constexpr Vec2 kModeButtonSize{290, 160};
+// their entrance positions stay those of the animation. Everything stays
+// above the bottom 110 units, where an ad banner may show.
+constexpr float kLogoGroupY = 80;     // logo lands at 456 + 80
+constexpr float kCardY = 350;         // carousel card, 700 × 230
+constexpr float kGridGroupY = -20;    // rows land at 145, -20, -185
+constexpr float kPlayY = -320;        // the carousel's play button
+constexpr float kBottomGroupY = -78;  // bottom row lands at -485
+constexpr Vec2 kModeButtonSize{290, 150};
 constexpr Vec2 kBottomButtonSize{112, 112};
 
 // Mode button colours in mode order.
@@ -113,12 +114,12 @@ void BuildGrid(GameObject& canvas, MainV2& grid) {
         Vec2 pos;
     };
     const std::array<Slot, 6> slots = {{
-        {&MainV2::mode1Btn, "PlayMode1", &MainV2::PlayMode1, {-155, 180}},
-        {&MainV2::mode2Btn, "PlayMode2", &MainV2::PlayMode2, {155, 180}},
+        {&MainV2::mode1Btn, "PlayMode1", &MainV2::PlayMode1, {-155, 165}},
+        {&MainV2::mode2Btn, "PlayMode2", &MainV2::PlayMode2, {155, 165}},
         {&MainV2::mode3Btn, "PlayMode3", &MainV2::PlayMode3, {-155, 0}},
         {&MainV2::mode7Btn, "PlayMode7", &MainV2::PlayMode7, {155, 0}},
-        {&MainV2::mode10Btn, "PlayMode10", &MainV2::PlayMode10, {-155, -180}},
-        {&MainV2::mode2NBtn, "PlayMode2N", &MainV2::PlayMode2N, {155, -180}},
+        {&MainV2::mode10Btn, "PlayMode10", &MainV2::PlayMode10, {-155, -165}},
+        {&MainV2::mode2NBtn, "PlayMode2N", &MainV2::PlayMode2N, {155, -165}},
     }};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Slot& s = slots[i];
