@@ -14,9 +14,14 @@ void SocialShare::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-std::string SocialShare::PitchText(bool chinese) const {
+std::string SharePitch(bool chinese, const std::string& englishTitle,
+                       const std::string& chineseTitle) {
     if (chinese) return "《" + chineseTitle + "》—简单有趣的数字游戏，看看您最大能合成多少？";
     return englishTitle + "”——Simple and fun number game. How high can you reach？ ";
+}
+
+std::string SocialShare::PitchText(bool chinese) const {
+    return SharePitch(chinese, englishTitle, chineseTitle);
 }
 
 void SocialShare::Share() {

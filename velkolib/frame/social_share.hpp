@@ -7,6 +7,10 @@
 
 namespace VelkoLib {
 
+// The game's one-line pitch in Chinese (chinese) or English.
+std::string SharePitch(bool chinese, const std::string& englishTitle,
+                       const std::string& chineseTitle);
+
 class SocialShare : public engine::Component {
   public:
     // The live share button, or nullptr.
