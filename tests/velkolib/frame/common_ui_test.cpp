@@ -41,4 +41,43 @@ TEST(CommonUI, SceneSwitchShowsLoadingAndActivatesOnceReady) {
     EXPECT_NE(e.Find("InB"), nullptr);
 }
 
+// Activation is allowed only on the second frame that finds the load at 0.9:
+// the old scene shows one whole frame at 0.9, then the new one takes over.
+TEST(CommonUI, SceneActivatesOneFrameAfterTheLoadReachesNineTenths) {
+    engine::Engine e;
+    e.scenes().Register("A", [](engine::Engine& en) {
+        en.CreateObject("Screen").AddComponent<VelkoLib::CommonUI>();
+    });
+    e.scenes().Register("B", [](engine::Engine& en) { en.CreateObject("InB"); });
+    e.scenes().LoadScene("A");
+    e.Step(kFrame);
+    auto* ui = e.FindObjectOfType<VelkoLib::CommonUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->LoadNextScene("B");
+    const engine::AsyncOperation* op = ui->loadOperation();
+    ASSERT_NE(op, nullptr);
+    int frames = 0;
+    while (op->progress < 0.9f && frames < 600) {
+        EXPECT_FALSE(op->allowSceneActivation);
+        e.Step(kFrame);
+        ++frames;
+    }
+    ASSERT_GE(op->progress, 0.9f);
+    EXPECT_GT(frames, 1);  // loading takes frames
+    e.Step(kFrame);        // the first frame at 0.9: still the old scene
+    EXPECT_EQ(e.scenes().activeScene(), "A");
+    EXPECT_FALSE(op->allowSceneActivation);
+    e.Step(kFrame);
+    EXPECT_EQ(e.scenes().activeScene(), "B");
+}
+
+TEST(CommonUI, UnknownSceneLeavesNoLoadRunning) {
+    engine::Engine e;
+    auto& ui = e.CreateObject("Screen").AddComponent<VelkoLib::CommonUI>();
+    ui.LoadNextScene("Nowhere");
+    EXPECT_EQ(ui.loadOperation(), nullptr);
+    e.Step(kFrame);
+    EXPECT_EQ(e.scenes().activeScene(), "");
+}
+
 }  // namespace
