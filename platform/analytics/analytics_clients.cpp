@@ -17,7 +17,8 @@ void TalkingDataClient::SessionStarted(const std::string& appKey, const std::str
     if (logEnabled_) spdlog::debug("talkingdata session started on channel {}", channel);
     (void)appKey;
     // The service counts launches by sessions: one line for each.
-    RecordAnalyticsEvent({"talkingdata", "session_start", "", {{"channel", channel}}, std::nullopt, ""});
+    RecordAnalyticsEvent(
+        {"talkingdata", "session_start", "", {{"channel", channel}}, std::nullopt, ""});
 }
 
 void TalkingDataClient::SessionStoped() {

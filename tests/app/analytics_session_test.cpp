@@ -16,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/options.hpp"
-#include "app/program.hpp"
 #include "core/global_manager.hpp"
 #include "platform/analytics/analytics_clients.hpp"
+#include "program_run.hpp"
 #include "velkolib/analytics/analytics_setup.hpp"
 #include "velkolib/frame/common.hpp"
 
@@ -122,19 +121,7 @@ class AnalyticsSession : public ::testing::Test {
     }
 
     int Run(const std::string& script, std::string& output) {
-        app::Options options;
-        options.headless = true;
-        options.dataDir = dir_.string();
-        options.seed = 7;
-        options.lang = "en";
-        options.script = script;
-        std::ostringstream captured;
-        auto* old = std::cout.rdbuf(captured.rdbuf());
-        spdlog::drop("numbloom");
-        const int status = app::RunProgram(options);
-        std::cout.rdbuf(old);
-        output = captured.str();
-        return status;
+        return RunHeadless(dir_, script, output);
     }
 
     std::vector<Line> Lines() const {
@@ -164,7 +151,8 @@ class AnalyticsSession : public ::testing::Test {
             if (row == 2 && (column == 1 || column == 3)) n = odd(2, 2) + 1;
             items.push_back({{"ChessNumber", std::to_string(n)}, {"chessSpriteNum", n % 10}});
         }
-        std::ofstream(dir_ / GlobalManager::ModeOnefile) << nlohmann::ordered_json{{"Items", items}}.dump();
+        std::ofstream(dir_ / GlobalManager::ModeOnefile)
+            << nlohmann::ordered_json{{"Items", items}}.dump();
     }
 
     fs::path dir_;
@@ -173,9 +161,9 @@ class AnalyticsSession : public ::testing::Test {
 TEST_F(AnalyticsSession, EveryLineIsAKnownEventAndEveryStepIsReported) {
     WriteBoard();
     std::string output;
-    ASSERT_EQ(Run(std::string(NUMBLOOM_SOURCE_DIR) + "/tests/app/scripts/analytics_session.txt",
-                  output),
-              0)
+    ASSERT_EQ(
+        Run(std::string(NUMBLOOM_SOURCE_DIR) + "/tests/app/scripts/analytics_session.txt", output),
+        0)
         << output;
     const std::vector<Line> lines = Lines();
     ASSERT_FALSE(lines.empty());

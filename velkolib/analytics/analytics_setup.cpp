@@ -35,7 +35,8 @@ void FacebookAnalytics::OnApplicationPause(bool paused) {
 
 void FacebookAnalytics::Activate() {
     if (Configuration::FACEBOOK_APP_ID.empty()) {
-        if (!noKeyLogged_) spdlog::info("--facebook analytics not started: no app id in the settings");
+        if (!noKeyLogged_)
+            spdlog::info("--facebook analytics not started: no app id in the settings");
         noKeyLogged_ = true;
         return;
     }

@@ -19,8 +19,8 @@ void RectMove::XMoveSet(int num, int num_max, int step, bool isLoop) {
     x_step = step;
     x_num_max = num_max;
     loop = isLoop;
-    const std::int64_t aim = std::min(Fixed(std::int64_t{num} * step),
-                                      Fixed(std::int64_t{num_max} * step));
+    const std::int64_t aim =
+        std::min(Fixed(std::int64_t{num} * step), Fixed(std::int64_t{num_max} * step));
     x_aim = ToInt(aim);
     x = ToInt(aim - Fixed(step) / 2);
 }
@@ -49,8 +49,8 @@ void RectMove::XMoveUp() {
         aim -= Fixed(x_step);
     }
     if (!loop) {
-        const std::int64_t first = std::min<std::int64_t>(
-            -Fixed(std::int64_t{std::max(x_num_max - 1, 0)} * x_step), 0);
+        const std::int64_t first =
+            std::min<std::int64_t>(-Fixed(std::int64_t{std::max(x_num_max - 1, 0)} * x_step), 0);
         aim = std::clamp<std::int64_t>(aim, first, 0);
     }
     x_aim = ToInt(aim);

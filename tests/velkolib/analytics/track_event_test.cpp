@@ -181,11 +181,10 @@ TEST_F(TrackEventTest, ServiceStartsAreLoggedAsLaunchLines) {
     e.Step(1.0f / 60.0f);
     std::vector<std::string> seen;
     for (const auto& ev : events) seen.push_back(ev.service + ":" + ev.event);
-    EXPECT_EQ(seen, (std::vector<std::string>{"talkingdata:session_start",
-                                              "facebook:fb_mobile_activate_app",
-                                              "appsflyer:app_launch",
-                                              "facebook:fb_mobile_activate_app",
-                                              "talkingdata:session_stop"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "talkingdata:session_start", "facebook:fb_mobile_activate_app",
+                        "appsflyer:app_launch", "facebook:fb_mobile_activate_app",
+                        "talkingdata:session_stop"}));
     EXPECT_EQ(events[0].parameters.at("channel"), "googleplay");
 }
 

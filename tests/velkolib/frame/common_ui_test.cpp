@@ -21,8 +21,8 @@ TEST(CommonUI, ValueIsTheFillInPercent) {
     EXPECT_EQ(ui.Value(), 37);
 }
 
-TEST(CommonUI, SceneSwitchShowsLoadingAndActivatesOnceReady) {
-    engine::Engine e;
+// Scene "A" with a CommonUI and a hidden loading panel, opened; scene "B" ready to load.
+VelkoLib::CommonUI* OpenSceneA(engine::Engine& e) {
     e.scenes().Register("A", [](engine::Engine& en) {
         auto& ui = en.CreateObject("Screen").AddComponent<VelkoLib::CommonUI>();
         engine::GameObject& loading = en.CreateObject("Loading");
@@ -32,7 +32,12 @@ TEST(CommonUI, SceneSwitchShowsLoadingAndActivatesOnceReady) {
     e.scenes().Register("B", [](engine::Engine& en) { en.CreateObject("InB"); });
     e.scenes().LoadScene("A");
     e.Step(kFrame);
-    auto* ui = e.FindObjectOfType<VelkoLib::CommonUI>();
+    return e.FindObjectOfType<VelkoLib::CommonUI>();
+}
+
+TEST(CommonUI, SceneSwitchShowsLoadingAndActivatesOnceReady) {
+    engine::Engine e;
+    auto* ui = OpenSceneA(e);
     ASSERT_NE(ui, nullptr);
     ui->LoadNextScene("B");
     EXPECT_TRUE(ui->LoadingShown());
@@ -45,13 +50,7 @@ TEST(CommonUI, SceneSwitchShowsLoadingAndActivatesOnceReady) {
 // the old scene shows one whole frame at 0.9, then the new one takes over.
 TEST(CommonUI, SceneActivatesOneFrameAfterTheLoadReachesNineTenths) {
     engine::Engine e;
-    e.scenes().Register("A", [](engine::Engine& en) {
-        en.CreateObject("Screen").AddComponent<VelkoLib::CommonUI>();
-    });
-    e.scenes().Register("B", [](engine::Engine& en) { en.CreateObject("InB"); });
-    e.scenes().LoadScene("A");
-    e.Step(kFrame);
-    auto* ui = e.FindObjectOfType<VelkoLib::CommonUI>();
+    auto* ui = OpenSceneA(e);
     ASSERT_NE(ui, nullptr);
     ui->LoadNextScene("B");
     const engine::AsyncOperation* op = ui->loadOperation();

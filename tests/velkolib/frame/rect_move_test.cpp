@@ -33,9 +33,9 @@ TEST(RectMove, GlideMovesAQuarterCappedAndRoundsDown) {
     const Case cases[] = {
         {1000 * kOne, 650 * kOne / 4},  // 162.5 px: capped at 650, then a quarter
         {-1000 * kOne, -650 * kOne / 4},
-        {-3 * kOne, -3 * kOne / 4},     // -0.75 px
+        {-3 * kOne, -3 * kOne / 4},  // -0.75 px
         {400 * kOne, 100 * kOne},
-        {-1, -1},                       // the shift rounds towards minus infinity
+        {-1, -1},  // the shift rounds towards minus infinity
         {3, 0},
         {0, 0},
     };

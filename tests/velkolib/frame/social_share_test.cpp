@@ -22,7 +22,8 @@ class SocialShareTest : public ::testing::Test {
         Configuration::ResetToBuiltIn();
         Configuration::STORE_URL = "https://store.example/numbloom";
         Configuration::SetButtonClickSound([this] { ++clicks; });
-        engine::DeviceBridge::Get().SetClipboardSink([this](const std::string& t) { clips.push_back(t); });
+        engine::DeviceBridge::Get().SetClipboardSink(
+            [this](const std::string& t) { clips.push_back(t); });
     }
     ~SocialShareTest() override {
         Configuration::SetButtonClickSound({});
@@ -41,10 +42,12 @@ TEST_F(SocialShareTest, SharesThePitchOfTheInterfaceLanguage) {
         std::string clip;
     };
     const Case cases[] = {
-        {"en", "My Share\nNumbloom”——Simple and fun number game. How high can you reach？ "
-               "https://store.example/numbloom"},
-        {"zh", "My Share\n《数字绽放》—简单有趣的数字游戏，看看您最大能合成多少？"
-               "https://store.example/numbloom"},
+        {"en",
+         "My Share\nNumbloom”——Simple and fun number game. How high can you reach？ "
+         "https://store.example/numbloom"},
+        {"zh",
+         "My Share\n《数字绽放》—简单有趣的数字游戏，看看您最大能合成多少？"
+         "https://store.example/numbloom"},
     };
     auto& share = e.CreateObject("Share").AddComponent<VelkoLib::SocialShare>();
     EXPECT_EQ(VelkoLib::SocialShare::instance, &share);
