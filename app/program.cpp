@@ -8,14 +8,14 @@
 #include "app/game_hooks.hpp"
 #include "app/library_links.hpp"
 #include "core/tool_utility.hpp"
+#include "platform/device/device_bridge.hpp"
+#include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/desktop/desktop.hpp"
-#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/store/settings_store.hpp"
-#include "presentation/btn_music_manager.hpp"
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
@@ -60,13 +60,14 @@ int RunProgram(const Options& options) {
         if (!written) spdlog::warn("screenshot not written: {}", error);
         return written;
     });
-    VelkoLib::ScreenshotMovie::SetFrameWriter([&engine](const std::filesystem::path& file,
-                                                        int sizeMultiplier) {
-        std::string error;
-        const bool written = desktop::WriteScreenshot(engine, file.string(), error, sizeMultiplier);
-        if (!written) spdlog::warn("frame not written: {}", error);
-        return written;
-    });
+    VelkoLib::ScreenshotMovie::SetFrameWriter(
+        [&engine](const std::filesystem::path& file, int sizeMultiplier) {
+            std::string error;
+            const bool written =
+                desktop::WriteScreenshot(engine, file.string(), error, sizeMultiplier);
+            if (!written) spdlog::warn("frame not written: {}", error);
+            return written;
+        });
     if (options.headless) {
         // A scripted run never opens a browser, even on a machine with a display.
         engine::DeviceBridge::Get().SetUrlOpener([](const std::string&) {

@@ -1,12 +1,12 @@
 #include "platform/engine/engine.hpp"
 
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/data_folder.hpp"
 #include "platform/engine/camera.hpp"
@@ -33,10 +33,9 @@ std::filesystem::path ScratchFolder() {
     std::error_code ec;
     auto base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
-    return base /
-           ("numbloom-scratch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    return base / ("numbloom-scratch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
-}  // namespace
+}
 
 Engine::Engine(EngineOptions options)
     : random_(options.seed),
@@ -146,11 +145,7 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    ForEachObject(
-        [&](GameObject& o) {
-            if (o.tag() == tag) out.push_back(&o);
-        },
-        false);
+    ForEachObject([&](GameObject& o) { if (o.tag() == tag) out.push_back(&o); }, false);
     return out;
 }
 
@@ -256,8 +251,7 @@ void Engine::DestroyNow(GameObject& object) {
     notify(object);
     Unregister(object);
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
-    auto it =
-        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != list.end()) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         list.erase(it);
@@ -272,8 +266,7 @@ void Engine::DestroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
     components_.erase(component.id());
     auto& list = owner.components_;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const auto& p) { return p.get() == &component; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
@@ -356,8 +349,7 @@ void Engine::RunUpdates(bool late) {
     std::function<void(GameObject&)> collect = [&](GameObject& o) {
         if (!o.activeSelf_ || o.destroyRequested_) return;
         for (auto& c : o.components_) {
-            if (c->enabled_ && c->started_ && !c->destroyRequested_)
-                updateScratch_.push_back(c.get());
+            if (c->enabled_ && c->started_ && !c->destroyRequested_) updateScratch_.push_back(c.get());
         }
         for (auto& child : o.children_) collect(*child);
     };
@@ -412,14 +404,12 @@ void Engine::DispatchPointer() {
         for (TouchArea* area : FindObjectsOfType<TouchArea>()) {
             if (!area->isActiveAndEnabled() || !area->Contains(world)) continue;
             // The front-most area wins; later in hierarchy order wins a tie.
-            if (!best || area->gameObject().position().z <= best->gameObject().position().z)
-                best = area;
+            if (!best || area->gameObject().position().z <= best->gameObject().position().z) best = area;
         }
         if (!best) return;
         pressedArea_ = best->gameObject().id();
         GameObject& target = best->gameObject();
-        for (std::size_t i = 0; i < target.components_.size(); ++i)
-            target.components_[i]->OnTouchDown();
+        for (std::size_t i = 0; i < target.components_.size(); ++i) target.components_[i]->OnTouchDown();
         return;
     }
     if (pointerOnUi_) {
@@ -438,11 +428,9 @@ void Engine::DispatchPointer() {
     if (!target) return;
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         pressedArea_ = kNoObject;
-        for (std::size_t i = 0; i < target->components_.size(); ++i)
-            target->components_[i]->OnTouchUp();
+        for (std::size_t i = 0; i < target->components_.size(); ++i) target->components_[i]->OnTouchUp();
     } else {
-        for (std::size_t i = 0; i < target->components_.size(); ++i)
-            target->components_[i]->OnTouchDrag();
+        for (std::size_t i = 0; i < target->components_.size(); ++i) target->components_[i]->OnTouchDrag();
     }
 }
 
@@ -452,11 +440,7 @@ void Engine::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     std::vector<ObjectId> ids;
-    ForEachObject(
-        [&](GameObject& o) {
-            for (auto& c : o.components_) ids.push_back(c->id());
-        },
-        true);
+    ForEachObject([&](GameObject& o) { for (auto& c : o.components_) ids.push_back(c->id()); }, true);
     for (ObjectId id : ids) {
         if (Component* c = FindComponent(id); c && c->awoken_) c->OnApplicationPause(paused);
     }
