@@ -15,6 +15,7 @@ struct Options {
     std::string settings;      // settings file (identifiers, hosts); empty: the shipped one
     std::string screenshot;    // write the first settled frame here and quit
     bool verbose = false;
+    bool recordFrames = false; // record every frame (ScreenshotMovie)
     std::string renderer;      // "gpu", "software" or empty (chosen by the machine)
     int width = 450;
     int height = 800;

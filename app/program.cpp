@@ -21,6 +21,7 @@
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
+#include "velkolib/frame/screenshot_movie.hpp"
 #include "velkolib/frame/velko_ui_builder.hpp"
 
 namespace app {
@@ -42,6 +43,7 @@ int RunProgram(const Options& options) {
         ~UnhookOnExit() {
             UnlinkLibraryFromGame();
             ToolUtility::SetScreenshotWriter({});
+            VelkoLib::ScreenshotMovie::SetFrameWriter({});
             VelkoLib::Configuration::SetButtonClickSound({});
             engine::DeviceBridge::Get().SetUrlOpener({});
             engine::PictureDecoding::Set({});
@@ -61,6 +63,14 @@ int RunProgram(const Options& options) {
         if (!written) spdlog::warn("screenshot not written: {}", error);
         return written;
     });
+    VelkoLib::ScreenshotMovie::SetFrameWriter(
+        [&engine](const std::filesystem::path& file, int sizeMultiplier) {
+            std::string error;
+            const bool written =
+                desktop::WriteScreenshot(engine, file.string(), error, sizeMultiplier);
+            if (!written) spdlog::warn("frame not written: {}", error);
+            return written;
+        });
     if (options.headless) {
         // A scripted run never opens a browser, even on a machine with a display.
         engine::DeviceBridge::Get().SetUrlOpener([](const std::string&) {
@@ -73,7 +83,9 @@ int RunProgram(const Options& options) {
     engine::PictureDecoding::Set(desktop::DecodePicture);
     scenes::RegisterScenes(engine, folder);
     // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
-    VelkoLib::BuildVelkoUI(engine);
+    engine::GameObject& velkoUI = VelkoLib::BuildVelkoUI(engine);
+    if (options.recordFrames)
+        engine.CreateObject("ScreenshotMovie", &velkoUI).AddComponent<VelkoLib::ScreenshotMovie>();
     LinkLibraryToGame(engine);
     engine.scenes().LoadScene(scenes::FirstScene(engine));
 

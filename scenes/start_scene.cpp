@@ -7,6 +7,7 @@
 #include "menus/main_v2.hpp"
 #include "menus/menu_widgets.hpp"
 #include "menus/sound_players.hpp"
+#include "menus/timing_and_share.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -193,6 +194,8 @@ void BuildBottomRow(GameObject& canvas, Main& main, MainV2& grid) {
 void BuildStartScene(engine::Engine& engine) {
     menus::AddCamera(engine);
     menus::AddSoundPlayers(engine);
+    menus::AddPlayTimeCounter(engine);
+    menus::AddShareKey(engine);
     engine.CreateObject("Leaderboard").AddComponent<VelkoLib::Leaderboard>();
 
     GameObject& canvas = menus::AddCanvas(engine, "Canvas");
