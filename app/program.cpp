@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/game_hooks.hpp"
@@ -11,6 +12,7 @@
 #include "platform/device/device_bridge.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/data_folder_lock.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -33,6 +35,19 @@ int RunProgram(const Options& options) {
     engine::DataFolder folder(options.dataDir.empty()
                                   ? std::nullopt
                                   : std::optional<std::filesystem::path>(options.dataDir));
+    // Two games on one folder would overwrite each other's progress.
+    engine::DataFolderLock lock;
+    if (lock.Acquire(folder) == engine::DataFolderLock::Result::HeldByAnother) {
+        const std::string text = "Numbloom is already running with the data folder " +
+                                 folder.Root().string() + "; close it first.";
+        std::cerr << text << '\n';
+        if (!options.headless) desktop::ShowErrorBox("Numbloom", text);
+        return kExitAlreadyRunning;
+    }
+    if (options.headless) {
+        // SIGTERM quits like closing the window: the move under way is finished first.
+        std::signal(SIGTERM, [](int) { engine::Engine::NoteQuitSignal(); });
+    }
     engine::Engine engine(engine::EngineOptions{options.seed});
     // The class-wide hooks set below reach into this engine; they are taken
     // out before it goes away, so a later run in the same process is safe.
@@ -98,6 +113,8 @@ int RunProgram(const Options& options) {
             status = driver.RunFile(options.script);
         }
     }
+    // Quitting (end of script, `quit`, SIGTERM) first ends a move under way.
+    engine.FinishMove();
     if (status == 0 && !options.screenshot.empty()) {
         std::string error;
         if (!desktop::WriteScreenshot(engine, options.screenshot, error)) {
