@@ -3,7 +3,6 @@
 #include "core/saving.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,9 +10,9 @@
 #include <functional>
 
 #include "core/json_helper.hpp"
+#include "core_fixture.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/store/settings_store.hpp"
-#include "core_fixture.hpp"
 
 namespace core_test {
 namespace {

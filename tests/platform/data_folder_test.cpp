@@ -1,7 +1,5 @@
 #include "platform/data_folder.hpp"
 
-#include "platform/data_folder_lock.hpp"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/data_folder_lock.hpp"
 
 namespace fs = std::filesystem;
 
@@ -230,7 +230,8 @@ TEST(ReadRegularFile, RefusesWhatIsNotASmallRegularFile) {
         {"no file", [](const fs::path&) {}, engine::ReadStatus::Missing},
         {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
          engine::ReadStatus::NotRegular},
-        {"a FIFO without a writer", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+        {"a FIFO without a writer",
+         [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
          engine::ReadStatus::NotRegular},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); },
          engine::ReadStatus::NotRegular},

@@ -2,14 +2,13 @@
 #include "platform/analytics/analytics_log.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "platform/analytics/analytics_clients.hpp"
 #include "platform/data_folder.hpp"
