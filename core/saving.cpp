@@ -147,8 +147,16 @@ bool Saving::SavingPanel(const ChessGrid& chessArray, const std::string& name) {
     }
     engine::SettingsStore& prefs = StoredSettings();
     const std::string compact = JsonHelper::ToJson(cells);
-    const std::string before = prefs.GetString(CopyKey(name));
-    if (before != compact) {
+    if (prefs.GetString(CopyKey(name)) != compact) {
+        // What the file shows until the new board replaces it: its own board,
+        // or the last copy when it cannot be read.
+        std::string before = prefs.GetString(CopyKey(name));
+        try {
+            std::vector<ChessSave> onDisk;
+            std::string ignored;
+            if (ParseBoard(Load(name), onDisk, ignored)) before = JsonHelper::ToJson(onDisk);
+        } catch (const std::invalid_argument&) {
+        }
         prefs.SetString(BeforeKey(name), Digest(before));
         prefs.SetString(CopyKey(name), compact);
     }

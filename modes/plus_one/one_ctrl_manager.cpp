@@ -254,6 +254,8 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
         // The play screen takes over: revive offer or game over.
         plus_one::AfterLastHealth(RoundState::Load(prefs))
             .Store(prefs, RoundState::kWatchVideoToRevival | RoundState::kEnd);
+        // The tapped tile's new number belongs to the move like the health.
+        if (ChessGrid* board = Board()) Saving::SavingPanel(*board, GM::ModeOnefile);
         EndStoredMove();
         return;
     }
