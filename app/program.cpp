@@ -9,15 +9,15 @@
 #include "app/game_hooks.hpp"
 #include "app/library_links.hpp"
 #include "core/tool_utility.hpp"
-#include "platform/device/device_bridge.hpp"
-#include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/data_folder_lock.hpp"
 #include "platform/desktop/desktop.hpp"
+#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/store/settings_store.hpp"
+#include "presentation/btn_music_manager.hpp"
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
@@ -60,6 +60,13 @@ int RunProgram(const Options& options) {
         }
     } unhook;
     auto prefs = std::make_unique<engine::SettingsStore>();
+    // A store that cannot be written tells the player once that progress is not kept.
+    prefs->SetWriteRefusedNotice([](const std::string&) {
+        engine::ShowToast(VelkoLib::Common::instance().isChineseLanguge() == 1
+                              ? "无法在此设备上保存进度。"
+                              : "Progress cannot be saved here.",
+                          4.0f);
+    });
     prefs->Open(folder);
     engine.SetPrefs(std::move(prefs));
     engine.SetDataFolder(folder);
