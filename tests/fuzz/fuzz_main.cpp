@@ -37,7 +37,8 @@ std::string Mutate(std::string s, std::mt19937& rng) {
                 s.insert(at, s.substr(at, rng() % 64));
                 break;
             case 3: {
-                static const char* tokens[] = {"\"", "{", "}", "[", "]", ",", ":", "-",
+                static const char* tokens[] = {"\"",          "{",    "}",       "[",
+                                               "]",           ",",    ":",       "-",
                                                "99999999999", "null", "\\u0000", "1e400"};
                 s.insert(at, tokens[rng() % (sizeof tokens / sizeof *tokens)]);
                 break;
