@@ -9,3 +9,9 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     $<TARGET_FILE:numbloom> $<TARGET_FILE:write_kill_shim> 20 1)
   set_tests_properties(kill_test PROPERTIES LABELS durability TIMEOUT 300)
 endif()
+
+# The soak: random actions with the invariants checked after each; a short
+# run here (both builds; the sanitizer build fails it on any report), a long
+# one by hand: tests/app/scripts/soak.sh build/sanitize/app/numbloom 100000.
+add_test(NAME soak COMMAND ${CMAKE_SOURCE_DIR}/tests/app/scripts/soak.sh $<TARGET_FILE:numbloom> 1000 1)
+set_tests_properties(soak PROPERTIES LABELS durability TIMEOUT 600)
