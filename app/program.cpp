@@ -3,21 +3,23 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/game_hooks.hpp"
 #include "app/library_links.hpp"
 #include "core/tool_utility.hpp"
-#include "platform/device/device_bridge.hpp"
-#include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/data_folder_lock.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/picture_decoder.hpp"
+#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/picture/downloaded_picture.hpp"
 #include "platform/store/settings_store.hpp"
+#include "presentation/btn_music_manager.hpp"
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
@@ -36,6 +38,19 @@ int RunProgram(const Options& options) {
     engine::DataFolder folder(options.dataDir.empty()
                                   ? std::nullopt
                                   : std::optional<std::filesystem::path>(options.dataDir));
+    // Two games on one folder would overwrite each other's progress.
+    engine::DataFolderLock lock;
+    if (lock.Acquire(folder) == engine::DataFolderLock::Result::HeldByAnother) {
+        const std::string text = "Numbloom is already running with the data folder " +
+                                 folder.Root().string() + "; close it first.";
+        std::cerr << text << '\n';
+        if (!options.headless) desktop::ShowErrorBox("Numbloom", text);
+        return kExitAlreadyRunning;
+    }
+    if (options.headless) {
+        // SIGTERM quits like closing the window: the move under way is finished first.
+        std::signal(SIGTERM, [](int) { engine::Engine::NoteQuitSignal(); });
+    }
     engine::Engine engine(engine::EngineOptions{options.seed});
     // The class-wide hooks set below reach into this engine; they are taken
     // out before it goes away, so a later run in the same process is safe.
@@ -50,6 +65,13 @@ int RunProgram(const Options& options) {
         }
     } unhook;
     auto prefs = std::make_unique<engine::SettingsStore>();
+    // A store that cannot be written tells the player once that progress is not kept.
+    prefs->SetWriteRefusedNotice([](const std::string&) {
+        engine::ShowToast(VelkoLib::Common::instance().isChineseLanguge() == 1
+                              ? "无法在此设备上保存进度。"
+                              : "Progress cannot be saved here.",
+                          4.0f);
+    });
     prefs->Open(folder);
     engine.SetPrefs(std::move(prefs));
     engine.SetDataFolder(folder);
@@ -114,6 +136,8 @@ int RunProgram(const Options& options) {
             status = driver.RunFile(options.script);
         }
     }
+    // Quitting (end of script, `quit`, SIGTERM) first ends a move under way.
+    engine.FinishMove();
     if (status == 0 && !options.screenshot.empty()) {
         std::string error;
         if (!desktop::WriteScreenshot(engine, options.screenshot, error)) {
