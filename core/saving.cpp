@@ -108,6 +108,13 @@ bool Saving::Save(const std::string& name, std::string_view bytes) {
     return engine::WriteFileAtomically(*path, bytes);
 }
 
+void Saving::ForgetBoardCopy(const std::string& name) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    e->prefs().DeleteKey(CopyKey(name));
+    e->prefs().DeleteKey(BeforeKey(name));
+}
+
 std::string Saving::Load(const std::string& name) {
     const auto path = PathOf(name);
     if (!path) throw std::invalid_argument("'" + name + "' is not a usable board file name");

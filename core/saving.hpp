@@ -17,6 +17,9 @@ class Saving {
     // The whole file `name`; std::invalid_argument carrying the reason when
     // it cannot be read.
     static std::string Load(const std::string& name);
+    // Drops the game's own copy of the board `name`, so that a file written
+    // from outside (a prepared position) is what the next restore reads.
+    static void ForgetBoardCopy(const std::string& name);
 
     // The 25 cells in file order (entry i * 5 + j is tile [i, j]).
     static std::vector<ChessSave> BoardToSaves(const ChessGrid& chessArray, bool mergeSeven);

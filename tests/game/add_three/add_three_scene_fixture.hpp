@@ -86,6 +86,7 @@ class AddThreeScene : public ::testing::Test {
     // A running game on disk: the board file and the keys that say a game is on.
     void PrepareSavedGame(const Numbers& board, int score = 0) {
         ASSERT_TRUE(Saving::Save("panel3.json", BoardFile(board)));
+        Saving::ForgetBoardCopy("panel3.json");  // a position prepared from outside
         prefs().SetInt("SaveModel3Panel", 1);
         prefs().SetInt("FirstEnterModel3", 1);
         prefs().SetInt("Model3Score", score);

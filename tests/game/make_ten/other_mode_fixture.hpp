@@ -96,6 +96,7 @@ class OtherModeScene : public ::testing::Test {
         }
         json += "]}";
         ASSERT_TRUE(Saving::Save(keys().File, json));
+        Saving::ForgetBoardCopy(keys().File);  // a position prepared from outside
         prefs().SetInt(keys().Init, 1);
         prefs().SetInt(keys().First, 1);
         prefs().SetInt(keys().Score, score);

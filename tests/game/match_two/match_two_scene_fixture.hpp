@@ -81,6 +81,7 @@ class MatchTwoScene : public ::testing::Test {
         }
         json += "]}";
         ASSERT_TRUE(Saving::Save("panel2.json", json));
+        Saving::ForgetBoardCopy("panel2.json");  // a position prepared from outside
         prefs().SetInt("SaveModel2Panel", 1);
         prefs().SetInt("FirstEnterModel2", 1);
         prefs().SetInt("Model2Score", score);

@@ -88,6 +88,7 @@ class MergeSevenScene : public ::testing::Test {
     // A game in progress on disk.
     void PrepareSavedGame(const Rows& rows, int score = 0) {
         ASSERT_TRUE(Saving::Save("panel7.json", BoardFile(rows)));
+        Saving::ForgetBoardCopy("panel7.json");  // a position prepared from outside
         prefs().SetInt("ModeSevenInit", 1);
         prefs().SetInt("ModeSevenScore", score);
         prefs().SetInt("ModeSevenSccior", 2);
