@@ -5,7 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
+#include "velkolib/config/configuration.hpp"
 
 namespace play_screen {
 
@@ -20,6 +23,12 @@ inline std::int32_t AddClamped(std::int32_t value, std::int64_t add) {
 inline void ReportBest(std::int64_t score, const std::string& leaderboardId) {
     if (leaderboardId.empty()) return;
     VelkoLib::Leaderboard::ReportScore(score, leaderboardId);
+}
+
+// The mode's leaderboard (its slot of the configuration); "" for no mode.
+inline std::string LeaderboardIdOf(GlobalManager::Mode mode) {
+    const auto* entry = mode_table::FindMode(mode);
+    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
 }
 
 }  // namespace play_screen

@@ -4,18 +4,16 @@
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
-#include "core/mode_table.hpp"
-#include "core/pool.hpp"
-#include "core/saving.hpp"
 #include "modes/make_ten/make_ten_search.hpp"
 #include "modes/make_ten/ten_init_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_settle.hpp"
 #include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "velkolib/config/configuration.hpp"
+#include "play_screen/stored_score.hpp"
 
 TenCtrlManager* TenCtrlManager::instance = nullptr;
 
@@ -35,8 +33,7 @@ TenCtrlManager::TenCtrlManager() = default;
 TenCtrlManager::~TenCtrlManager() = default;
 
 std::string TenCtrlManager::LeaderboardId() {
-    const auto* entry = mode_table::FindMode(GM::Mode::MakeTen);
-    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
+    return play_screen::LeaderboardIdOf(GM::Mode::MakeTen);
 }
 
 void TenCtrlManager::Awake() {
@@ -274,20 +271,11 @@ void TenCtrlManager::PlayCut(const make_ten::Cut& cut) {
 }
 
 void TenCtrlManager::RestChessAnimation(const make_ten::Settle& resolved) {
-    const ChessGrid* board = Board();
-    if (!board || !copies_) return;
-    auto settle = std::make_shared<const make_ten::Settle>(resolved);
-    play_screen::PlayFalls(*copies_, *board, *settle, MoveTime, handover_);
-    Invoke("AddChess", make_ten::kRefillDelay, [this, settle] {
-        const ChessGrid* board = Board();
-        if (!board || !copies_) return;
-        play_screen::PlayRefills(*copies_, *board, *settle, make_ten::kRefillRise, MoveTime,
-                                 handover_, [this, settle] {
-                                     if (const ChessGrid* b = Board())
-                                         play_screen::ResetAllScales(*b);
-                                     BoardSettled(*settle);
-                                 });
-    });
+    if (!copies_) return;
+    play_screen::PlaySettle<make_ten::Settle>(
+        *this, "AddChess", *copies_, [this] { return Board(); }, resolved,
+        {MoveTime, make_ten::kRefillDelay, make_ten::kRefillRise, MoveTime}, handover_,
+        [this](const make_ten::Settle& settle) { BoardSettled(settle); });
 }
 
 void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
@@ -298,8 +286,7 @@ void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
     const ChessGrid* board = Board();
     if (!board) return;
     CommonUIManager* ui = Shell();
-    Saving::SavingPanel(*board, GM::ModeTenfile);
-    if (ui) ui->SaveNumber(*board, GM::ModeTenNumber);
+    play_screen::SaveSettledBoard(GM::Mode::MakeTen, *board, ui);
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
     tipList = settle.tips;
@@ -312,9 +299,7 @@ void TenCtrlManager::EndGame() {
     const ChessGrid* board = Board();
     CommonUIManager* ui = Shell();
     if (!board || !ui) return;
-    ui->GameOver(GM::ModeTenInit, GM::ModeTenNumber, GM::ModeTenScore, GM::ModeTenBest, *board,
-                 LeaderboardId());
-    ui->OverAnimation(*board);
+    play_screen::EndBoardGame(GM::Mode::MakeTen, *board, *ui);
 }
 
 // --- the hint ---
@@ -343,9 +328,4 @@ void TenCtrlManager::StopTipEffect() {
     tipTweenList_.clear();
 }
 
-void TenCtrlManager::StopComboParticle() {
-    if (copies_) copies_->RecycleSparkles();
-    if (CommonUIManager* ui = Shell()) {
-        if (Pool* pool = ui->poptipPool()) pool->Recycle();
-    }
-}
+void TenCtrlManager::StopComboParticle() { play_screen::StopBoardSparkles(copies_.get(), Shell()); }

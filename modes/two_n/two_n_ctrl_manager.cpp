@@ -4,17 +4,15 @@
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
-#include "core/mode_table.hpp"
-#include "core/pool.hpp"
-#include "core/saving.hpp"
 #include "modes/two_n/two_n_init_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_settle.hpp"
 #include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "velkolib/config/configuration.hpp"
+#include "play_screen/stored_score.hpp"
 
 TwoNCtrlManager* TwoNCtrlManager::Instance = nullptr;
 
@@ -32,8 +30,7 @@ TwoNCtrlManager::TwoNCtrlManager() = default;
 TwoNCtrlManager::~TwoNCtrlManager() = default;
 
 std::string TwoNCtrlManager::LeaderboardId() {
-    const auto* entry = mode_table::FindMode(GM::Mode::TwoN);
-    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
+    return play_screen::LeaderboardIdOf(GM::Mode::TwoN);
 }
 
 void TwoNCtrlManager::Awake() {
@@ -266,20 +263,11 @@ void TwoNCtrlManager::PlayCut(const two_n::Cut& cut) {
 }
 
 void TwoNCtrlManager::MoveRest(const two_n::Settle& resolved) {
-    const ChessGrid* board = Board();
-    if (!board || !copies_) return;
-    auto settle = std::make_shared<const two_n::Settle>(resolved);
-    play_screen::PlayFalls(*copies_, *board, *settle, two_n::kFall, handover_);
-    Invoke("AddNewChess", two_n::kRefillDelay, [this, settle] {
-        const ChessGrid* board = Board();
-        if (!board || !copies_) return;
-        play_screen::PlayRefills(*copies_, *board, *settle, two_n::kRefillRise, two_n::kRefillDrop,
-                                 handover_, [this, settle] {
-                                     if (const ChessGrid* b = Board())
-                                         play_screen::ResetAllScales(*b);
-                                     BoardSettled(*settle);
-                                 });
-    });
+    if (!copies_) return;
+    play_screen::PlaySettle<two_n::Settle>(
+        *this, "AddNewChess", *copies_, [this] { return Board(); }, resolved,
+        {two_n::kFall, two_n::kRefillDelay, two_n::kRefillRise, two_n::kRefillDrop}, handover_,
+        [this](const two_n::Settle& settle) { BoardSettled(settle); });
 }
 
 void TwoNCtrlManager::BoardSettled(const two_n::Settle& settle) {
@@ -290,8 +278,7 @@ void TwoNCtrlManager::BoardSettled(const two_n::Settle& settle) {
     const ChessGrid* board = Board();
     if (!board) return;
     CommonUIManager* ui = Shell();
-    Saving::SavingPanel(*board, GM::ModeTwoNfile);
-    if (ui) ui->SaveNumber(*board, GM::ModeTwonNumber);
+    play_screen::SaveSettledBoard(GM::Mode::TwoN, *board, ui);
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
     if (ui) GM::Instance().CrazyTimeShowCheck(GM::Mode::TwoN, *ui, two_n::kCrazyOfferDelay);
@@ -301,14 +288,9 @@ void TwoNCtrlManager::EndGame() {
     const ChessGrid* board = Board();
     CommonUIManager* ui = Shell();
     if (!board || !ui) return;
-    ui->GameOver(GM::ModeTwonInit, GM::ModeTwonNumber, GM::ModeTwonScore, GM::ModeTwonBest, *board,
-                 LeaderboardId());
-    ui->OverAnimation(*board);
+    play_screen::EndBoardGame(GM::Mode::TwoN, *board, *ui);
 }
 
 void TwoNCtrlManager::StopComboParticle() {
-    if (copies_) copies_->RecycleSparkles();
-    if (CommonUIManager* ui = Shell()) {
-        if (Pool* pool = ui->poptipPool()) pool->Recycle();
-    }
+    play_screen::StopBoardSparkles(copies_.get(), Shell());
 }
