@@ -88,31 +88,7 @@ bool TenCtrlManager::TouchEnabled() const { return touchArea_ && touchArea_->ena
 
 // --- the board ---
 
-const ChessGrid* TenCtrlManager::Board() const {
-    const TenInitManager* init = TenInitManager::Instance;
-    return init && init->built() ? &init->ChessArray : nullptr;
-}
-
-engine::GameObject* TenCtrlManager::Tile(Cell c) const {
-    const ChessGrid* board = Board();
-    return board ? play_screen::TileAt(*board, c) : nullptr;
-}
-
-std::optional<Cell> TenCtrlManager::CellAt(engine::Vec3 world) const {
-    const ChessGrid* board = Board();
-    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
-    if (!cell) return std::nullopt;
-    return Cell{cell->i, cell->j};
-}
-
-make_ten::Numbers TenCtrlManager::Numbers() const {
-    const TenInitManager* init = TenInitManager::Instance;
-    return init ? init->Numbers() : make_ten::Numbers{};
-}
-
-void TenCtrlManager::AssignSprite(engine::GameObject& tile) const {
-    if (TenInitManager* init = TenInitManager::Instance) init->AssignSprite(tile);
-}
+const ChessGrid* TenCtrlManager::Board() const { return BuiltTiles(); }
 
 bool TenCtrlManager::IsOver() const {
     const make_ten::Numbers numbers = Numbers();

@@ -71,31 +71,7 @@ bool TwoNCtrlManager::TouchEnabled() const { return touchArea_ && touchArea_->en
 
 // --- the board ---
 
-const ChessGrid* TwoNCtrlManager::Board() const {
-    const TwoNInitManager* init = TwoNInitManager::Instance;
-    return init && init->built() ? &init->ChessArray : nullptr;
-}
-
-engine::GameObject* TwoNCtrlManager::Tile(Cell c) const {
-    const ChessGrid* board = Board();
-    return board ? play_screen::TileAt(*board, c) : nullptr;
-}
-
-std::optional<Cell> TwoNCtrlManager::CellAt(engine::Vec3 world) const {
-    const ChessGrid* board = Board();
-    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
-    if (!cell) return std::nullopt;
-    return Cell{cell->i, cell->j};
-}
-
-two_n::Numbers TwoNCtrlManager::Numbers() const {
-    const TwoNInitManager* init = TwoNInitManager::Instance;
-    return init ? init->Numbers() : two_n::Numbers{};
-}
-
-void TwoNCtrlManager::AssignSprite(engine::GameObject& tile) const {
-    if (TwoNInitManager* init = TwoNInitManager::Instance) init->AssignSprite(tile);
-}
+const ChessGrid* TwoNCtrlManager::Board() const { return BuiltTiles(); }
 
 bool TwoNCtrlManager::IsOver() const {
     const two_n::Numbers numbers = Numbers();
