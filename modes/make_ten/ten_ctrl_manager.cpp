@@ -13,6 +13,7 @@
 #include "play_screen/board_settle.hpp"
 #include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/path_marks.hpp"
 #include "play_screen/stored_score.hpp"
 
 TenCtrlManager* TenCtrlManager::instance = nullptr;
@@ -129,7 +130,9 @@ void TenCtrlManager::PressDown(engine::Vec3 clickPostion) {
     if (global.SelectTool != GM::ToolSelect::None) return;
     selection_ = make_ten::Press(CellAt(clickPostion));
     if (!selection_.cells.empty()) {
-        if (engine::GameObject* tile = Tile(selection_.cells.front())) ClickDisplay(*tile, 0);
+        if (engine::GameObject* tile = Tile(selection_.cells.front())) {
+            play_screen::MarkChosen(copies_.get(), *tile, 0);
+        }
     }
 }
 
@@ -138,17 +141,8 @@ void TenCtrlManager::DragDisplay(engine::Vec3 dragPostion) {
     const Cell previousLast = selection_.cells.back();
     const auto change = make_ten::Drag(selection_, Numbers(), CellAt(dragPostion));
     if (!change) return;
-    if (auto* screen = Screen()) screen->ShowSumArea(change->shownSum, _chessSprite);
-    if (change->added) {
-        // Only the newest tile sparkles.
-        if (engine::GameObject* last = Tile(previousLast); last && copies_) {
-            copies_->RecycleSparkleAt(last->position());
-        }
-        if (engine::GameObject* tile = Tile(*change->added)) {
-            ClickDisplay(*tile, static_cast<int>(selection_.cells.size()) - 1);
-        }
-    }
-    if (!change->removed.empty()) Unselect(change->removed);
+    play_screen::ShowPathChange(copies_.get(), Board(), selection_.cells, previousLast,
+                                {change->shownSum, change->added, change->removed}, _chessSprite);
 }
 
 void TenCtrlManager::PressUp() {
@@ -185,20 +179,10 @@ void TenCtrlManager::PressUp() {
 
 // --- selection looks ---
 
-void TenCtrlManager::ClickDisplay(engine::GameObject& tile, int index) {
-    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
-    if (auto* screen = Screen()) screen->ClickMusic(0);
+void TenCtrlManager::ClearSelection() {
+    const std::vector<Cell> dropped = std::exchange(selection_.cells, {});
+    play_screen::UnmarkChosen(copies_.get(), Board(), 0, dropped);
 }
-
-void TenCtrlManager::Unselect(const std::vector<Cell>& cells) {
-    if (!copies_) return;
-    copies_->KeepMarks(selection_.cells.size());
-    for (Cell c : cells) {
-        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
-    }
-}
-
-void TenCtrlManager::ClearSelection() { Unselect(std::exchange(selection_.cells, {})); }
 
 // --- a move played back ---
 

@@ -81,10 +81,7 @@ class TenCtrlManager : public engine::Component,
     void OnTouchUp() override;
 
   private:
-    // Marks a tile as selected: highlight look, sparkle, click sound, shrink.
-    void ClickDisplay(engine::GameObject& tile, int index);
-    // Gives the tiles dropped from the selection their look and size back.
-    void Unselect(const std::vector<make_ten::Cell>& cells);
+    // Every selected tile gets its look and size back.
     void ClearSelection();
     // Plays a resolved move or cut back.
     void PlayMove(const make_ten::Move& move);

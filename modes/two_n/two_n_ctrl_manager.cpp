@@ -12,6 +12,7 @@
 #include "play_screen/board_settle.hpp"
 #include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/path_marks.hpp"
 #include "play_screen/stored_score.hpp"
 
 TwoNCtrlManager* TwoNCtrlManager::Instance = nullptr;
@@ -114,7 +115,9 @@ void TwoNCtrlManager::PressDown(engine::Vec3 pos) {
     m_sumList = two_n::Press(CellAt(pos));
     if (m_sumList.cells.empty()) return;
     global.CanPressUI = false;
-    if (engine::GameObject* tile = Tile(m_sumList.cells.front())) Click(*tile, 0);
+    if (engine::GameObject* tile = Tile(m_sumList.cells.front())) {
+        play_screen::MarkChosen(copies_.get(), *tile, 0);
+    }
 }
 
 void TwoNCtrlManager::PressDrag(engine::Vec3 pos) {
@@ -122,17 +125,9 @@ void TwoNCtrlManager::PressDrag(engine::Vec3 pos) {
     const Cell previousLast = m_sumList.cells.back();
     const auto change = two_n::Drag(m_sumList, Numbers(), CellAt(pos));
     if (!change) return;
-    if (auto* screen = Screen()) screen->ShowSumArea(change->shownValue, _useChessSprite);
-    if (change->added) {
-        // Only the newest tile sparkles.
-        if (engine::GameObject* last = Tile(previousLast); last && copies_) {
-            copies_->RecycleSparkleAt(last->position());
-        }
-        if (engine::GameObject* tile = Tile(*change->added)) {
-            Click(*tile, static_cast<int>(m_sumList.cells.size()) - 1);
-        }
-    }
-    if (!change->removed.empty()) Unchain(change->removed);
+    play_screen::ShowPathChange(copies_.get(), Board(), m_sumList.cells, previousLast,
+                                {change->shownValue, change->added, change->removed},
+                                _useChessSprite);
 }
 
 void TwoNCtrlManager::PressUp() {
@@ -168,20 +163,10 @@ void TwoNCtrlManager::PressUp() {
 
 // --- chain looks ---
 
-void TwoNCtrlManager::Click(engine::GameObject& tile, int index) {
-    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
-    if (auto* screen = Screen()) screen->ClickMusic(0);
+void TwoNCtrlManager::ClearChain() {
+    const std::vector<Cell> dropped = std::exchange(m_sumList.cells, {});
+    play_screen::UnmarkChosen(copies_.get(), Board(), 0, dropped);
 }
-
-void TwoNCtrlManager::Unchain(const std::vector<Cell>& cells) {
-    if (!copies_) return;
-    copies_->KeepMarks(m_sumList.cells.size());
-    for (Cell c : cells) {
-        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
-    }
-}
-
-void TwoNCtrlManager::ClearChain() { Unchain(std::exchange(m_sumList.cells, {})); }
 
 // --- a collapse played back ---
 

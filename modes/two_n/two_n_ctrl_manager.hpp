@@ -67,9 +67,7 @@ class TwoNCtrlManager : public engine::Component,
     void OnTouchUp() override;
 
   private:
-    // Highlights a chain tile: picture, sparkle, click sound, shrink.
-    void Click(engine::GameObject& tile, int index);
-    void Unchain(const std::vector<two_n::Cell>& cells);
+    // Every chain tile gets its look and size back.
     void ClearChain();
     void PlayMove(const two_n::Move& move);
     void OnCollapsed(const two_n::Move& move);
