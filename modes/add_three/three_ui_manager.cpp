@@ -19,6 +19,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/praise_show.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/config/configuration.hpp"
 
@@ -135,15 +136,7 @@ int ThreeUIManager::FirstPlay() {
 }
 
 void ThreeUIManager::ScoreMusic(int score) {
-    const add_three::Praise praise = add_three::PraiseFor(score);
-    if (praise == add_three::Praise::None) return;
-    presentation::PlayClip(scene().ScoreMusicManager, std::string(add_three::PraiseSound(praise)));
-    if (!scene().Good) return;
-    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
-        image->sprite = std::string(add_three::PraiseBanner(praise));
-    }
-    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
-    scene().Good->SetActive(true);
+    play_screen::ShowPraise(scene(), add_three::PraiseFor(score));
 }
 
 void ThreeUIManager::PlayAdd() {

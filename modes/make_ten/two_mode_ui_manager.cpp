@@ -11,6 +11,7 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/praise_show.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 
@@ -161,15 +162,7 @@ void TwoModeUIManager::ClickMusic(int index) {
 }
 
 void TwoModeUIManager::ScoreMusic(int count) {
-    const Praise praise = PraiseFor(GM::Instance().SelectMode, count);
-    if (praise == Praise::None) return;
-    presentation::PlayClip(scene().ScoreMusicManager, make_ten::PraiseSound(praise));
-    if (!scene().Good) return;
-    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
-        image->sprite = make_ten::PraiseBanner(praise);
-    }
-    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
-    scene().Good->SetActive(true);
+    play_screen::ShowPraise(scene(), PraiseFor(GM::Instance().SelectMode, count));
 }
 
 void TwoModeUIManager::ShowSumArea(int addValue, const std::string& sprite) {

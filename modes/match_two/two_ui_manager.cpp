@@ -19,6 +19,7 @@
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/praise_show.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -163,15 +164,7 @@ void TwoUIManager::ClickMusic(int index) {
 }
 
 void TwoUIManager::ScoreMusic(int score) {
-    const Praise praise = PraiseForPoints(score);
-    if (praise == Praise::None) return;
-    presentation::PlayClip(scene().ScoreMusicManager, PraiseSound(praise));
-    if (!scene().Good) return;
-    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
-        image->sprite = PraiseBanner(praise);
-    }
-    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
-    scene().Good->SetActive(true);
+    play_screen::ShowPraise(scene(), PraiseForPoints(score));
 }
 
 void TwoUIManager::PressSoundBtn() { PressSound(m_onSprite, m_offSprite); }
