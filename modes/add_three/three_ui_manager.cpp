@@ -2,9 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/fresh_game.hpp"
 #include "core/global_manager.hpp"
-#include "core/mode_table.hpp"
 #include "core/pool.hpp"
 #include "core/resources_manager.hpp"
 #include "core/ui_utility.hpp"
@@ -19,6 +17,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/fresh_game_values.hpp"
 #include "play_screen/praise_show.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/config/configuration.hpp"
@@ -97,8 +96,7 @@ void ThreeUIManager::Init() {
 }
 
 void ThreeUIManager::ResetGameValues() {
-    WriteFreshGameValues(*mode_table::FindMode(GM::Mode::AddThree));
-    if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
+    play_screen::ShowFreshGameValues(scene(), GM::Mode::AddThree);
 }
 
 void ThreeUIManager::SetNextValue() {

@@ -11,6 +11,7 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/fresh_game_values.hpp"
 #include "play_screen/praise_show.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
@@ -144,12 +145,7 @@ void TwoModeUIManager::InitSet(const std::string& first, const std::string& best
 void TwoModeUIManager::ResetGameValues() {
     const mode_table::ModeEntry* entry = PlayedMode();
     if (!entry) return;
-    auto& prefs = engine().prefs();
-    prefs.SetInt(entry->keys.Score, 0);
-    presentation::SetText(scene().ScoreTxt, "0");
-    prefs.SetInt(entry->keys.Sccior, 2);
-    prefs.SetInt(entry->keys.Freash, 2);
-    GM::Instance().CrazyTimeReset(entry->mode);
+    play_screen::ShowFreshGameValues(scene(), entry->mode);
     CrazyTimeProgressUpdate();
 }
 

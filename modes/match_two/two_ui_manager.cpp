@@ -19,6 +19,7 @@
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/fresh_game_values.hpp"
 #include "play_screen/praise_show.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
@@ -101,12 +102,7 @@ void TwoUIManager::Init() {
 }
 
 void TwoUIManager::ResetGameValues() {
-    auto& prefs = engine().prefs();
-    prefs.SetInt(GM::ModeTwoScore, 0);
-    if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
-    prefs.SetInt(GM::ModeTwoSccior, 2);
-    prefs.SetInt(GM::ModeTwoFreash, 2);
-    GM::Instance().CrazyTimeReset(GM::Mode::MatchTwo);
+    play_screen::ShowFreshGameValues(scene(), GM::Mode::MatchTwo);
 }
 
 void TwoUIManager::Update() {
