@@ -5,15 +5,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/number_pool.hpp"
+
 namespace make_ten {
 
 namespace {
-
-// A broken random source must not hang the deal: after this many misses the
-// first entry still in the pool is taken.
-constexpr int kMaxDealDraws = 10000;
-
-int DrawIndex(const Draw& draw) { return std::clamp(draw(0, kSize), 0, kSize - 1); }
 
 constexpr int kLargestPicturePower = 2048;
 
@@ -33,17 +29,7 @@ bool IsFull(const Numbers& board) {
 }
 
 int InitAssignNumber(Numbers& pool, const Draw& draw) {
-    for (int tries = 0; tries < kMaxDealDraws; ++tries) {
-        const int a = DrawIndex(draw);
-        const int b = DrawIndex(draw);
-        if (pool[a][b] != 0) return std::exchange(pool[a][b], 0);
-    }
-    for (auto& column : pool) {
-        for (int& n : column) {
-            if (n != 0) return std::exchange(n, 0);
-        }
-    }
-    return 0;
+    return board_value::DealFromPool(pool, draw);
 }
 
 Numbers FreshBoard(const Draw& draw) {

@@ -6,35 +6,20 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/number_pool.hpp"
+
 namespace two_n {
 
 namespace {
 
-// A broken random source must not hang the deal: after this many misses the
-// first entry still in the pool is taken.
-constexpr int kMaxDealDraws = 10000;
 // The largest power of two a tile may hold.
 constexpr int kLargestValue = 1 << 30;
 constexpr int kFirstRefillLimit = 32;   // r in 0..32: a 2
 constexpr int kSecondRefillLimit = 65;  // r in 33..65: a 4, else an 8
 
-int DrawIndex(const Draw& draw) { return std::clamp(draw(0, kSize), 0, kSize - 1); }
-
 }  // namespace
 
-int AssignNumber(Numbers& pool, const Draw& draw) {
-    for (int tries = 0; tries < kMaxDealDraws; ++tries) {
-        const int a = DrawIndex(draw);
-        const int b = DrawIndex(draw);
-        if (pool[a][b] != 0) return std::exchange(pool[a][b], 0);
-    }
-    for (auto& column : pool) {
-        for (int& n : column) {
-            if (n != 0) return std::exchange(n, 0);
-        }
-    }
-    return 0;
-}
+int AssignNumber(Numbers& pool, const Draw& draw) { return board_value::DealFromPool(pool, draw); }
 
 bool OneCanAdd(const Numbers& board, Cell c) {
     const int number = At(board, c);
