@@ -20,6 +20,7 @@ struct Slide {
 struct Fall {
     Cell from;
     Cell to;
+    constexpr bool operator==(const Fall&) const = default;
 };
 
 // A new tile for an open cell, in creation order (columns outer, rows inner).
