@@ -17,8 +17,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "play_screen/fresh_game_values.hpp"
 #include "play_screen/praise_show.hpp"
+#include "play_screen/stored_values.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/config/configuration.hpp"
 
@@ -81,11 +81,7 @@ void ThreeUIManager::Init() {
         prefs.SetInt(GM::ModeThreeFreash, 2);
     }
     ShowToolStocks();
-    if (scene().BestScoreTxt)
-        scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeThreeBest));
-    if (prefs.GetInt(GM::ModeThreeInit) == 1) {
-        if (scene().ScoreTxt)
-            scene().ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeThreeScore));
+    if (play_screen::ShowStoredScores(scene(), GM::Mode::AddThree)) {
         GM::Instance().CrazyTimeInit(GM::Mode::AddThree);
     } else {
         ResetGameValues();

@@ -11,7 +11,7 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "play_screen/fresh_game_values.hpp"
+#include "play_screen/stored_values.hpp"
 #include "play_screen/praise_show.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"

@@ -19,8 +19,8 @@
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "play_screen/fresh_game_values.hpp"
 #include "play_screen/praise_show.hpp"
+#include "play_screen/stored_values.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -86,11 +86,7 @@ void TwoUIManager::Init() {
         prefs.SetInt(GM::ModeTwoFirst, 1);
     }
     ShowToolStocks();
-    if (scene().BestScoreTxt)
-        scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeTwoBest));
-    if (prefs.GetInt(GM::ModeTwoInit) == 1) {
-        if (scene().ScoreTxt)
-            scene().ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeTwoScore));
+    if (play_screen::ShowStoredScores(scene(), GM::Mode::MatchTwo)) {
         IfToolUse(prefs.GetInt(GM::ModeTwoSccior), prefs.GetInt(GM::ModeTwoFreash));
         GM::Instance().CrazyTimeInit(GM::Mode::MatchTwo);
     } else {

@@ -21,7 +21,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "play_screen/fresh_game_values.hpp"
+#include "play_screen/stored_values.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/video_ad.hpp"
