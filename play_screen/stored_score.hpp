@@ -5,8 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "core/global_manager.hpp"
+#include "core/mode_table.hpp"
 #include "core/stored_count.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
+#include "velkolib/config/configuration.hpp"
 
 namespace play_screen {
 
@@ -17,6 +20,12 @@ using ::AddClamped;
 inline void ReportBest(std::int64_t score, const std::string& leaderboardId) {
     if (leaderboardId.empty()) return;
     VelkoLib::Leaderboard::ReportScore(score, leaderboardId);
+}
+
+// The mode's leaderboard (its slot of the configuration); "" for no mode.
+inline std::string LeaderboardIdOf(GlobalManager::Mode mode) {
+    const auto* entry = mode_table::FindMode(mode);
+    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
 }
 
 }  // namespace play_screen
