@@ -12,6 +12,7 @@
 #include "presentation/btn_music_manager.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/desktop/desktop.hpp"
+#include "presentation/display_options.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
@@ -66,7 +67,9 @@ int RunProgram(const Options& options) {
         });
     }
 
-    desktop::RegisterGeneratedAssets(engine.resources());
+    desktop::RegisterGeneratedAssets(engine.resources(), [&engine] {
+        return presentation::ReadDisplayOptions(engine.prefs()).colourBlindTiles;
+    });
     scenes::RegisterScenes(engine, folder);
     // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
     VelkoLib::BuildVelkoUI(engine);

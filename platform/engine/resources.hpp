@@ -43,6 +43,11 @@ public:
     std::vector<std::string> SheetSprites(const std::string& sheetPath) const;
     // Pixels of a sprite, generated on first use; nullptr when unknown.
     const Bitmap* SpritePixels(const std::string& path);
+    // Drops the generated pixels of every sprite whose path starts with
+    // prefix, so that they are made anew (a look that depends on an option).
+    void ForgetPixels(const std::string& prefix);
+    // Grows by one with every ForgetPixels: painters drop what they keep.
+    unsigned long pixelsGeneration() const { return generation_; }
 
     // Audio clips with their length in seconds.
     void RegisterClip(const std::string& path, float lengthSeconds, SamplesGenerator generator);
@@ -68,6 +73,7 @@ private:
     std::map<std::string, std::vector<std::string>> sheets_;
     std::map<std::string, ClipEntry> clips_;
     std::map<std::string, TemplateBuilder> templates_;
+    unsigned long generation_ = 0;
 };
 
 }  // namespace engine
