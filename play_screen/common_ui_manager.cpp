@@ -35,6 +35,7 @@
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -123,6 +124,7 @@ void CommonUIManager::Start() {
 void CommonUIManager::Update() {
     if (!UpdateMode()) return;
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
+    HandlePlayKeys();
     CountWatchVideoTime();
     SetGoodInactive(scene().Good);
     ToolShakeTipCheck();
@@ -131,6 +133,15 @@ void CommonUIManager::Update() {
     if (GlobalManager::Instance().CrazyTimeTime > 0.0f) {
         CrazyTimeProgressUpdate();
         if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
+    }
+}
+
+void CommonUIManager::HandlePlayKeys() {
+    // As clicks on the buttons: R asks through the restart panel, Enter says yes there.
+    const auto& input = engine().input();
+    if (input.GetKeyDown(engine::Key::R)) presentation::PressButtonByKey(engine(), scene().ReStartButton);
+    if (input.GetKeyDown(engine::Key::Enter)) {
+        presentation::PressButtonByKey(engine(), scene().PressRestartButton);
     }
 }
 

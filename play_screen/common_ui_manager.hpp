@@ -113,6 +113,8 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // The back key (Escape on desktop): closes the restart or teaching panel,
     // else returns to the menu as the return button does.
     void HandleBackKey() { scorePanels_.HandleBackKey(); }
+    // R asks to restart (the restart panel), Enter confirms on that panel.
+    void HandlePlayKeys();
 
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);

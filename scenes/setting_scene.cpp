@@ -42,10 +42,10 @@ struct PageWords {
 
 constexpr PageWords kChinese{
     "设置", "声音", "色盲友好方块", "深色主题", "动画速度",
-    "按键\n1–6：进入模式　← →：选择模式　回车：开始\nR：重新开始　Esc：返回\n加三：方向键或 W/A/S/D 滑动"};
+    "按键\n1–6：进入模式　← →：选择模式\n回车：开始　R：重新开始　Esc：返回\n加三：方向键或 W/A/S/D 滑动"};
 constexpr PageWords kEnglish{
     "Settings", "Sound", "Colour-blind tiles", "Dark theme", "Animation speed",
-    "Keys\n1–6: play a mode   ← →: choose a mode   Enter: Play\nR: restart   Escape: back\n"
+    "Keys\n1–6: play a mode   ← →: choose a mode\nEnter: Play   R: restart   Escape: back\n"
     "Add Three: arrows or W/A/S/D swipe"};
 
 GameObject& AddPage(GameObject& canvas, const char* name, const PageWords& words) {
