@@ -69,8 +69,8 @@ void MainV2::Start() {
 void MainV2::Update() {
     // Keys 1 to 6 press the mode buttons in mode order.
     static constexpr std::array<engine::Key, 6> kModeKeys{engine::Key::Num1, engine::Key::Num2,
-                                                         engine::Key::Num3, engine::Key::Num4,
-                                                         engine::Key::Num5, engine::Key::Num6};
+                                                          engine::Key::Num3, engine::Key::Num4,
+                                                          engine::Key::Num5, engine::Key::Num6};
     const auto& input = engine().input();
     for (std::size_t i = 0; i < kModeKeys.size(); ++i) {
         if (!input.GetKeyDown(kModeKeys[i]) || !modeBtns[i]) continue;

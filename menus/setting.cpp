@@ -100,6 +100,7 @@ void Setting::ShowOptions() {
     if (PaletteStateTxt) PaletteStateTxt->text = OnOff(options.colourBlindTiles);
     if (ThemeStateTxt) ThemeStateTxt->text = OnOff(options.darkTheme);
     if (SpeedStateTxt) {
-        SpeedStateTxt->text = std::string(presentation::AnimationSpeedLabel(options.animationSpeed));
+        SpeedStateTxt->text =
+            std::string(presentation::AnimationSpeedLabel(options.animationSpeed));
     }
 }

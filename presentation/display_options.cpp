@@ -44,7 +44,8 @@ DisplayOptions ReadDisplayOptions(const engine::SettingsStore& prefs) {
 void StoreDisplayOptions(engine::SettingsStore& prefs, const DisplayOptions& options) {
     prefs.SetInt(kTilePaletteKey, options.colourBlindTiles ? 1 : 0);
     prefs.SetInt(kDarkThemeKey, options.darkTheme ? 1 : 0);
-    prefs.SetInt(kAnimationSpeedKey, IsSpeed(options.animationSpeed) ? options.animationSpeed : 100);
+    prefs.SetInt(kAnimationSpeedKey,
+                 IsSpeed(options.animationSpeed) ? options.animationSpeed : 100);
 }
 
 int NextAnimationSpeed(int percent) {

@@ -13,8 +13,8 @@ class SettingsStore;
 namespace presentation {
 
 // Stored keys (integers).
-inline constexpr std::string_view kTilePaletteKey = "TilePalette";      // 1: colour-blind friendly
-inline constexpr std::string_view kDarkThemeKey = "DarkTheme";          // 1: dark
+inline constexpr std::string_view kTilePaletteKey = "TilePalette";  // 1: colour-blind friendly
+inline constexpr std::string_view kDarkThemeKey = "DarkTheme";      // 1: dark
 inline constexpr std::string_view kAnimationSpeedKey = "AnimationSpeed";  // percent
 
 // The speeds offered, in percent of normal, in the order the switch steps.

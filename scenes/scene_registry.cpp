@@ -51,15 +51,14 @@ void RegisterModeScenes(engine::Engine& engine,
     for (const mode_table::ModeEntry& entry : mode_table::kModes) {
         if (!catalog->Find(entry.mode) || !registered.insert(entry.scene).second) continue;
         const std::string_view scene = entry.scene;
-        engine.scenes().Register(std::string(scene), Themed(
-                                                         [catalog, scene](engine::Engine& e) {
-                                                             if (const auto* build =
-                                                                     ModeSceneBuilder(*catalog,
-                                                                                      scene)) {
-                                                                 (*build)(e);
-                                                             }
-                                                         },
-                                                         true));
+        engine.scenes().Register(
+            std::string(scene), Themed(
+                                    [catalog, scene](engine::Engine& e) {
+                                        if (const auto* build = ModeSceneBuilder(*catalog, scene)) {
+                                            (*build)(e);
+                                        }
+                                    },
+                                    true));
     }
 }
 

@@ -41,10 +41,19 @@ struct PageWords {
 };
 
 constexpr PageWords kChinese{
-    "设置", "声音", "色盲友好方块", "深色主题", "动画速度",
-    "按键\n1–6：进入模式　← →：选择模式\n回车：开始　R：重新开始　Esc：返回\n加三：方向键或 W/A/S/D 滑动"};
+    "设置",
+    "声音",
+    "色盲友好方块",
+    "深色主题",
+    "动画速度",
+    "按键\n1–6：进入模式　← →：选择模式\n回车：开始　R：重新开始　Esc：返回\n加三：方向键或 "
+    "W/A/S/D 滑动"};
 constexpr PageWords kEnglish{
-    "Settings", "Sound", "Colour-blind tiles", "Dark theme", "Animation speed",
+    "Settings",
+    "Sound",
+    "Colour-blind tiles",
+    "Dark theme",
+    "Animation speed",
     "Keys\n1–6: play a mode   ← →: choose a mode\nEnter: Play   R: restart   Escape: back\n"
     "Add Three: arrows or W/A/S/D swipe"};
 
@@ -87,10 +96,10 @@ void BuildSettingScene(engine::Engine& engine) {
     setting.SoundBtn = &AddButton(
         canvas, "PressSoundBtn", {110, kSoundRow}, {100, 100}, Color::White(),
         [&setting] { setting.PressSoundBtn(); }, Setting::m_musicOnPath);
-    setting.SoundStateTxt = &AddText(canvas, "SoundStateTxt", {210, kSoundRow}, "", 30, {90, 40},
-                                     palette::kMutedInk);
-    setting.PaletteStateTxt =
-        &AddSwitch(canvas, "PressPaletteBtn", kPaletteRow, [&setting] { setting.PressPaletteBtn(); });
+    setting.SoundStateTxt =
+        &AddText(canvas, "SoundStateTxt", {210, kSoundRow}, "", 30, {90, 40}, palette::kMutedInk);
+    setting.PaletteStateTxt = &AddSwitch(canvas, "PressPaletteBtn", kPaletteRow,
+                                         [&setting] { setting.PressPaletteBtn(); });
     setting.ThemeStateTxt =
         &AddSwitch(canvas, "PressThemeBtn", kThemeRow, [&setting] { setting.PressThemeBtn(); });
     setting.SpeedStateTxt =
@@ -99,8 +108,8 @@ void BuildSettingScene(engine::Engine& engine) {
     // A row of tiles that shows the chosen palette.
     GameObject& preview = AddGroup(canvas, "TilePreview", {0, -95});
     for (int n = 1; n <= 6; ++n) {
-        AddImage(preview, "Tile" + std::to_string(n), {-225.0f + 90.0f * static_cast<float>(n - 1), 0},
-                 {76, 76}, Color::White(),
+        AddImage(preview, "Tile" + std::to_string(n),
+                 {-225.0f + 90.0f * static_cast<float>(n - 1), 0}, {76, 76}, Color::White(),
                  std::string(GlobalManager::AtlasPath) + "/" + std::to_string(n));
     }
 

@@ -16,7 +16,7 @@ std::optional<double> SecondsUntilDue(Engine& engine) {
     // A running tween moves every frame.
     if (engine.tweens().PlayingCount() > 0) return 0.0;
     return engine.scheduler().SecondsUntilDue(static_cast<double>(engine.time().timeScale) *
-                                               engine.time().animationScale);
+                                              engine.time().animationScale);
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct Samples {
 };
 
 class Resources {
-public:
+  public:
     using BitmapGenerator = std::function<Bitmap()>;
     using SamplesGenerator = std::function<Samples()>;
     using TemplateBuilder = std::function<GameObject&(Engine&, GameObject* parent)>;
@@ -59,7 +59,7 @@ public:
     void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     const TemplateBuilder* FindTemplate(const std::string& path) const;
 
-private:
+  private:
     struct SpriteEntry {
         BitmapGenerator generator;
         std::unique_ptr<Bitmap> pixels;

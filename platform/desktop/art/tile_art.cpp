@@ -35,14 +35,15 @@ constexpr std::array<Color, 13> kDeepFaces{
 // that protan, deutan and tritan vision still tell apart. "11" stays cream
 // for dark numbers.
 constexpr std::array<Color, 11> kClearFaces{
-    Rgb(0, 114, 178),   Rgb(230, 159, 0),  Rgb(80, 60, 160),  Rgb(204, 121, 167),
-    Rgb(0, 94, 84),     Rgb(240, 200, 60), Rgb(110, 40, 90),  Rgb(86, 180, 233),
-    Rgb(160, 70, 0),    Rgb(40, 150, 130), Rgb(250, 238, 212),
+    Rgb(0, 114, 178), Rgb(230, 159, 0),  Rgb(80, 60, 160),   Rgb(204, 121, 167),
+    Rgb(0, 94, 84),   Rgb(240, 200, 60), Rgb(110, 40, 90),   Rgb(86, 180, 233),
+    Rgb(160, 70, 0),  Rgb(40, 150, 130), Rgb(250, 238, 212),
 };
 constexpr std::array<Color, 13> kClearDeepFaces{
-    Rgb(20, 40, 100),  Rgb(200, 130, 40), Rgb(60, 30, 80),    Rgb(150, 170, 200), Rgb(90, 50, 20),
-    Rgb(90, 160, 140), Rgb(40, 40, 50),   Rgb(220, 170, 120), Rgb(30, 70, 110),   Rgb(200, 110, 170),
-    Rgb(70, 50, 30),   Rgb(140, 150, 60), Rgb(60, 20, 40),
+    Rgb(20, 40, 100), Rgb(200, 130, 40),  Rgb(60, 30, 80), Rgb(150, 170, 200),
+    Rgb(90, 50, 20),  Rgb(90, 160, 140),  Rgb(40, 40, 50), Rgb(220, 170, 120),
+    Rgb(30, 70, 110), Rgb(200, 110, 170), Rgb(70, 50, 30), Rgb(140, 150, 60),
+    Rgb(60, 20, 40),
 };
 
 }  // namespace
