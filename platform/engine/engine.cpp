@@ -462,6 +462,7 @@ void Engine::Step(float realDelta) {
     time_.time += time_.deltaTime;
     const float animationDelta = time_.deltaTime * std::max(0.0f, time_.animationScale);
     time_.animationTime += animationDelta;
+    time_.animationDeltaTime = animationDelta;
     scheduler_.SetNow(time_.animationTime, time_.unscaledTime);
 
     input_.BeginFrame();

@@ -6,6 +6,9 @@ namespace engine {
 struct Time {
     // Scaled seconds since the previous frame (0 while timeScale is 0).
     float deltaTime = 0.0f;
+    // deltaTime × animationScale: for animations that step themselves (particles,
+    // banners), so that they keep in step with tweens.
+    float animationDeltaTime = 0.0f;
     // Real seconds since the previous frame, after the clamp.
     float unscaledDeltaTime = 0.0f;
     // Factor applied to game time; 0 halts scaled tweens, delayed calls and updates' time.

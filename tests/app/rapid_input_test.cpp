@@ -4,20 +4,15 @@
 // headless and seeded, in a fresh data folder; the board, the score texts,
 // the stored values and the board file are compared.
 #include <gtest/gtest.h>
-#include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/options.hpp"
-#include "app/program.hpp"
 #include "core/global_manager.hpp"
-#include "velkolib/frame/common.hpp"
+#include "program_run.hpp"
 
 namespace {
 
@@ -101,45 +96,11 @@ std::string PrefLines(const GM::ModeKeys& keys) {
 
 class RapidInput : public ::testing::TestWithParam<Case> {
   protected:
-    RapidInput() { GM::ResetInstance(); }
-    ~RapidInput() override {
-        GM::ResetInstance();
-        VelkoLib::Common::instance().SetLanguageOverride("");
-        for (const fs::path& dir : dirs_) {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    }
-
     // Runs the script in a fresh data folder; the output's JSON lines, and
     // the board file's text afterwards.
     std::vector<nlohmann::json> Run(const std::string& script, std::string& boardFile) {
-        const fs::path dir =
-            fs::temp_directory_path() / ("numbloom-rapid-" + std::to_string(dirs_.size()) + "-" +
-                                         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        dirs_.push_back(dir);
-        { std::ofstream(dir / "script.txt") << script; }
-        GM::ResetInstance();
-        app::Options options;
-        options.headless = true;
-        options.dataDir = dir.string();
-        options.seed = GetParam().seed;
-        options.lang = "en";
-        options.script = (dir / "script.txt").string();
-        std::ostringstream captured;
-        auto* old = std::cout.rdbuf(captured.rdbuf());
-        spdlog::drop("numbloom");
-        const int status = app::RunProgram(options);
-        std::cout.rdbuf(old);
-        EXPECT_EQ(status, 0) << captured.str();
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(captured.str());
-        for (std::string line; std::getline(in, line);) {
-            const auto j = nlohmann::json::parse(line, nullptr, false);
-            if (!j.is_discarded()) lines.push_back(j);
-        }
+        const fs::path& dir = run_.NewFolder();
+        auto lines = run_.Run(dir, script, GetParam().seed);
         std::ifstream file(dir / GM::KeysOf(GetParam().mode)->File);
         boardFile.assign(std::istreambuf_iterator<char>(file), {});
         return lines;
@@ -153,14 +114,14 @@ class RapidInput : public ::testing::TestWithParam<Case> {
                 if (!out.empty()) out.back().prefs.push_back(j);
             } else if (j.contains("board")) {
                 const auto& texts = j["texts"];
-                out.push_back(
-                    {j["board"], texts.value("ScoreTxt", ""), texts.value("BestScoreTxt", ""), {}});
+                out.push_back({j["board"], texts.value("ScoreTxt", ""),
+                               texts.value("BestScoreTxt", ""), {}});
             }
         }
         return out;
     }
 
-    std::vector<fs::path> dirs_;
+    ProgramRun run_;
 };
 
 TEST_P(RapidInput, InputsDuringAMoveChangeNothing) {

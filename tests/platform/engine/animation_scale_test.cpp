@@ -46,6 +46,7 @@ TEST(AnimationScale, TweensAndDelayedCallsKeepInStep) {
         // The game's clock runs at its own pace.
         EXPECT_NEAR(e.time().time, callFrames * kFrame, 1e-4);
         EXPECT_NEAR(e.time().deltaTime, kFrame, 1e-6);
+        EXPECT_NEAR(e.time().animationDeltaTime, kFrame * c.scale, 1e-6);
     }
 }
 
