@@ -139,7 +139,9 @@ void CommonUIManager::Update() {
 void CommonUIManager::HandlePlayKeys() {
     // As clicks on the buttons: R asks through the restart panel, Enter says yes there.
     const auto& input = engine().input();
-    if (input.GetKeyDown(engine::Key::R)) presentation::PressButtonByKey(engine(), scene().ReStartButton);
+    if (input.GetKeyDown(engine::Key::R)) {
+        presentation::PressButtonByKey(engine(), scene().ReStartButton);
+    }
     if (input.GetKeyDown(engine::Key::Enter)) {
         presentation::PressButtonByKey(engine(), scene().PressRestartButton);
     }

@@ -39,7 +39,8 @@ struct Picture {
         }
     }
     Pixel At(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        const auto* p =
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
     // Pixels that differ from other's inside the box.
@@ -99,9 +100,9 @@ TEST_F(DisplayOptionsScreen, EachOptionChangesWhatItShouldAndNothingElse) {
         ASSERT_TRUE(with.surface);
         EXPECT_EQ(with.At(kTile.x, kTile.y).DistanceTo(plain.At(kTile.x, kTile.y)) > 60,
                   c.tileChanges);
-        EXPECT_EQ(with.At(kBackdrop.x, kBackdrop.y).DistanceTo(plain.At(kBackdrop.x, kBackdrop.y)) >
-                      60,
-                  c.backdropChanges);
+        EXPECT_EQ(
+            with.At(kBackdrop.x, kBackdrop.y).DistanceTo(plain.At(kBackdrop.x, kBackdrop.y)) > 60,
+            c.backdropChanges);
     }
 }
 

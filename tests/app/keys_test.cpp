@@ -22,9 +22,9 @@ TEST(Keys, StartMenuAndPlayScreen) {
     struct Case {
         const char* name;
         const char* steps;
-        const char* scene;          // at the end
-        int storedMode;             // "Mode" at the end
-        bool restartPanel;          // the restart panel shows at the end
+        const char* scene;  // at the end
+        int storedMode;     // "Mode" at the end
+        bool restartPanel;  // the restart panel shows at the end
     };
     // A first start preselects Match Two (Mode 2).
     const Case cases[] = {
@@ -41,16 +41,16 @@ TEST(Keys, StartMenuAndPlayScreen) {
          false},
         {"R asks", "key 1\nsettle\nclick CloseTeach\nsettle\nkey r\n", "Model1", 1, true},
         {"Enter on the panel restarts",
-         "key 1\nsettle\nclick CloseTeach\nsettle\nkey r\nsettle\nkey enter\n", "Model1", 1,
-         false},
+         "key 1\nsettle\nclick CloseTeach\nsettle\nkey r\nsettle\nkey enter\n", "Model1", 1, false},
         {"R twice keeps the one panel",
          "key 1\nsettle\nclick CloseTeach\nsettle\nkey r\nsettle\nkey r\n", "Model1", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun run;
-        const auto lines = run.Run(
-            run.NewFolder(), std::string("settle\n") + c.steps + "settle\ndump\npref get Mode\n", 3);
+        const auto lines =
+            run.Run(run.NewFolder(),
+                    std::string("settle\n") + c.steps + "settle\ndump\npref get Mode\n", 3);
         const auto dumps = ProgramRun::Dumps(lines);
         ASSERT_EQ(dumps.size(), 1u);
         EXPECT_EQ(dumps[0]["scene"], c.scene);

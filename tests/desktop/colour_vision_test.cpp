@@ -6,8 +6,8 @@
 // own pictures, as the resource path hands them to the painter.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,13 +28,16 @@ struct Vision {
 const Vision kVisions[] = {
     {"typical", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
     {"protanopia",
-     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+     {{{0.152286, 1.052583, -0.204868},
+       {0.114503, 0.786281, 0.099216},
        {-0.003882, -0.048116, 1.051998}}}},
     {"deuteranopia",
-     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+     {{{0.367322, 0.860646, -0.227968},
+       {0.280085, 0.672501, 0.047413},
        {-0.011820, 0.042940, 0.968881}}}},
     {"tritanopia",
-     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602},
+     {{{1.255528, -0.076749, -0.178779},
+       {-0.078411, 0.930809, 0.147602},
        {0.004733, 0.691367, 0.303900}}}},
 };
 
@@ -91,8 +94,8 @@ Weakest WeakestNeighbours(bool colourBlind) {
     desktop::RegisterGeneratedAssets(resources, [colourBlind] { return colourBlind; });
     Weakest weakest;
     for (int n = 1; n < desktop::art::kTileCount; ++n) {
-        const auto* a = resources.SpritePixels(std::string(desktop::kTileSheetPath) + "/" +
-                                               std::to_string(n));
+        const auto* a =
+            resources.SpritePixels(std::string(desktop::kTileSheetPath) + "/" + std::to_string(n));
         const auto* b = resources.SpritePixels(std::string(desktop::kTileSheetPath) + "/" +
                                                std::to_string(n + 1));
         EXPECT_TRUE(a && b);
@@ -116,8 +119,8 @@ TEST(ColourVision, NeighbouringNumbersStayApartUnderEachDeficiency) {
         SCOPED_TRACE(c.colourBlind ? "colour-blind palette" : "original palette");
         const Weakest w = WeakestNeighbours(c.colourBlind);
         EXPECT_EQ(w.deltaE >= kVisibleDeltaE, c.apart)
-            << "tiles " << w.number << " and " << w.number + 1 << " under " << w.vision
-            << ": ΔE " << w.deltaE;
+            << "tiles " << w.number << " and " << w.number + 1 << " under " << w.vision << ": ΔE "
+            << w.deltaE;
     }
 }
 

@@ -57,7 +57,9 @@ TEST(AnimationScale, TimeScaleZeroStillHaltsEverything) {
     auto& component = e.CreateObject("O").AddComponent<Component>();
     bool called = false;
     component.Invoke("Go", 0.1f, [&] { called = true; });
-    EXPECT_EQ(FramesUntil(e, [&] { return called; }, 120), 120);
+    EXPECT_EQ(FramesUntil(
+                  e, [&] { return called; }, 120),
+              120);
     EXPECT_FALSE(called);
 }
 
