@@ -4,6 +4,7 @@
 // the JSON lines it printed.
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +37,9 @@ class ProgramRun {
     // A fresh data folder; folder(k) is the k-th made.
     const std::filesystem::path& NewFolder() {
         auto dir = std::filesystem::temp_directory_path() /
-                   ("numbloom-run-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+                   // Test processes run side by side, at equal addresses under the sanitizers.
+                   ("numbloom-run-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
                     std::to_string(dirs_.size()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
