@@ -20,6 +20,7 @@
 #include "platform/picture/downloaded_picture.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/display_options.hpp"
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
@@ -101,7 +102,9 @@ int RunProgram(const Options& options) {
         });
     }
 
-    desktop::RegisterGeneratedAssets(engine.resources());
+    desktop::RegisterGeneratedAssets(engine.resources(), [&engine] {
+        return presentation::ReadDisplayOptions(engine.prefs()).colourBlindTiles;
+    });
     engine::PictureDecoding::Set(desktop::DecodePicture);
     scenes::RegisterScenes(engine, folder);
     // The library's persistent tree (ads, ad clock, app frame) outlives every scene.

@@ -14,6 +14,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/optional_ui.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -63,6 +64,9 @@ void EndUIManager::Start() {
 }
 
 void EndUIManager::Update() {
+    if (engine().input().GetKeyDown(engine::Key::Enter)) {
+        presentation::PressButtonByKey(engine(), AgainBtn);
+    }
     if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
     if (VelkoLib::FrameTakesBackKey(engine())) return;
     if (CommentPanel && CommentPanel->activeInHierarchy()) {

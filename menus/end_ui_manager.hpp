@@ -9,6 +9,7 @@
 #include "platform/engine/component.hpp"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -25,6 +26,7 @@ class EndUIManager : public engine::Component {
     engine::Text* MaxNumTxt = nullptr;
     engine::Text* CountTxt = nullptr;
     engine::Text* AgainTxt = nullptr;
+    engine::Button* AgainBtn = nullptr;  // the default button (Enter)
     engine::Text* OverTxt = nullptr;
     engine::Text* BestLanguageTxt = nullptr;
     engine::GameObject* MaxCh = nullptr;

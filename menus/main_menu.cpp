@@ -18,6 +18,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/optional_ui.hpp"
 #include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -76,6 +77,14 @@ void Main::Start() {
         ImageColorShow();
     }
     ShowPlayAvailability();
+}
+
+void Main::Update() {
+    // The arrow keys step the carousel and Enter plays, as their buttons do.
+    const auto& input = engine().input();
+    if (input.GetKeyDown(engine::Key::Left)) presentation::PressButtonByKey(engine(), LeftBtn);
+    if (input.GetKeyDown(engine::Key::Right)) presentation::PressButtonByKey(engine(), RightBtn);
+    if (input.GetKeyDown(engine::Key::Enter)) presentation::PressButtonByKey(engine(), PlayBtn);
 }
 
 void Main::ApplyLanguage() {

@@ -9,10 +9,12 @@
 #include "menus/play_counts.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/key_buttons.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/crosspromo/more_game.hpp"
@@ -63,6 +65,19 @@ void MainV2::Awake() {
 void MainV2::Start() {
     ShowModeButtons();
     PlayEntrance();
+}
+
+void MainV2::Update() {
+    // Keys 1 to 6 press the mode buttons in mode order.
+    static constexpr std::array<engine::Key, 6> kModeKeys{engine::Key::Num1, engine::Key::Num2,
+                                                          engine::Key::Num3, engine::Key::Num4,
+                                                          engine::Key::Num5, engine::Key::Num6};
+    const auto& input = engine().input();
+    for (std::size_t i = 0; i < kModeKeys.size(); ++i) {
+        if (!input.GetKeyDown(kModeKeys[i]) || !modeBtns[i]) continue;
+        presentation::PressButtonByKey(engine(), modeBtns[i]->GetComponent<engine::Button>());
+        return;
+    }
 }
 
 void MainV2::ShowModeButtons() {

@@ -58,6 +58,7 @@ class MainV2 : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
   private:
     void Play(GlobalManager::Mode mode);

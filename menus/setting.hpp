@@ -1,5 +1,6 @@
 #pragma once
-// The settings page: the sound switch and the way back to the start menu.
+// The settings page: the sound switch, the display options (tile palette,
+// theme, animation speed), the list of keys and the way back to the start menu.
 #include <string>
 
 #include "platform/engine/component.hpp"
@@ -21,6 +22,10 @@ class Setting : public engine::Component {
     engine::GameObject* Setting_EN = nullptr;
     engine::Button* SoundBtn = nullptr;
     engine::Text* SoundStateTxt = nullptr;  // "On"/"Off" beside the picture
+    // The option switches' texts ("On"/"Off", "1×").
+    engine::Text* PaletteStateTxt = nullptr;
+    engine::Text* ThemeStateTxt = nullptr;
+    engine::Text* SpeedStateTxt = nullptr;
 
     // The switch's pictures (resource paths; empty when the picture is missing).
     std::string m_musicOnSprite;
@@ -28,6 +33,9 @@ class Setting : public engine::Component {
 
     // Button operations.
     void PressSoundBtn();
+    void PressPaletteBtn();
+    void PressThemeBtn();
+    void PressSpeedBtn();
     void ReturnMain();
 
     void Awake() override;
@@ -36,4 +44,5 @@ class Setting : public engine::Component {
 
   private:
     void ShowSwitch(bool on);
+    void ShowOptions();
 };

@@ -36,6 +36,7 @@
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -125,6 +126,7 @@ void CommonUIManager::Update() {
     EndGestureSwallowedByPanel();
     if (!UpdateMode()) return;
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
+    HandlePlayKeys();
     CountWatchVideoTime();
     SetGoodInactive(scene().Good);
     ToolShakeTipCheck();
@@ -154,6 +156,17 @@ void CommonUIManager::EndGestureSwallowedByPanel() {
     if (!area || !area->enabled() || !scene().CtrlManager->activeInHierarchy()) return;
     CancelGesture();
     GlobalManager::Instance().CanPressUI = true;
+}
+
+void CommonUIManager::HandlePlayKeys() {
+    // As clicks on the buttons: R asks through the restart panel, Enter says yes there.
+    const auto& input = engine().input();
+    if (input.GetKeyDown(engine::Key::R)) {
+        presentation::PressButtonByKey(engine(), scene().ReStartButton);
+    }
+    if (input.GetKeyDown(engine::Key::Enter)) {
+        presentation::PressButtonByKey(engine(), scene().PressRestartButton);
+    }
 }
 
 const ChessGrid* CommonUIManager::Board() const {

@@ -119,6 +119,8 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // the frame shows over the screen (ad, welcome-back panel, leaderboards),
     // the scissors view, a panel; only a bare play screen returns to the menu.
     void HandleBackKey();
+    // R asks to restart (the restart panel), Enter confirms on that panel.
+    void HandlePlayKeys();
 
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);

@@ -183,6 +183,7 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
 
     GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, kBottomRowY},
                                         {170.0f, 96.0f}, kButton, [&ui] { ui.ReStartBtn(); });
+    refs.ReStartButton = restart.GetComponent<engine::Button>();
     refs.NewGameTxt = &style::Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
     GameObject& scissors = style::Button(
         "PressScciorBtn", canvas, {-90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
@@ -219,6 +220,7 @@ void AddRestartPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& ref
         &style::Label("RestartPanelTxt", restartCard, {0.0f, 70.0f}, "", 36, {520.0f, 80.0f}, kInk);
     GameObject& yes = style::Button("PressRestart", restartCard, {-120.0f, -80.0f}, {200.0f, 90.0f},
                                     kButton, [&ui] { ui.PressRestart(); });
+    refs.PressRestartButton = yes.GetComponent<engine::Button>();
     style::Label("Text", yes, {0.0f, 0.0f}, "✓", 44, {200.0f, 90.0f});
     GameObject& no = style::Button("Continue", restartCard, {120.0f, -80.0f}, {200.0f, 90.0f},
                                    kButtonQuiet, [&ui] { ui.Continue(); });

@@ -19,6 +19,8 @@ struct PlaySceneRefs {
     engine::GameObject* ModeCh = nullptr;  // shown only in the Chinese interface
     engine::GameObject* ModeEn = nullptr;  // shown only in the English interface
     engine::GameObject* RestartPanel = nullptr;
+    engine::Button* ReStartButton = nullptr;     // opens the restart panel (R)
+    engine::Button* PressRestartButton = nullptr;  // the panel's yes (Enter)
     engine::Text* RestartPanelTxt = nullptr;
     engine::GameObject* ToolPanel = nullptr;
     engine::Text* ToolPanelTxt = nullptr;

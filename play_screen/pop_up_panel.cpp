@@ -16,7 +16,7 @@ void PopUpPanel::OnEnable() {
 }
 
 void PopUpPanel::Update() {
-    elapsed_ += engine().time().deltaTime;
+    elapsed_ += engine().time().animationDeltaTime;
     if (elapsed_ <= holdSeconds) return;
     const float t = fadeSeconds > 0.0f ? (elapsed_ - holdSeconds) / fadeSeconds : 1.0f;
     if (t >= 1.0f) {

@@ -12,7 +12,7 @@ void PraiseBanner::OnEnable() {
 }
 
 void PraiseBanner::Update() {
-    elapsed_ += engine().time().deltaTime;
+    elapsed_ += engine().time().animationDeltaTime;
     Apply();
 }
 

@@ -54,7 +54,7 @@ void SuccessEffect::GenEffect() {
 }
 
 void SuccessEffect::Update() {
-    const float dt = engine().time().deltaTime;
+    const float dt = engine().time().animationDeltaTime;
     const float bottom = -engine::Canvas::kReference.y / 2.0f - 100.0f;
     for (auto it = effectList.begin(); it != effectList.end();) {
         EffectCtrl& c = *it;

@@ -104,6 +104,7 @@ void BuildEndScene(engine::Engine& engine) {
 
     auto& again = AddButton(canvas, "PressAgain", {0, -270}, {440, 112}, palette::kAccent,
                             [&end] { end.PressAgain(); });
+    end.AgainBtn = &again;
     end.AgainTxt =
         &AddText(again.gameObject(), "AgainTxt", {0, 0}, "Again", 52, {420, 100}, Color::White());
     end.AgainTxt->bold = true;

@@ -103,6 +103,7 @@ void TwoUIManager::ResetGameValues() {
 
 void TwoUIManager::Update() {
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
+    HandlePlayKeys();
     CountWatchVideoTime();
     SetGoodInactive(scene().Good);
     ToolShakeTipCheck();

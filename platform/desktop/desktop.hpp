@@ -1,6 +1,7 @@
 #pragma once
 // The desktop front end: a window that draws the engine's scene, plays its
 // sounds and feeds mouse, touch and keys back into it.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -36,7 +37,13 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& file, std::strin
 bool WriteScreenshot(engine::Engine& engine, const std::string& file, std::string& error,
                      int sizeMultiplier);
 
-// Registers the game's generated pictures and sounds under their resource paths.
-void RegisterGeneratedAssets(engine::Resources& resources);
+// The tile sheet's resource path; its pictures follow the palette option.
+inline constexpr const char* kTileSheetPath = "Sprites/MyAtlas/Chessatlas";
+
+// Registers the game's generated pictures and sounds under their resource
+// paths; colourBlindTiles (when given) is asked each time the tile sheet is
+// made, which is again after Resources::ForgetPixels(kTileSheetPath).
+void RegisterGeneratedAssets(engine::Resources& resources,
+                             std::function<bool()> colourBlindTiles = {});
 
 }  // namespace desktop

@@ -14,14 +14,16 @@
 
 namespace desktop {
 
-void RegisterGeneratedAssets(engine::Resources& resources) {
+void RegisterGeneratedAssets(engine::Resources& resources, std::function<bool()> colourBlindTiles) {
     // Shared by the generators that write words; lives as long as they do.
     auto fonts = std::make_shared<Fonts>();
 
     std::vector<std::string> tiles;
     for (int n = 1; n <= art::kTileCount; ++n) tiles.push_back(std::to_string(n));
-    resources.RegisterSheet("Sprites/MyAtlas/Chessatlas", tiles, [](const std::string& name) {
-        return art::TilePicture(std::stoi(name));
+    resources.RegisterSheet(kTileSheetPath, tiles, [colourBlindTiles](const std::string& name) {
+        const bool clear = colourBlindTiles && colourBlindTiles();
+        return art::TilePicture(std::stoi(name), 160,
+                                clear ? art::TilePalette::ColourBlind : art::TilePalette::Original);
     });
     // The highlight face is looked up under both spellings.
     resources.RegisterSprite("Sprites/BG/y", [] { return art::HighlightPicture(); });

@@ -35,6 +35,8 @@ class ScaledPictures {
                      const std::function<const engine::Bitmap*()>& source);
     // Ends a paint: drops sizes not asked for in kKeepPaints paints.
     void EndPaint();
+    // Drops every scaled picture (their sources changed).
+    void Clear() { entries_.clear(); }
 
     // Scaled pictures made so far, and held now.
     long made() const { return made_; }

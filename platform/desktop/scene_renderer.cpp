@@ -85,6 +85,13 @@ const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path)
 }
 
 void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& viewport) {
+    if (pixelsGeneration_ != resources_.pixelsGeneration()) {
+        // Some pictures were made anew: textures of the old ones must go.
+        pixelsGeneration_ = resources_.pixelsGeneration();
+        sprites_.clear();
+        missing_.clear();
+        scaled_.Clear();
+    }
     viewport_ = viewport;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);

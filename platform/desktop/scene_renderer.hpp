@@ -54,6 +54,7 @@ class SceneRenderer {
     ScaledPictures scaled_;
     std::map<std::string, Picture> sprites_;
     std::set<std::string> missing_;
+    unsigned long pixelsGeneration_ = 0;
     Viewport viewport_{};
     bool clipping_ = false;
     SDL_Rect clip_{};

@@ -38,14 +38,14 @@ bool Component::isActiveAndEnabled() const {
 
 ScheduledCall Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     if (destroyRequested_) return {};
-    return engine().scheduler().Schedule(id_, name, engine().time().time, delay, 0.0f,
+    return engine().scheduler().Schedule(id_, name, engine().time().animationTime, delay, 0.0f,
                                          std::move(fn));
 }
 
 ScheduledCall Component::InvokeRepeating(const std::string& name, float delay, float rate,
                                          std::function<void()> fn) {
     if (destroyRequested_) return {};
-    return engine().scheduler().Schedule(id_, name, engine().time().time, delay, rate,
+    return engine().scheduler().Schedule(id_, name, engine().time().animationTime, delay, rate,
                                          std::move(fn));
 }
 

@@ -491,14 +491,17 @@ void Engine::Step(float realDelta) {
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
-    scheduler_.SetNow(time_.time, time_.unscaledTime);
+    const float animationDelta = time_.deltaTime * std::max(0.0f, time_.animationScale);
+    time_.animationTime += animationDelta;
+    time_.animationDeltaTime = animationDelta;
+    scheduler_.SetNow(time_.animationTime, time_.unscaledTime);
 
     input_.BeginFrame();
     DispatchPointer();
     RunStarts();
     RunUpdates(false);
     scheduler_.Run();
-    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+    tweens_->Update(animationDelta, time_.unscaledDeltaTime);
     RunStarts();
     RunUpdates(true);
     ProcessDestroys();

@@ -15,7 +15,8 @@ std::optional<double> SecondsUntilDue(Engine& engine) {
     if (engine.startsPending() || engine.scenes().loadPending()) return 0.0;
     // A running tween moves every frame.
     if (engine.tweens().PlayingCount() > 0) return 0.0;
-    return engine.scheduler().SecondsUntilDue(engine.time().timeScale);
+    return engine.scheduler().SecondsUntilDue(static_cast<double>(engine.time().timeScale) *
+                                              engine.time().animationScale);
 }
 
 }  // namespace engine

@@ -30,6 +30,14 @@ const Bitmap* Resources::SpritePixels(const std::string& path) {
     return it->second.pixels.get();
 }
 
+void Resources::ForgetPixels(const std::string& prefix) {
+    for (auto it = sprites_.lower_bound(prefix);
+         it != sprites_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+        it->second.pixels.reset();
+    }
+    ++generation_;
+}
+
 void Resources::RegisterClip(const std::string& path, float lengthSeconds,
                              SamplesGenerator generator) {
     clips_[path] = ClipEntry{lengthSeconds, std::move(generator), nullptr};

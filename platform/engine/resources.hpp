@@ -28,7 +28,7 @@ struct Samples {
 };
 
 class Resources {
-public:
+  public:
     using BitmapGenerator = std::function<Bitmap()>;
     using SamplesGenerator = std::function<Samples()>;
     using TemplateBuilder = std::function<GameObject&(Engine&, GameObject* parent)>;
@@ -43,6 +43,11 @@ public:
     std::vector<std::string> SheetSprites(const std::string& sheetPath) const;
     // Pixels of a sprite, generated on first use; nullptr when unknown.
     const Bitmap* SpritePixels(const std::string& path);
+    // Drops the generated pixels of every sprite whose path starts with
+    // prefix, so that they are made anew (a look that depends on an option).
+    void ForgetPixels(const std::string& prefix);
+    // Grows by one with every ForgetPixels: painters drop what they keep.
+    unsigned long pixelsGeneration() const { return generation_; }
 
     // Audio clips with their length in seconds.
     void RegisterClip(const std::string& path, float lengthSeconds, SamplesGenerator generator);
@@ -54,7 +59,7 @@ public:
     void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     const TemplateBuilder* FindTemplate(const std::string& path) const;
 
-private:
+  private:
     struct SpriteEntry {
         BitmapGenerator generator;
         std::unique_ptr<Bitmap> pixels;
@@ -68,6 +73,7 @@ private:
     std::map<std::string, std::vector<std::string>> sheets_;
     std::map<std::string, ClipEntry> clips_;
     std::map<std::string, TemplateBuilder> templates_;
+    unsigned long generation_ = 0;
 };
 
 }  // namespace engine

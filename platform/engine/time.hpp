@@ -6,12 +6,20 @@ namespace engine {
 struct Time {
     // Scaled seconds since the previous frame (0 while timeScale is 0).
     float deltaTime = 0.0f;
+    // deltaTime × animationScale: for animations that step themselves (particles,
+    // banners), so that they keep in step with tweens.
+    float animationDeltaTime = 0.0f;
     // Real seconds since the previous frame, after the clamp.
     float unscaledDeltaTime = 0.0f;
     // Factor applied to game time; 0 halts scaled tweens, delayed calls and updates' time.
     float timeScale = 1.0f;
+    // Factor on top of timeScale for scaled tweens and delayed calls only (the
+    // play screens' animation speed); deltaTime and time keep timeScale alone.
+    float animationScale = 1.0f;
     // Scaled seconds since start.
     double time = 0.0;
+    // Seconds of the clock that scaled tweens and delayed calls run on.
+    double animationTime = 0.0;
     // Unscaled seconds since start, counting only frames that ran.
     double unscaledTime = 0.0;
     // Real seconds since start, including time in the background.

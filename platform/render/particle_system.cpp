@@ -48,7 +48,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    const float dt = engine().time().deltaTime;
+    const float dt = engine().time().animationDeltaTime;
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;

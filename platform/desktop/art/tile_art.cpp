@@ -31,12 +31,30 @@ constexpr std::array<Color, 13> kDeepFaces{
     Rgb(84, 44, 96),   Rgb(90, 108, 30), Rgb(34, 34, 42),
 };
 
+// Blues and purples against oranges and yellows, light against dark: hues
+// that protan, deutan and tritan vision still tell apart. "11" stays cream
+// for dark numbers.
+constexpr std::array<Color, 11> kClearFaces{
+    Rgb(0, 114, 178), Rgb(230, 159, 0),  Rgb(80, 60, 160),   Rgb(204, 121, 167),
+    Rgb(0, 94, 84),   Rgb(240, 200, 60), Rgb(110, 40, 90),   Rgb(86, 180, 233),
+    Rgb(160, 70, 0),  Rgb(40, 150, 130), Rgb(250, 238, 212),
+};
+constexpr std::array<Color, 13> kClearDeepFaces{
+    Rgb(20, 40, 100), Rgb(200, 130, 40),  Rgb(60, 30, 80), Rgb(150, 170, 200),
+    Rgb(90, 50, 20),  Rgb(90, 160, 140),  Rgb(40, 40, 50), Rgb(220, 170, 120),
+    Rgb(30, 70, 110), Rgb(200, 110, 170), Rgb(70, 50, 30), Rgb(140, 150, 60),
+    Rgb(60, 20, 40),
+};
+
 }  // namespace
 
-Color TileColor(int n) {
+Color TileColor(int n, TilePalette palette) {
+    const bool clear = palette == TilePalette::ColourBlind;
+    const auto& faces = clear ? kClearFaces : kFaces;
+    const auto& deep = clear ? kClearDeepFaces : kDeepFaces;
     const int k = ((n - 1) % kTileCount + kTileCount) % kTileCount;
-    if (k < static_cast<int>(kFaces.size())) return kFaces[k];
-    return kDeepFaces[(k - kFaces.size()) % kDeepFaces.size()];
+    if (k < static_cast<int>(faces.size())) return faces[k];
+    return deep[(k - faces.size()) % deep.size()];
 }
 
 void PaintTileFace(PixelCanvas& canvas, Vec2 min, Vec2 max, Color face, bool goldRim) {
@@ -63,8 +81,8 @@ void PaintTileFace(PixelCanvas& canvas, Vec2 min, Vec2 max, Color face, bool gol
     }
 }
 
-engine::Bitmap TilePicture(int n, int size) {
-    const Color face = TileColor(n);
+engine::Bitmap TilePicture(int n, int size, TilePalette palette) {
+    const Color face = TileColor(n, palette);
     PixelCanvas canvas(size, size, face);
     const float m = size * 0.02f;
     PaintTileFace(canvas, {m, m}, {size - m, size - m}, face, n > static_cast<int>(kFaces.size()));
