@@ -6,6 +6,15 @@
 
 namespace app {
 
+// `numbloom sim`: bots play whole games headless.
+struct SimOptions {
+    std::string mode = "all";  // a mode's enumerator name, or every mode
+    int games = 10;            // games per mode
+    std::uint64_t seed = 1;    // used when the program's --seed is not given
+    std::string bot = "greedy";
+    bool json = false;  // one JSON document instead of text
+};
+
 struct Options {
     bool headless = false;
     std::string dataDir;       // empty: the default data folder
@@ -19,6 +28,8 @@ struct Options {
     int width = 450;
     int height = 800;
     bool sizeGiven = false;    // --width or --height was given
+    bool simulate = false;     // the `sim` subcommand was given
+    SimOptions sim;
 };
 
 // Parses argv; returns an exit code when the program should stop at once

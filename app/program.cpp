@@ -6,19 +6,10 @@
 #include <iostream>
 
 #include "app/game_hooks.hpp"
-#include "app/library_links.hpp"
-#include "core/tool_utility.hpp"
-#include "platform/device/device_bridge.hpp"
-#include "presentation/btn_music_manager.hpp"
-#include "platform/data_folder.hpp"
+#include "app/game_session.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
-#include "platform/store/settings_store.hpp"
-#include "scenes/scene_registry.hpp"
-#include "velkolib/config/configuration.hpp"
-#include "velkolib/frame/common.hpp"
 #include "velkolib/frame/velko_ui_builder.hpp"
 
 namespace app {
@@ -30,48 +21,14 @@ int RunProgram(const Options& options) {
     spdlog::set_default_logger(logger);
     spdlog::set_level(options.verbose ? spdlog::level::debug : spdlog::level::info);
 
-    engine::DataFolder folder(options.dataDir.empty()
-                                  ? std::nullopt
-                                  : std::optional<std::filesystem::path>(options.dataDir));
-    engine::Engine engine(engine::EngineOptions{options.seed});
-    // The class-wide hooks set below reach into this engine; they are taken
-    // out before it goes away, so a later run in the same process is safe.
-    struct UnhookOnExit {
-        ~UnhookOnExit() {
-            UnlinkLibraryFromGame();
-            ToolUtility::SetScreenshotWriter({});
-            VelkoLib::Configuration::SetButtonClickSound({});
-            engine::DeviceBridge::Get().SetUrlOpener({});
-        }
-    } unhook;
-    auto prefs = std::make_unique<engine::SettingsStore>();
-    prefs->Open(folder);
-    engine.SetPrefs(std::move(prefs));
-    engine.SetDataFolder(folder);
-    VelkoLib::Common::instance().SetLanguageOverride(options.lang);
-    // A missing or broken settings file leaves the built-in values (logged).
-    VelkoLib::Configuration::LoadSettings(options.settings);
-    VelkoLib::Configuration::SetButtonClickSound([] { BtnMusicManager::PlayBtn(); });
-    ToolUtility::SetScreenshotWriter([&engine](const std::filesystem::path& file) {
-        std::string error;
-        const bool written = desktop::WriteScreenshot(engine, file.string(), error);
-        if (!written) spdlog::warn("screenshot not written: {}", error);
-        return written;
-    });
-    if (options.headless) {
-        // A scripted run never opens a browser, even on a machine with a display.
-        engine::DeviceBridge::Get().SetUrlOpener([](const std::string&) {
-            spdlog::info("headless: web address not opened");
-            return false;
-        });
-    }
-
-    desktop::RegisterGeneratedAssets(engine.resources());
-    scenes::RegisterScenes(engine, folder);
-    // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
-    VelkoLib::BuildVelkoUI(engine);
-    LinkLibraryToGame(engine);
-    engine.scenes().LoadScene(scenes::FirstScene(engine));
+    GameSession session({.dataDir = options.dataDir.empty()
+                                        ? std::nullopt
+                                        : std::optional<std::filesystem::path>(options.dataDir),
+                         .seed = options.seed,
+                         .lang = options.lang,
+                         .settings = options.settings,
+                         .headless = options.headless});
+    engine::Engine& engine = session.engine();
 
     if (!options.headless) {
         desktop::WindowOptions window;
@@ -85,11 +42,9 @@ int RunProgram(const Options& options) {
     }
 
     engine::Driver driver(engine, MakeGameHooks(engine), std::cout, std::cerr);
-    // The first scene becomes active at the end of the first frame and starts
-    // on the next; a script begins on a started scene, so that its first
-    // commands (a `mode`, say) are not undone by the scene's start-up.
-    driver.Frames(1);
-    for (int i = 0; i < 10 && engine.startsPending(); ++i) driver.Frames(1);
+    // A script begins on a started scene, so that its first commands (a
+    // `mode`, say) are not undone by the scene's start-up.
+    session.StartFirstScene(driver);
     int status = 0;
     if (!options.script.empty()) {
         if (options.script == "-") {

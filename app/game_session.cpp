@@ -1,0 +1,66 @@
+#include "app/game_session.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+#include "app/library_links.hpp"
+#include "core/tool_utility.hpp"
+#include "platform/desktop/desktop.hpp"
+#include "platform/device/device_bridge.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/headless/driver.hpp"
+#include "platform/store/settings_store.hpp"
+#include "presentation/btn_music_manager.hpp"
+#include "scenes/scene_registry.hpp"
+#include "velkolib/config/configuration.hpp"
+#include "velkolib/frame/common.hpp"
+#include "velkolib/frame/velko_ui_builder.hpp"
+
+namespace app {
+
+GameSession::GameSession(const SessionOptions& options)
+    : folder_(options.dataDir), engine_(engine::EngineOptions{options.seed}) {
+    auto prefs = std::make_unique<engine::SettingsStore>();
+    prefs->Open(folder_);
+    engine_.SetPrefs(std::move(prefs));
+    engine_.SetDataFolder(folder_);
+    VelkoLib::Common::instance().SetLanguageOverride(options.lang);
+    // A missing or broken settings file leaves the built-in values (logged).
+    VelkoLib::Configuration::LoadSettings(options.settings);
+    VelkoLib::Configuration::SetButtonClickSound([] { BtnMusicManager::PlayBtn(); });
+    ToolUtility::SetScreenshotWriter([this](const std::filesystem::path& file) {
+        std::string error;
+        const bool written = desktop::WriteScreenshot(engine_, file.string(), error);
+        if (!written) spdlog::warn("screenshot not written: {}", error);
+        return written;
+    });
+    if (options.headless) {
+        // A scripted run never opens a browser, even on a machine with a display.
+        engine::DeviceBridge::Get().SetUrlOpener([](const std::string&) {
+            spdlog::info("headless: web address not opened");
+            return false;
+        });
+    }
+
+    desktop::RegisterGeneratedAssets(engine_.resources());
+    scenes::RegisterScenes(engine_, folder_);
+    // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
+    VelkoLib::BuildVelkoUI(engine_);
+    LinkLibraryToGame(engine_);
+    engine_.scenes().LoadScene(scenes::FirstScene(engine_));
+}
+
+void GameSession::StartFirstScene(engine::Driver& driver) {
+    driver.Frames(1);
+    for (int i = 0; i < 10 && engine_.startsPending(); ++i) driver.Frames(1);
+}
+
+GameSession::~GameSession() {
+    UnlinkLibraryFromGame();
+    ToolUtility::SetScreenshotWriter({});
+    VelkoLib::Configuration::SetButtonClickSound({});
+    engine::DeviceBridge::Get().SetUrlOpener({});
+}
+
+}  // namespace app
