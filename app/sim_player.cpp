@@ -69,8 +69,13 @@ std::vector<std::string> MergeSeven(BotKind bot, const ShownBoard& b, const BotD
                             ? merge_seven::GreedyChoice(b.numbers, piece, false, draw)
                             : merge_seven::RandomChoice(b.numbers, piece, draw);
     if (!choice) return {};
-    // A new pair waits lying; each turn moves child 0 one place on.
-    std::vector<std::string> out(static_cast<std::size_t>(choice->pose.first % 4), "turn");
+    // A new pair waits lying; each turn moves child 0 one place on, and the
+    // pair takes the next tap once its turn has played.
+    std::vector<std::string> out;
+    for (int k = 0; k < choice->pose.first % 4; ++k) {
+        out.push_back("turn");
+        out.push_back("settle");
+    }
     out.push_back(fmt::format("place {} {}", choice->drop.first.i, choice->drop.first.j));
     return out;
 }

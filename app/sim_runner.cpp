@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -45,8 +47,15 @@ constexpr int kMaxStalls = 120;
 class ScratchFolder {
   public:
     ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "numbloom-sim-XXXXXX").string();
+        // In memory where the system has such a folder: the games are thrown
+        // away, so their writes need not wait for a disk.
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK) == 0
+                ? shm
+                : std::filesystem::temp_directory_path(ec);
+        std::string pattern = (base / "numbloom-sim-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {
@@ -62,11 +71,12 @@ class ScratchFolder {
 };
 
 // The buttons the simulator answers, if one is up: the revive offer (no),
-// the Crazy Time offer (closed), the teaching card, the rating question
-// (later) and the end screen's "again".
+// the Crazy Time offer (closed, or taken when it is free), the teaching
+// card, the rating question (later) and the end screen's "again".
 struct ShownButtons {
     bool declineRevive = false;
     bool cancelCrazy = false;
+    bool freeCrazy = false;
     bool closeTeach = false;
     bool notComment = false;
     bool again = false;
@@ -82,6 +92,7 @@ ShownButtons FindShownButtons(const engine::Engine& e) {
             const std::string& name = o.name();
             if (name == "NotWatchVideoBtn") shown.declineRevive = true;
             if (name == "cancel_Btn") shown.cancelCrazy = true;
+            if (name == "nowatch_Btn") shown.freeCrazy = true;
             if (name == "CloseTeach") shown.closeTeach = true;
             if (name == "PressNotComment") shown.notComment = true;
             if (name == "PressAgain") shown.again = true;
@@ -160,6 +171,7 @@ class Simulator {
 
   private:
     bool Run(const std::string& line) {
+        spdlog::debug("sim: {}", line);
         std::string error;
         if (driver_.Execute(line, error)) return true;
         spdlog::debug("sim: '{}' not done: {}", line, error);
@@ -197,9 +209,10 @@ class Simulator {
                 return result;
             }
             const ShownButtons shown = FindShownButtons(engine_);
-            if (shown.declineRevive || shown.cancelCrazy || shown.closeTeach) {
+            if (shown.declineRevive || shown.cancelCrazy || shown.freeCrazy || shown.closeTeach) {
                 Run(shown.declineRevive ? "click NotWatchVideoBtn"
                     : shown.cancelCrazy ? "click cancel_Btn"
+                    : shown.freeCrazy   ? "click nowatch_Btn"
                                         : "click CloseTeach");
                 continue;
             }
@@ -226,6 +239,7 @@ class Simulator {
         result.ended = false;
         err_ << "sim: a " << GlobalManager::ModeName(mode) << " game did not end after "
              << result.moves << " moves\n";
+        spdlog::debug("sim: the screen of the game given up: {}", driver_.Dump().dump());
         return result;
     }
 
