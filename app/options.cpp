@@ -1,7 +1,6 @@
 #include "app/options.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "platform/engine/random.hpp"
@@ -14,8 +13,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--data-dir", options.dataDir, "folder for settings, boards and logs");
     std::string seed;  // checked below: CLI11 would wrap "-1" round
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
-    cli.add_option("--lang", options.lang, "interface language")->check(CLI::IsMember({"en", "zh"}));
-    cli.add_option("--script", options.script, "headless command script ('-' reads standard input)");
+    cli.add_option("--lang", options.lang, "interface language")
+        ->check(CLI::IsMember({"en", "zh"}));
+    cli.add_option("--script", options.script,
+                   "headless command script ('-' reads standard input)");
     cli.add_option("--settings", options.settings, "settings file");
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the first frame and quit");
     cli.add_flag("--verbose", options.verbose, "show debug log lines");

@@ -17,18 +17,18 @@ struct SimOptions {
 
 struct Options {
     bool headless = false;
-    std::string dataDir;       // empty: the default data folder
+    std::string dataDir;  // empty: the default data folder
     std::optional<std::uint64_t> seed;
-    std::string lang;          // "en", "zh" or empty (system locale)
-    std::string script;        // headless script file, "-" for standard input
-    std::string settings;      // settings file (identifiers, hosts); empty: the shipped one
-    std::string screenshot;    // write the first settled frame here and quit
+    std::string lang;        // "en", "zh" or empty (system locale)
+    std::string script;      // headless script file, "-" for standard input
+    std::string settings;    // settings file (identifiers, hosts); empty: the shipped one
+    std::string screenshot;  // write the first settled frame here and quit
     bool verbose = false;
-    std::string renderer;      // "gpu", "software" or empty (chosen by the machine)
+    std::string renderer;  // "gpu", "software" or empty (chosen by the machine)
     int width = 450;
     int height = 800;
-    bool sizeGiven = false;    // --width or --height was given
-    bool simulate = false;     // the `sim` subcommand was given
+    bool sizeGiven = false;  // --width or --height was given
+    bool simulate = false;   // the `sim` subcommand was given
     SimOptions sim;
 };
 

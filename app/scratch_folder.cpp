@@ -11,10 +11,10 @@ namespace app {
 ScratchFolder::ScratchFolder() {
     std::error_code ec;
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base = std::filesystem::is_directory(shm, ec) &&
-                                               access(shm.c_str(), W_OK) == 0
-                                           ? shm
-                                           : std::filesystem::temp_directory_path(ec);
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK) == 0
+            ? shm
+            : std::filesystem::temp_directory_path(ec);
     std::string pattern = (base / "numbloom-sim-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
 }

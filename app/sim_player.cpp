@@ -30,8 +30,8 @@ std::vector<std::string> Trace(const std::vector<CellT>& cells, const CellCentre
 }
 
 std::vector<std::string> PlusOne(BotKind bot, const ShownBoard& b, const BotDraw& draw) {
-    const plus_one::Cell c =
-        bot == BotKind::Greedy ? plus_one::GreedyTap(b.numbers, draw) : plus_one::RandomTap(b.numbers, draw);
+    const plus_one::Cell c = bot == BotKind::Greedy ? plus_one::GreedyTap(b.numbers, draw)
+                                                    : plus_one::RandomTap(b.numbers, draw);
     return {fmt::format("cell {} {}", c.i, c.j)};
 }
 
@@ -50,11 +50,16 @@ std::vector<std::string> AddThree(BotKind bot, const ShownBoard& b, const BotDra
                                             : add_three::RandomMove(b.numbers, draw);
     if (!dir) return {};
     switch (*dir) {
-        case add_three::MoveDir::Up: return {"key up"};
-        case add_three::MoveDir::Down: return {"key down"};
-        case add_three::MoveDir::Left: return {"key left"};
-        case add_three::MoveDir::Right: return {"key right"};
-        case add_three::MoveDir::None: break;
+        case add_three::MoveDir::Up:
+            return {"key up"};
+        case add_three::MoveDir::Down:
+            return {"key down"};
+        case add_three::MoveDir::Left:
+            return {"key left"};
+        case add_three::MoveDir::Right:
+            return {"key right"};
+        case add_three::MoveDir::None:
+            break;
     }
     return {};
 }
@@ -109,13 +114,20 @@ const char* BotName(BotKind bot) { return bot == BotKind::Greedy ? "greedy" : "r
 std::vector<std::string> NextMoveCommands(Mode mode, BotKind bot, const ShownBoard& board,
                                           const CellCentre& centre, const BotDraw& draw) {
     switch (mode) {
-        case Mode::PlusOne: return PlusOne(bot, board, draw);
-        case Mode::MatchTwo: return MatchTwo(bot, board, centre, draw);
-        case Mode::AddThree: return AddThree(bot, board, draw);
-        case Mode::MergeSeven: return MergeSeven(bot, board, draw);
-        case Mode::MakeTen: return MakeTen(bot, board, centre, draw);
-        case Mode::TwoN: return TwoN(bot, board, centre, draw);
-        case Mode::None: break;
+        case Mode::PlusOne:
+            return PlusOne(bot, board, draw);
+        case Mode::MatchTwo:
+            return MatchTwo(bot, board, centre, draw);
+        case Mode::AddThree:
+            return AddThree(bot, board, draw);
+        case Mode::MergeSeven:
+            return MergeSeven(bot, board, draw);
+        case Mode::MakeTen:
+            return MakeTen(bot, board, centre, draw);
+        case Mode::TwoN:
+            return TwoN(bot, board, centre, draw);
+        case Mode::None:
+            break;
     }
     return {};
 }

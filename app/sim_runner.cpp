@@ -71,8 +71,8 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err, bool pr
         int done = 0;
         for (const mode_table::ModeEntry* entry : modes) {
             const std::string name(entry->keys.Name);
-            reports.push_back(simulator.PlayGames(*entry, sim.games,
-                                                  [&] { progress.Update(++done, name); }));
+            reports.push_back(
+                simulator.PlayGames(*entry, sim.games, [&] { progress.Update(++done, name); }));
         }
     }
     if (sim.json) {

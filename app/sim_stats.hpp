@@ -1,10 +1,9 @@
 #pragma once
 // What a simulation reports: each game's result and, per mode, the spread
 // of scores, moves and largest numbers with the speed against real time.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 

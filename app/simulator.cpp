@@ -216,14 +216,14 @@ GameResult Simulator::PlayGame(Mode mode) {
         for (const std::string& command : commands) Run(command);
         ++result.moves;
         const std::optional<ShownBoard> after = ReadBoard();
-        const bool changed = !after || after->numbers != before->numbers ||
-                             after->offer != before->offer;
+        const bool changed =
+            !after || after->numbers != before->numbers || after->offer != before->offer;
         stalls = changed ? 0 : stalls + 1;
         if (stalls > kMaxStalls || result.moves >= kMaxMovesPerGame) break;
     }
     result.ended = false;
-    err_ << "sim: a " << GlobalManager::ModeName(mode) << " game did not end after "
-         << result.moves << " moves\n";
+    err_ << "sim: a " << GlobalManager::ModeName(mode) << " game did not end after " << result.moves
+         << " moves\n";
     spdlog::debug("sim: the screen of the game given up: {}", driver_.Dump().dump());
     return result;
 }

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         while (XPending(d)) {
             XEvent ev;
             XNextEvent(d, &ev);
-            if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect) continue;
+            if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect)
+                continue;
             XWindowAttributes a;
             // Top-level windows of a real size only (not 1 x 1 helpers).
             if (!XGetWindowAttributes(d, ev.xmap.window, &a) || a.width < 100 || a.height < 100)

@@ -2,17 +2,15 @@
 // with the bot playing through the scenes, the report has its shape, the
 // best score the game stored is the best the report shows, and a seed plays
 // the same games again.
-#include "app/sim_runner.hpp"
-
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "app/sim_runner.hpp"
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "platform/data_folder.hpp"
@@ -70,8 +68,8 @@ TEST_F(SimRun, EveryModesGamesEndAndTheBestIsStored) {
         const char* bot;
     };
     const Case cases[] = {
-        {"PlusOne", "greedy"},    {"MatchTwo", "greedy"}, {"AddThree", "greedy"},
-        {"MergeSeven", "greedy"}, {"MakeTen", "greedy"},  {"TwoN", "greedy"},
+        {"PlusOne", "greedy"},    {"MatchTwo", "greedy"},   {"AddThree", "greedy"},
+        {"MergeSeven", "greedy"}, {"MakeTen", "greedy"},    {"TwoN", "greedy"},
         {"PlusOne", "random"},    {"MergeSeven", "random"}, {"TwoN", "random"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,12 @@
 // The simulator's figures: order statistics of small samples, and reports
 // that count only the games that ended.
 #include "app/sim_stats.hpp"
-#include "app/sim_progress.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "app/sim_progress.hpp"
 
 namespace {
 
@@ -59,12 +60,9 @@ TEST(SimProgress, LineFillsInProportion) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, 4, 8, "[........] 0/4 m"},
-        {1, 4, 8, "[##......] 1/4 m"},
-        {4, 4, 8, "[########] 4/4 m"},
-        {7, 4, 8, "[########] 4/4 m"},  // never past the end
-        {-1, 4, 8, "[........] 0/4 m"},
-        {0, 0, 4, "[####] 0/0 m"},  // nothing to do is done
+        {0, 4, 8, "[........] 0/4 m"},  {1, 4, 8, "[##......] 1/4 m"},
+        {4, 4, 8, "[########] 4/4 m"},  {7, 4, 8, "[########] 4/4 m"},  // never past the end
+        {-1, 4, 8, "[........] 0/4 m"}, {0, 0, 4, "[####] 0/0 m"},      // nothing to do is done
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -19,15 +19,20 @@ Numbers FromRows(const std::array<std::array<int, 5>, 5>& rows) {
 
 int FirstDraw(int a, int) { return a; }
 
-TEST(PlusOneBot, TapPoints) {
-    // Two 2s beside a 1: raising the 1 makes three 2s. The 4s need a third.
-    const Numbers board = FromRows({{
+// Two 2s beside a 1 (raising the 1 makes three 2s) and a pair of 4s
+// touching two 3s (raising either 3 makes three 4s).
+Numbers MergesBoard() {
+    return FromRows({{
         {1, 2, 2, 5, 5},
         {3, 4, 4, 1, 6},
         {5, 1, 3, 1, 2},
         {6, 2, 5, 2, 6},
         {1, 3, 6, 4, 5},
     }});
+}
+
+TEST(PlusOneBot, TapPoints) {
+    const Numbers board = MergesBoard();
     struct Case {
         Cell tap;
         int points;
@@ -38,8 +43,7 @@ TEST(PlusOneBot, TapPoints) {
         {{0, 1}, 3 * 4},  // the 3 becomes a third 4
         {{3, 0}, 0},      // 5 to 6 among a 2, a 5 and a 1
         {{3, 1}, 0},      // 1 to 2 among 4, 6, 5 and 1
-        {{-1, 0}, 0},
-        {{5, 0}, 0},
+        {{-1, 0}, 0},    {{5, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tap.i << "," << c.tap.j);
@@ -48,13 +52,7 @@ TEST(PlusOneBot, TapPoints) {
 }
 
 TEST(PlusOneBot, GreedyTakesTheBestMergeAndMissesOnlyWithoutOne) {
-    const Numbers merges = FromRows({{
-        {1, 2, 2, 5, 5},
-        {3, 4, 4, 1, 6},
-        {5, 1, 3, 1, 2},
-        {6, 2, 5, 2, 6},
-        {1, 3, 6, 4, 5},
-    }});
+    const Numbers merges = MergesBoard();
     // Two taps make three 4s ([0, 1] and [2, 2]); the draw picks between them.
     for (int pick : {0, 1}) {
         const Cell c = plus_one::GreedyTap(merges, [&](int a, int b) {
