@@ -7,14 +7,17 @@
 #include "app/library_links.hpp"
 #include "core/tool_utility.hpp"
 #include "platform/desktop/desktop.hpp"
+#include "platform/desktop/picture_decoder.hpp"
 #include "platform/device/device_bridge.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/picture/downloaded_picture.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "scenes/scene_registry.hpp"
 #include "velkolib/config/configuration.hpp"
 #include "velkolib/frame/common.hpp"
+#include "velkolib/frame/screenshot_movie.hpp"
 #include "velkolib/frame/velko_ui_builder.hpp"
 
 namespace app {
@@ -35,6 +38,14 @@ GameSession::GameSession(const SessionOptions& options)
         if (!written) spdlog::warn("screenshot not written: {}", error);
         return written;
     });
+    VelkoLib::ScreenshotMovie::SetFrameWriter(
+        [this](const std::filesystem::path& file, int sizeMultiplier) {
+            std::string error;
+            const bool written =
+                desktop::WriteScreenshot(engine_, file.string(), error, sizeMultiplier);
+            if (!written) spdlog::warn("frame not written: {}", error);
+            return written;
+        });
     if (options.headless) {
         // A scripted run never opens a browser, even on a machine with a display.
         engine::DeviceBridge::Get().SetUrlOpener([](const std::string&) {
@@ -44,9 +55,12 @@ GameSession::GameSession(const SessionOptions& options)
     }
 
     desktop::RegisterGeneratedAssets(engine_.resources());
+    engine::PictureDecoding::Set(desktop::DecodePicture);
     scenes::RegisterScenes(engine_, folder_);
     // The library's persistent tree (ads, ad clock, app frame) outlives every scene.
-    VelkoLib::BuildVelkoUI(engine_);
+    engine::GameObject& velkoUI = VelkoLib::BuildVelkoUI(engine_);
+    if (options.recordFrames)
+        engine_.CreateObject("ScreenshotMovie", &velkoUI).AddComponent<VelkoLib::ScreenshotMovie>();
     LinkLibraryToGame(engine_);
     engine_.scenes().LoadScene(scenes::FirstScene(engine_));
 }
@@ -59,8 +73,10 @@ void GameSession::StartFirstScene(engine::Driver& driver) {
 GameSession::~GameSession() {
     UnlinkLibraryFromGame();
     ToolUtility::SetScreenshotWriter({});
+    VelkoLib::ScreenshotMovie::SetFrameWriter({});
     VelkoLib::Configuration::SetButtonClickSound({});
     engine::DeviceBridge::Get().SetUrlOpener({});
+    engine::PictureDecoding::Set({});
 }
 
 }  // namespace app

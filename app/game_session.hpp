@@ -22,7 +22,8 @@ struct SessionOptions {
     std::optional<std::uint64_t> seed;
     std::string lang;      // "en", "zh" or empty (system locale)
     std::string settings;  // settings file; empty: the shipped one
-    bool headless = true;  // a headless run never opens a browser
+    bool headless = true;       // a headless run never opens a browser
+    bool recordFrames = false;  // record every frame (ScreenshotMovie)
 };
 
 class GameSession {

@@ -20,6 +20,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--settings", options.settings, "settings file");
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the first frame and quit");
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_flag("--record-frames", options.recordFrames,
+                 "write every frame as a numbered PNG into the data folder (25 frames a second)");
     cli.add_option("--renderer", options.renderer, "window renderer")
         ->check(CLI::IsMember({"gpu", "software"}));
     auto* width =

@@ -24,7 +24,8 @@ struct Options {
     std::string settings;    // settings file (identifiers, hosts); empty: the shipped one
     std::string screenshot;  // write the first settled frame here and quit
     bool verbose = false;
-    std::string renderer;  // "gpu", "software" or empty (chosen by the machine)
+    bool recordFrames = false;  // record every frame (ScreenshotMovie)
+    std::string renderer;       // "gpu", "software" or empty (chosen by the machine)
     int width = 450;
     int height = 800;
     bool sizeGiven = false;  // --width or --height was given

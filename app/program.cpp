@@ -27,7 +27,8 @@ int RunProgram(const Options& options) {
                          .seed = options.seed,
                          .lang = options.lang,
                          .settings = options.settings,
-                         .headless = options.headless});
+                         .headless = options.headless,
+                         .recordFrames = options.recordFrames});
     engine::Engine& engine = session.engine();
 
     if (!options.headless) {

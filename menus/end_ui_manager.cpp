@@ -18,6 +18,7 @@
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/analytics/track_event.hpp"
+#include "velkolib/frame/back_key.hpp"
 #include "velkolib/frame/rate.hpp"
 
 using presentation::SetActive;
@@ -63,6 +64,7 @@ void EndUIManager::Start() {
 
 void EndUIManager::Update() {
     if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
+    if (VelkoLib::FrameTakesBackKey(engine())) return;
     if (CommentPanel && CommentPanel->activeInHierarchy()) {
         PressNotComment();
     } else {

@@ -7,7 +7,6 @@
 #include "core/mode_table.hpp"
 #include "menus/mode_entry.hpp"
 #include "menus/play_counts.hpp"
-#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/tween/tween_bindings.hpp"
@@ -16,6 +15,8 @@
 #include "presentation/btn_music_manager.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
 #include "velkolib/config/configuration.hpp"
+#include "velkolib/crosspromo/more_game.hpp"
+#include "velkolib/crosspromo/more_game_table_view_controller.hpp"
 #include "velkolib/frame/rate.hpp"
 
 namespace {
@@ -32,12 +33,12 @@ struct Entrance {
 };
 
 constexpr Entrance kEntrance[] = {
-    {&MainV2::mode1Btn, {-500, 180}, true, -155, 0.15f},
+    {&MainV2::mode1Btn, {-500, 165}, true, -155, 0.15f},
     {&MainV2::mode3Btn, {-500, 0}, true, -155, 0.30f},
-    {&MainV2::mode10Btn, {-500, -180}, true, -155, 0.45f},
-    {&MainV2::mode2Btn, {500, 180}, true, 155, 0.15f},
+    {&MainV2::mode10Btn, {-500, -165}, true, -155, 0.45f},
+    {&MainV2::mode2Btn, {500, 165}, true, 155, 0.15f},
     {&MainV2::mode7Btn, {500, 0}, true, 155, 0.30f},
-    {&MainV2::mode2NBtn, {500, -180}, true, 155, 0.45f},
+    {&MainV2::mode2NBtn, {500, -165}, true, 155, 0.45f},
     {&MainV2::logoCN, {0, 800}, false, 456, 0.15f},
     {&MainV2::logoEN, {0, 800}, false, 456, 0.15f},
     {&MainV2::leaderboardBtn, {-198, -800}, false, -407, 0.11f},
@@ -143,13 +144,13 @@ void MainV2::RateStar() {
 }
 
 void MainV2::MoreGameLink() {
-    // The maker's page of games on the store, as the more-games button of the
-    // shared library opens it.
-    VelkoLib::Configuration::PlayButtonClicked();
-    spdlog::info("--open google play market");
-    if (VelkoLib::Configuration::DEVELOPER_PAGE_URL.empty()) {
-        spdlog::warn("--more games: no developer page in the settings");
+    // The in-app list when the settings give its address, else the maker's
+    // page of games on the store.
+    auto* list = VelkoLib::MoreGameTableViewController::instance();
+    if (VelkoLib::Configuration::MORE_GAMES_URL.empty() || !list) {
+        VelkoLib::MoreGame::MoreGameLink();
         return;
     }
-    engine::DeviceBridge::Get().OpenURL(VelkoLib::Configuration::DEVELOPER_PAGE_URL);
+    VelkoLib::Configuration::PlayButtonClicked();
+    list->OpenMoreGameList();
 }

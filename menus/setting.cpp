@@ -12,6 +12,7 @@
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/sound_setting.hpp"
+#include "velkolib/frame/back_key.hpp"
 
 namespace {
 
@@ -35,7 +36,8 @@ void Setting::Awake() {
 void Setting::Start() { ShowSwitch(presentation::SoundOn()); }
 
 void Setting::Update() {
-    if (engine().input().GetKeyDown(engine::Key::Escape)) ReturnMain();
+    if (engine().input().GetKeyDown(engine::Key::Escape) && !VelkoLib::FrameTakesBackKey(engine()))
+        ReturnMain();
 }
 
 void Setting::PressSoundBtn() {

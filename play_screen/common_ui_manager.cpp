@@ -27,6 +27,7 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/pop_up_panel.hpp"
@@ -121,6 +122,7 @@ void CommonUIManager::Start() {
 }
 
 void CommonUIManager::Update() {
+    EndGestureSwallowedByPanel();
     if (!UpdateMode()) return;
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
     CountWatchVideoTime();
@@ -132,6 +134,26 @@ void CommonUIManager::Update() {
         CrazyTimeProgressUpdate();
         if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
     }
+}
+
+void CommonUIManager::EndGestureSwallowedByPanel() {
+    if (GlobalManager::IsContinueBreak()) {
+        const engine::Input& input = engine().input();
+        for (int k = 0; k < input.touchCount(); ++k) {
+            const engine::TouchPhase phase = input.GetTouch(k).phase;
+            if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled)
+                gestureSwallowed_ = true;
+        }
+        return;
+    }
+    if (!gestureSwallowed_) return;
+    gestureSwallowed_ = false;
+    // A board that takes no touches is in a move, which gives input back itself.
+    const engine::TouchArea* area =
+        scene().CtrlManager ? scene().CtrlManager->GetComponent<engine::TouchArea>() : nullptr;
+    if (!area || !area->enabled() || !scene().CtrlManager->activeInHierarchy()) return;
+    CancelGesture();
+    GlobalManager::Instance().CanPressUI = true;
 }
 
 const ChessGrid* CommonUIManager::Board() const {
@@ -231,6 +253,19 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
         round.RealEnd = 0;
         round.Store(prefs, RoundState::kEnd | RoundState::kRealEnd);
     }
+}
+
+void CommonUIManager::FreshGameAfterLostBoard() {
+    auto& prefs = engine().prefs();
+    if (const mode_table::ModeEntry* entry = mode_table::Selected()) {
+        // The menu counts only games that open without a saved board.
+        prefs.SetInt(entry->keys.Count, AddClamped(prefs.GetInt(entry->keys.Count), 1));
+        prefs.SetInt(GlobalManager::Count, AddClamped(prefs.GetInt(GlobalManager::Count), 1));
+    }
+    RoundState{}.Store(prefs, RoundState::kEnd | RoundState::kRealEnd | RoundState::kStayRevive |
+                                  RoundState::kWatchVideoToRevival);
+    if (scene().ScciorBtn) scene().ScciorBtn->interactable = true;
+    if (scene().FreashBtn) scene().FreashBtn->interactable = true;
 }
 
 void CommonUIManager::SetManagerActiveOrInActive(bool active) {

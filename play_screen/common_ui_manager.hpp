@@ -74,6 +74,11 @@ class CommonUIManager : public engine::Component, public PlayMode {
 
     // --- operations for the modes ---
     void Restart(const std::string& key, const std::string& countKey, const std::string& totalKey);
+    // The saved game could not be restored (file missing or broken) and the
+    // mode starts a fresh one: it is counted as played and starts from what
+    // a restart leaves (no round flags, every tool button on). The mode
+    // resets its own values (score, tools, Crazy Time) as for a new game.
+    void FreshGameAfterLostBoard();
     void SetManagerActiveOrInActive(bool active);
     // Switches the controller's touch area (the board's input) on or off.
     void SetBoardTouchEnabled(bool enabled);
@@ -110,9 +115,10 @@ class CommonUIManager : public engine::Component, public PlayMode {
     void Mode7HideNewChess();
     void Mode7ShowNewChess();
 
-    // The back key (Escape on desktop): closes the restart or teaching panel,
-    // else returns to the menu as the return button does.
-    void HandleBackKey() { scorePanels_.HandleBackKey(); }
+    // The back key (Escape on desktop) closes the topmost thing first: what
+    // the frame shows over the screen (ad, welcome-back panel, leaderboards),
+    // the scissors view, a panel; only a bare play screen returns to the menu.
+    void HandleBackKey();
 
     // Shows or hides the Crazy Time particle effect (panels cover the board).
     void ShowCrazyParticle(bool show);
@@ -139,6 +145,8 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // --- scissors ---
     // Opens the scissors view; the mode's next tap on a tile is a cut.
     void PressSccior() { toolBar_.PressSccior(); }
+    // Leaves the scissors view without a cut: nothing charged, no tool in hand.
+    void CancelScissors() { toolBar_.CancelScissors(); }
     // The mode's controller ends a cut: view closed, stock and per-game count charged.
     void CloseScciorWindow(const std::string& modeScciorKey) {
         toolBar_.CloseScciorWindow(modeScciorKey);
@@ -263,9 +271,19 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // UpdateMode skips the shell's part of this frame.
     virtual void StartMode() {}
     virtual bool UpdateMode() { return true; }
+    // The back key on a panel of the mode's own: true when one is open (it
+    // is then closed, or kept when closing it would lose something).
+    virtual bool CloseModePanel() { return false; }
+    // Forgets the board's press of a gesture whose release the welcome-back
+    // panel swallowed (a pressed tile goes back to full size).
+    virtual void CancelGesture() {}
 
   private:
-    // The free panel for a tool with no stock left, showing its off picture.
+    // A release that the welcome-back panel swallowed leaves the press's
+    // hold on the buttons behind; once the panel is gone the gesture ends
+    // as a release on nothing would end it.
+    void EndGestureSwallowedByPanel();
+    bool gestureSwallowed_ = false;
 
     ScorePanels scorePanels_{*this};
     PlaySceneRefs scene_;

@@ -39,6 +39,10 @@ using ui_kit::AddCard;
 using ui_kit::AddGroup;
 using ui_kit::AddPanel;
 
+// The bottom row's centre: its buttons and counts end above y −557, the top
+// of the ad banner's strip.
+constexpr float kBottomRowY = -480.0f;
+
 GameObject& MakeAudio(Engine& e, const std::string& name) {
     GameObject& o = e.CreateObject(name);
     o.AddComponent<AudioSource>();
@@ -166,7 +170,8 @@ void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIMa
 }
 
 // Crazy Time bar, just below the board, then the bottom row: restart, the
-// tool bar, return; the praise banner, the pop-up and the debug line.
+// tool bar, return (clear of the bottom 110 units, where an ad banner
+// shows); the praise banner and the debug line.
 void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     GameObject& progress = AddGroup(canvas, "ProgressRoot", {0.0f, -376.0f});
     for (int k = 0; k < 10; ++k) {
@@ -176,23 +181,23 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
         seg.AddComponent<ProgressFlash>();
     }
 
-    GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, -520.0f}, {170.0f, 96.0f},
-                                        kButton, [&ui] { ui.ReStartBtn(); });
+    GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, kBottomRowY},
+                                        {170.0f, 96.0f}, kButton, [&ui] { ui.ReStartBtn(); });
     refs.NewGameTxt = &style::Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
     GameObject& scissors = style::Button(
-        "PressScciorBtn", canvas, {-90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
+        "PressScciorBtn", canvas, {-90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressScciorBtn(); }, CommonUIManager::ScciorOnPath);
     refs.ScciorBtn = scissors.GetComponent<engine::Button>();
     refs.TotalScciorTxt = &style::Label("TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30,
                                         {60.0f, 40.0f}, Color::White());
     GameObject& refresh = style::Button(
-        "PressFreashBtn", canvas, {90.0f, -520.0f}, {130.0f, 110.0f}, Color::White(),
+        "PressFreashBtn", canvas, {90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressFreashBtn(); }, CommonUIManager::FreashOnPath);
     refs.FreashBtn = refresh.GetComponent<engine::Button>();
     refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30,
                                         {60.0f, 40.0f}, Color::White());
-    GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, -520.0f}, {170.0f, 96.0f},
-                                     kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
+    GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, kBottomRowY},
+                                     {170.0f, 96.0f}, kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
     refs.ReturnMainTxt =
         &style::Label("ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
 
@@ -203,14 +208,6 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
         .raycastTarget = false;
     good.SetActive(false);
     refs.Good = &good;
-
-    GameObject& popUpPanel = AddGroup(canvas, "PopUp", {0.0f, -250.0f});
-    auto& popBack = popUpPanel.AddComponent<Image>("", Vec2{460.0f, 90.0f});
-    popBack.color = Color::Bytes(20, 28, 40, 220);
-    popBack.raycastTarget = false;
-    popUpPanel.AddComponent<PopUpPanel>();
-    refs.popUp = &style::Label("popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
-    popUpPanel.SetActive(false);
 
     style::Label("CrazyTimeLog", canvas, {0.0f, -640.0f}, "", 20, {700.0f, 30.0f});
 }
@@ -239,7 +236,7 @@ void AddTeachPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
     // The cards are drawn for a wider frame; keep their proportions.
     refs.TeachOnePic->preserveAspect = true;
     refs.TeachTwoPic->preserveAspect = true;
-    GameObject& close = style::Button("CloseTeach", teach, {0.0f, -520.0f}, {240.0f, 96.0f},
+    GameObject& close = style::Button("CloseTeach", teach, {0.0f, kBottomRowY}, {240.0f, 96.0f},
                                       kButton, [&ui] { ui.CloseTeach(); });
     style::Label("Text", close, {0.0f, 0.0f},
                  GlobalManager::Instance().Language == 1 ? "知道了" : "OK", 40, {240.0f, 96.0f});
@@ -309,6 +306,18 @@ void AddCrazyPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
     refs.crazyTimePanel = &crazyPanel;
 }
 
+// The message pop-up, last on the canvas: it answers a panel's button
+// ("No resources"), so it draws over every panel.
+void AddPopUp(GameObject& canvas, PlaySceneRefs& refs) {
+    GameObject& popUpPanel = AddGroup(canvas, "PopUp", {0.0f, -250.0f});
+    auto& popBack = popUpPanel.AddComponent<Image>("", Vec2{460.0f, 90.0f});
+    popBack.color = Color::Bytes(20, 28, 40, 220);
+    popBack.raycastTarget = false;
+    popUpPanel.AddComponent<PopUpPanel>();
+    refs.popUp = &style::Label("popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
+    popUpPanel.SetActive(false);
+}
+
 }  // namespace
 
 void BuildPlayScene(Engine& e, const mode_table::ModeEntry& mode, PlaySceneHook& hook) {
@@ -341,6 +350,7 @@ void BuildPlayScene(Engine& e, const mode_table::ModeEntry& mode, PlaySceneHook&
     hook.AddPanels(scene);
     AddToolPanels(canvas, ui, refs);
     AddCrazyPanel(canvas, ui, refs);
+    AddPopUp(canvas, refs);
 
     hook.Finish(scene);
     ui.SetScene(std::move(refs));

@@ -143,17 +143,3 @@ void ScorePanels::PopTip(const std::string& tip_en, const std::string& tip_cn) {
         panel->SetActive(true);
     }
 }
-
-void ScorePanels::HandleBackKey() {
-    if (screen_.scene().RestartPanel && screen_.scene().RestartPanel->activeSelf()) {
-        Continue();
-    } else if (screen_.scene().ToolPanel && screen_.scene().ToolPanel->activeSelf()) {
-        screen_.CloseToolPanel();
-    } else if (screen_.scene().FreePanel && screen_.scene().FreePanel->activeSelf()) {
-        screen_.CloseFreePanel();
-    } else if (screen_.scene().TeachPanel && screen_.scene().TeachPanel->activeSelf()) {
-        CloseTeach();
-    } else {
-        screen_.ReturnMainBtn();
-    }
-}

@@ -24,9 +24,6 @@ class ScorePanels {
     void PressSound(const std::string& onSprite, const std::string& offSprite);
     void OpenTeach();
     void CloseTeach();
-    // The back key (Escape on desktop): closes the open panel, else returns
-    // to the menu as the return button does.
-    void HandleBackKey();
 
     // Adds points to the stored score; a new best is stored and reported.
     void SaveScore(const std::string& scoreKey, const std::string& bestKey,

@@ -57,6 +57,12 @@ int UseOne(int stock) { return std::max(0, stock - 1); }
 void PressToolBtn(CommonUIManager& ui, Tool tool, const char* stockKey) {
     GlobalManager& gm = GlobalManager::Instance();
     if (!gm.CanPressUI) return;
+    if (ui.IsSccioring()) {
+        // The view and the scissors go together: the scissors button puts
+        // them down, the other tools wait until the view is closed.
+        if (tool == Tool::Sccior) ui.CancelScissors();
+        return;
+    }
     BtnMusicManager::PlayBtn();
     gm.SelectTool = tool;
     if (const auto* keys = GlobalManager::KeysOf(gm.SelectMode)) {
@@ -75,7 +81,7 @@ void ToolBar::PressFreashBtn() { PressToolBtn(screen_, Tool::Freash, GlobalManag
 
 void ToolBar::PressNextOneBtn() {
     GlobalManager& gm = GlobalManager::Instance();
-    if (!gm.CanPressUI) return;
+    if (!gm.CanPressUI || screen_.IsSccioring()) return;
     BtnMusicManager::PlayBtn();
     gm.SelectTool = Tool::NextOne;
     auto& prefs = screen_.engine().prefs();
@@ -193,9 +199,19 @@ void ToolBar::PressSccior() {
     }
 }
 
-void ToolBar::CloseScciorWindow(const std::string& modeScciorKey) {
+void ToolBar::CancelScissors() {
+    BtnMusicManager::PlayBtn();
+    CloseScissorsView();
+    GlobalManager::Instance().SelectTool = Tool::None;
+}
+
+void ToolBar::CloseScissorsView() {
     if (screen_.scene().ScciorCamera) screen_.scene().ScciorCamera->SetEnabled(false);
     SetActive(screen_.scene().ScciorBackground, false);
+}
+
+void ToolBar::CloseScciorWindow(const std::string& modeScciorKey) {
+    CloseScissorsView();
     auto& prefs = screen_.engine().prefs();
     const int stock = UseOne(prefs.GetInt(GlobalManager::Sccior));
     prefs.SetInt(GlobalManager::Sccior, stock);

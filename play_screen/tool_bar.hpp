@@ -32,6 +32,8 @@ class ToolBar {
     // --- scissors ---
     // Opens the scissors view; the mode's next tap on a tile is a cut.
     void PressSccior();
+    // Closes the scissors view without a cut; no tool in hand.
+    void CancelScissors();
     // The mode's controller ends a cut: view closed, stock and per-game count charged.
     void CloseScciorWindow(const std::string& modeScciorKey);
     // --- refresh ---
@@ -90,6 +92,7 @@ class ToolBar {
     // The free panel for a tool with no stock left, showing its off picture.
     void ShowFreePanel(const std::string& offSprite);
     void CloseToolOrFreePanel(engine::GameObject* panel);
+    void CloseScissorsView();
 
     CommonUIManager& screen_;
 };

@@ -5,6 +5,7 @@
 #include "menus/end_ui_manager.hpp"
 #include "menus/menu_widgets.hpp"
 #include "menus/sound_players.hpp"
+#include "menus/timing_and_share.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -65,6 +66,7 @@ void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
 void BuildEndScene(engine::Engine& engine) {
     menus::AddCamera(engine);
     menus::AddSoundPlayers(engine);
+    menus::AddShareKey(engine);
 
     GameObject& canvas = menus::AddCanvas(engine, "Canvas");
     AddImage(canvas, "Background", {0, 0}, {750, 1334}, palette::kBackground);

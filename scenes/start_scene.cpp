@@ -7,11 +7,13 @@
 #include "menus/main_v2.hpp"
 #include "menus/menu_widgets.hpp"
 #include "menus/sound_players.hpp"
+#include "menus/timing_and_share.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
+#include "velkolib/crosspromo/more_game_panel.hpp"
 #include "velkolib/frame/rate.hpp"
 
 namespace scenes {
@@ -29,13 +31,14 @@ namespace palette = menus::palette;
 
 // Layout (canvas units, y up). The carousel card sits between the logo and the
 // grid; the grid, logo and bottom row are each moved as one group so that
-// their entrance positions stay those of the animation.
-constexpr float kLogoGroupY = 80;      // logo lands at 456 + 80
-constexpr float kCardY = 350;          // carousel card, 700 × 230
-constexpr float kGridGroupY = -40;     // rows land at 140, -40, -220
-constexpr float kPlayY = -395;         // the carousel's play button
-constexpr float kBottomGroupY = -150;  // bottom row lands at -557
-constexpr Vec2 kModeButtonSize{290, 160};
+// their entrance positions stay those of the animation. Everything stays
+// above the bottom 110 units, where an ad banner may show.
+constexpr float kLogoGroupY = 80;     // logo lands at 456 + 80
+constexpr float kCardY = 350;         // carousel card, 700 × 230
+constexpr float kGridGroupY = -20;    // rows land at 145, -20, -185
+constexpr float kPlayY = -320;        // the carousel's play button
+constexpr float kBottomGroupY = -78;  // bottom row lands at -485
+constexpr Vec2 kModeButtonSize{290, 150};
 constexpr Vec2 kBottomButtonSize{112, 112};
 
 // Mode button colours in mode order.
@@ -112,12 +115,12 @@ void BuildGrid(GameObject& canvas, MainV2& grid) {
         Vec2 pos;
     };
     const std::array<Slot, 6> slots = {{
-        {&MainV2::mode1Btn, "PlayMode1", &MainV2::PlayMode1, {-155, 180}},
-        {&MainV2::mode2Btn, "PlayMode2", &MainV2::PlayMode2, {155, 180}},
+        {&MainV2::mode1Btn, "PlayMode1", &MainV2::PlayMode1, {-155, 165}},
+        {&MainV2::mode2Btn, "PlayMode2", &MainV2::PlayMode2, {155, 165}},
         {&MainV2::mode3Btn, "PlayMode3", &MainV2::PlayMode3, {-155, 0}},
         {&MainV2::mode7Btn, "PlayMode7", &MainV2::PlayMode7, {155, 0}},
-        {&MainV2::mode10Btn, "PlayMode10", &MainV2::PlayMode10, {-155, -180}},
-        {&MainV2::mode2NBtn, "PlayMode2N", &MainV2::PlayMode2N, {155, -180}},
+        {&MainV2::mode10Btn, "PlayMode10", &MainV2::PlayMode10, {-155, -165}},
+        {&MainV2::mode2NBtn, "PlayMode2N", &MainV2::PlayMode2N, {155, -165}},
     }};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Slot& s = slots[i];
@@ -191,6 +194,8 @@ void BuildBottomRow(GameObject& canvas, Main& main, MainV2& grid) {
 void BuildStartScene(engine::Engine& engine) {
     menus::AddCamera(engine);
     menus::AddSoundPlayers(engine);
+    menus::AddPlayTimeCounter(engine);
+    menus::AddShareKey(engine);
     engine.CreateObject("Leaderboard").AddComponent<VelkoLib::Leaderboard>();
 
     GameObject& canvas = menus::AddCanvas(engine, "Canvas");
@@ -214,6 +219,7 @@ void BuildStartScene(engine::Engine& engine) {
     BuildPlayButton(canvas, main);
     BuildBottomRow(canvas, main, grid);
     BuildAdTestButtons(canvas, main);
+    VelkoLib::BuildMoreGamePanel(engine);
 }
 
 }  // namespace scenes

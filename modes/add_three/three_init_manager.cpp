@@ -115,7 +115,10 @@ void ThreeInitManager::InitPanel() {
     if (saved && RestoreSavedBoard()) return;
     if (saved) {
         // The screen may show the lost game's values: this is a new game.
-        if (ThreeUIManager* ui = ThreeUIManager::Instance) ui->ResetGameValues();
+        if (ThreeUIManager* ui = ThreeUIManager::Instance) {
+            ui->FreshGameAfterLostBoard();
+            ui->ResetGameValues();
+        }
         for (const auto& column : ChessArray) {
             for (engine::GameObject* tile : column) {
                 if (tile) tile->SetLocalScale(engine::Vec3{0.0f, 0.0f, 0.0f});

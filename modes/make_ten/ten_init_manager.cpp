@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "play_screen/common_ui_manager.hpp"
 #include "play_screen/play_scene_style.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
@@ -92,7 +93,10 @@ void TenInitManager::DealNumbers() {
 
 void TenInitManager::OnRestoreFailed() {
     // The screen showed the saved game's values; this is a new game.
-    if (auto* screen = play_screen::TwoModeScreen::Instance()) screen->ResetGameValues();
+    if (auto* screen = play_screen::TwoModeScreen::Instance()) {
+        screen->Shell().FreshGameAfterLostBoard();
+        screen->ResetGameValues();
+    }
 }
 
 void TenInitManager::OnBoardBuilt() {

@@ -126,7 +126,10 @@ void TwoInitManager::StartFreshBoard(bool restoreFailed) {
     }
     TwoUIManager* ui = TwoUIManager::Instance;
     // The screen showed the saved game's values; this is a new game.
-    if (restoreFailed && ui) ui->ResetGameValues();
+    if (restoreFailed && ui) {
+        ui->FreshGameAfterLostBoard();
+        ui->ResetGameValues();
+    }
     ToolUtility::MoveChess(ChessArray, GM::ModeTwofile, GM::ModeTwoInit, CtrlObject());
     if (ui) ui->SaveNumber(ChessArray, GM::ModeTwoNumber);
 }

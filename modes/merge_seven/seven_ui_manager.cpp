@@ -72,6 +72,7 @@ void SevenUIManager::Init() {
     if (scene().BestScoreTxt)
         scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeSevenBest));
     // Fresh or restored is decided here once; the board builder follows it.
+    const bool hadSavedGame = prefs.GetInt(GM::ModeSevenInit) == 1;
     const std::optional<merge_seven::Numbers> saved = LoadSavedBoard();
     if (seven_.init) seven_.init->SetStartBoard(saved);
     if (saved) {
@@ -80,6 +81,8 @@ void SevenUIManager::Init() {
         IfToolUse(prefs.GetInt(GM::ModeSevenSccior), prefs.GetInt(GM::ModeSevenFreash));
         GM::Instance().CrazyTimeInit(GM::Mode::MergeSeven);
     } else {
+        // A saved game that could not be read gives way to a new game.
+        if (hadSavedGame) FreshGameAfterLostBoard();
         ResetGameValues();
     }
     if (scene().ScoreTxt && scene().BestScoreTxt)

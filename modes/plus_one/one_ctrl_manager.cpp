@@ -8,6 +8,7 @@
 #include "core/saving.hpp"
 #include "core/tool_utility.hpp"
 #include "core/ui_utility.hpp"
+#include "modes/plus_one/miss_feedback.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
 #include "modes/plus_one/one_ui_manager.hpp"
 #include "modes/plus_one/plus_one_move.hpp"
@@ -239,6 +240,10 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
         return;
     }
     ShowBurst(tile, 1);
+    // The health bar alone is easy to miss: the tile shakes and a "−1" rises.
+    plus_one::ShakeMissedTile(tile);
+    if (ui && ui->poptipPool())
+        plus_one::PopHealthLoss(*ui->poptipPool(), tile, OneUI::OneUIManager::TileFontSize(tile));
     if (ChessGrid* board = Board()) {
         Saving::SavingPanel(*board, GM::ModeOnefile);
         if (ui) ui->SaveNumber(*board, GM::ModeOneNumber);

@@ -76,13 +76,14 @@ class OneCtrlManager : public engine::Component {
     void OnDestroy() override;
     void OnTouchDown() override;
     void OnTouchUp() override;
+    // Drops the current press, if any: its tile back to full size.
+    void ForgetPress();
 
   private:
     engine::GameObject* Cell(plus_one::Cell c) const;
     std::vector<engine::GameObject*> Tiles(const std::vector<plus_one::Cell>& cells) const;
     plus_one::Cell CellOf(const engine::GameObject& tile) const;
     void ShowBurst(engine::GameObject& at, int child);
-    void ForgetPress();
 
     std::unique_ptr<Pool> particlePool_;
     std::unique_ptr<Pool> cloneChessPool_;

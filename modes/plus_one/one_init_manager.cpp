@@ -114,7 +114,10 @@ void OneInitManager::StartFreshBoard(bool restoreFailed) {
     }
     OneUI::OneUIManager* ui = OneUI::OneUIManager::Instance;
     // The screen showed the saved game's values; this is a new game.
-    if (restoreFailed && ui) ui->ResetGameValues();
+    if (restoreFailed && ui) {
+        ui->FreshGameAfterLostBoard();
+        ui->ResetGameValues();
+    }
     if (ui) ui->SaveNumber(ChessArray, GlobalManager::ModeOneNumber);
     GlobalManager::Instance().CanPressUI = false;
     OneCtrlManager* ctrl = OneCtrlManager::Instance;

@@ -94,6 +94,14 @@ void OneUIManager::ResetGameValues() {
     GM::Instance().CrazyTimeReset(GM::Mode::PlusOne);
 }
 
+bool OneUIManager::CloseModePanel() {
+    return oneScene_.RevivalPanel && oneScene_.RevivalPanel->activeInHierarchy();
+}
+
+void OneUIManager::CancelGesture() {
+    if (OneCtrlManager::Instance) OneCtrlManager::Instance->ForgetPress();
+}
+
 bool OneUIManager::UpdateMode() {
     auto& prefs = engine().prefs();
     // The store is read every frame: the round may also be set from outside

@@ -70,6 +70,9 @@ class OneUIManager : public CommonUIManager {
     void StartMode() override;
     // The revive offer and the end of the game.
     bool UpdateMode() override;
+    // The revive offer keeps the back key: closing it would end the game.
+    bool CloseModePanel() override;
+    void CancelGesture() override;
 
     void OnDestroy() override;
 

@@ -16,9 +16,16 @@ void TalkingDataClient::SessionStarted(const std::string& appKey, const std::str
     sessionRunning_ = true;
     if (logEnabled_) spdlog::debug("talkingdata session started on channel {}", channel);
     (void)appKey;
+    // The service counts launches by sessions: one line for each.
+    RecordAnalyticsEvent(
+        {"talkingdata", "session_start", "", {{"channel", channel}}, std::nullopt, ""});
 }
 
-void TalkingDataClient::SessionStoped() { sessionRunning_ = false; }
+void TalkingDataClient::SessionStoped() {
+    if (!sessionRunning_) return;
+    sessionRunning_ = false;
+    RecordAnalyticsEvent({"talkingdata", "session_stop", "", {}, std::nullopt, ""});
+}
 
 void TalkingDataClient::OnEvent(const std::string& eventId) {
     RecordAnalyticsEvent({"talkingdata", eventId, "", {}, std::nullopt, ""});
@@ -68,6 +75,8 @@ void AppsFlyerClient::init(const std::string& devKey, const std::string& callbac
     devKey_ = devKey;
     started_ = !devKey.empty();
     (void)callbackObject;
+    // The launch the service attributes installs and sessions to.
+    if (started_) RecordAnalyticsEvent({"appsflyer", "app_launch", "", {}, std::nullopt, ""});
 }
 
 void AppsFlyerClient::trackRichEvent(const std::string& eventId,

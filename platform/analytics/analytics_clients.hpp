@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// TalkingData: a session started with the app key and channel; events by id,
-// optionally with a label and a parameter map.
+// TalkingData: a session started with the app key and channel (its start and
+// stop are logged as "session_start" with the channel and "session_stop");
+// events by id, optionally with a label and a parameter map.
 class TalkingDataClient {
   public:
     static TalkingDataClient& Get();
@@ -45,7 +46,8 @@ class FacebookAppEventsClient {
     bool initialized_ = false;
 };
 
-// AppsFlyer: started with a developer key; rich events with a text map.
+// AppsFlyer: started with a developer key (logged as "app_launch"); rich
+// events with a text map.
 // Events before the start are dropped, as the vendor client drops them.
 class AppsFlyerClient {
   public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/art/tile_art.hpp"
@@ -17,6 +18,7 @@
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/window_events.hpp"
 #include "platform/desktop/window_geometry.hpp"
+#include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/next_due.hpp"
 #include "platform/store/settings_store.hpp"
@@ -273,6 +275,16 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_GetWindowPosition(window.get(), &normal.x, &normal.y);
     SDL_GetWindowSize(window.get(), &normal.w, &normal.h);
     if (place.maximized) SDL_MaximizeWindow(window.get());
+    // Shares land on SDL's clipboard while the window (and SDL) lives.
+    struct ClipboardHook {
+        ClipboardHook() {
+            engine::DeviceBridge::Get().SetClipboardSink([](const std::string& text) {
+                if (SDL_SetClipboardText(text.c_str()) != 0)
+                    spdlog::warn("clipboard not set: {}", SDL_GetError());
+            });
+        }
+        ~ClipboardHook() { engine::DeviceBridge::Get().SetClipboardSink({}); }
+    } clipboard;
     // Declared after the window and renderer, so the loop is gone before them.
     WindowLoop loop(engine, window.get(), renderer.get(), normal);
     return loop.Run();

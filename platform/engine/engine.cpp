@@ -455,7 +455,8 @@ void Engine::Step(float realDelta) {
         ProcessDestroys();
         return;
     }
-    const float dt = std::min(realDelta, time_.maximumDeltaTime);
+    const float dt = time_.captureFrameRate > 0 ? 1.0f / static_cast<float>(time_.captureFrameRate)
+                                                : std::min(realDelta, time_.maximumDeltaTime);
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;

@@ -64,6 +64,8 @@ public:
     bool GetKey(Key k) const { return held_.count(k) != 0; }
     bool GetKeyDown(Key k) const { return down_.count(k) != 0; }
     bool GetKeyUp(Key k) const { return up_.count(k) != 0; }
+    // A handler took this frame's press of k: later readers do not see it.
+    void TakeKeyDown(Key k) { down_.erase(k); }
 
     // Feeding side: the mouse acts as finger 0.
     void PointerDown(Vec2 screen, int finger = 0);

@@ -22,6 +22,9 @@ struct Time {
     int targetFrameRate = 60;
     // Frame times above this are clamped, so a stall does not skip animations.
     float maximumDeltaTime = 1.0f / 3.0f;
+    // When above 0 every frame advances time by exactly 1 / captureFrameRate
+    // (recordings), whatever the real frame time.
+    int captureFrameRate = 0;
 };
 
 }  // namespace engine

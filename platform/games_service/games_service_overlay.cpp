@@ -30,7 +30,10 @@ constexpr float kColumnGap = 20.0f;
 class OverlayBackKey : public Cloneable<OverlayBackKey> {
   public:
     void Update() override {
-        if (engine().input().GetKeyDown(Key::Escape)) engine().Destroy(gameObject());
+        if (!engine().input().GetKeyDown(Key::Escape)) return;
+        // The overlay took the key: screens updated after it must not act on it.
+        engine().input().TakeKeyDown(Key::Escape);
+        engine().Destroy(gameObject());
     }
 };
 
@@ -45,6 +48,16 @@ Text& AddText(Engine& e, GameObject& parent, const std::string& name, const std:
 }
 
 }  // namespace
+
+bool OverlayShown(const Engine& engine) {
+    bool shown = false;
+    engine.ForEachObject(
+        [&](GameObject& o) {
+            if (o.GetComponent<OverlayBackKey>()) shown = true;
+        },
+        false);
+    return shown;
+}
 
 OverlayTexts LeaderboardsTexts(bool chinese, bool signedIn) {
     if (chinese) return {"排行榜", signedIn ? "" : "未登录", "关闭"};

@@ -20,6 +20,12 @@ OverlayTexts LeaderboardsTexts(bool chinese, bool signedIn);
 // The achievements screen's texts (there are none yet).
 OverlayTexts AchievementsTexts(bool chinese);
 
+class Engine;
+
+// True while an overlay is on screen. One that closes on the back key takes
+// the key from the rest of the frame.
+bool OverlayShown(const Engine& engine);
+
 // Replaces any overlay of the same name.
 void ShowOverlay(const std::string& name, const OverlayTexts& texts,
                  const std::vector<std::pair<std::string, std::string>>& lines);

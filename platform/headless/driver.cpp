@@ -1,9 +1,11 @@
 #include "platform/headless/driver.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -15,6 +17,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/web/web_client.hpp"
 
 namespace engine {
 
@@ -217,7 +220,13 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         if (!want(0, 1) || (argc == 1 && !seconds(1, s))) return false;
         const int limit = FramesFor(s);
         Frames(1);
-        for (int i = 1; i < limit && !Settled() && !engine_.quitRequested(); ++i) Frames(1);
+        for (int i = 1; i < limit && !engine_.quitRequested(); ++i) {
+            // A web transfer needs real time to end; frames alone pass none.
+            const bool transfers = engine_.web().PendingCount() > 0;
+            if (!transfers && Settled()) break;
+            if (transfers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
         return true;
     }
     if (cmd == "mode") {

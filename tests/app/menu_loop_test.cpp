@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/options.hpp"
-#include "app/program.hpp"
 #include "core/global_manager.hpp"
+#include "program_run.hpp"
 #include "unmergeable_board.hpp"
 #include "velkolib/frame/common.hpp"
 
@@ -65,19 +64,7 @@ class MenuLoop : public ::testing::Test {
 
     // Runs the program on the script; returns its exit status.
     int Run(const std::string& script, std::string& output) {
-        app::Options options;
-        options.headless = true;
-        options.dataDir = dir_.string();
-        options.seed = 7;
-        options.lang = "en";
-        options.script = script;
-        std::ostringstream captured;
-        auto* old = std::cout.rdbuf(captured.rdbuf());
-        spdlog::drop("numbloom");  // the program names its logger afresh
-        const int status = app::RunProgram(options);
-        std::cout.rdbuf(old);
-        output = captured.str();
-        return status;
+        return RunHeadless(dir_, script, output);
     }
 
     fs::path dir_;

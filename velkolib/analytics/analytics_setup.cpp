@@ -10,6 +10,10 @@ namespace VelkoLib {
 void Statistics::Awake() {
     instance_ = this;
     if (started) return;
+    if (Configuration::TALKING_DATA_APP_KEY.empty()) {
+        spdlog::info("--talking data not started: no app key in the settings");
+        return;
+    }
     spdlog::info("talking data start...!!!!!!!!!!");
     auto& talkingData = engine::TalkingDataClient::Get();
     talkingData.SetLogEnabled(true);
@@ -18,7 +22,7 @@ void Statistics::Awake() {
 }
 
 void Statistics::OnDestroy() {
-    engine::TalkingDataClient::Get().SessionStoped();
+    if (started) engine::TalkingDataClient::Get().SessionStoped();
     spdlog::info("onDestroy");
     if (instance_ == this) instance_ = nullptr;
 }
@@ -30,6 +34,12 @@ void FacebookAnalytics::OnApplicationPause(bool paused) {
 }
 
 void FacebookAnalytics::Activate() {
+    if (Configuration::FACEBOOK_APP_ID.empty()) {
+        if (!noKeyLogged_)
+            spdlog::info("--facebook analytics not started: no app id in the settings");
+        noKeyLogged_ = true;
+        return;
+    }
     auto& facebook = engine::FacebookAppEventsClient::Get();
     if (facebook.IsInitialized()) {
         facebook.ActivateApp();
@@ -41,7 +51,10 @@ void FacebookAnalytics::Activate() {
 
 void AppsFlyerSetup::Start() {
     const std::string& key = Configuration::APPSFLYER_DEV_KEY;
-    if (key.empty() || key == "unused" || key == "none") return;
+    if (key.empty() || key == "unused" || key == "none") {
+        spdlog::info("--appsflyer not started: no developer key in the settings");
+        return;
+    }
     auto& appsFlyer = engine::AppsFlyerClient::Get();
     appsFlyer.setAppsFlyerKey(key);
     appsFlyer.setAppID(Configuration::PACKAGE_ID);

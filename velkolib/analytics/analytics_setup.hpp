@@ -5,6 +5,7 @@
 namespace VelkoLib {
 
 // Starts the TalkingData session once per process; stops it when destroyed.
+// Without an app key in the settings no session starts (logged once).
 class Statistics : public engine::Component {
   public:
     static Statistics* instance() { return instance_; }
@@ -17,7 +18,8 @@ class Statistics : public engine::Component {
 };
 
 // Initialises Facebook app events and reports the app activation, at
-// creation and whenever the app returns from the background.
+// creation and whenever the app returns from the background; not at all
+// without an app id in the settings (logged once).
 class FacebookAnalytics : public engine::Component {
   public:
     void Awake() override;
@@ -25,9 +27,10 @@ class FacebookAnalytics : public engine::Component {
 
   private:
     void Activate();
+    bool noKeyLogged_ = false;
 };
 
-// Starts AppsFlyer with the developer key unless it is a placeholder.
+// Starts AppsFlyer with the developer key unless it is a placeholder (logged).
 class AppsFlyerSetup : public engine::Component {
   public:
     static constexpr const char* kCallbackObject = "AppsFlyerTrackerCallbacks";

@@ -119,6 +119,7 @@ void Configuration::ResetToBuiltIn() {
     DEVELOPER_PAGE_URL.clear();
     WEB_URL.clear();
     ICON_SERVER_URL.clear();
+    MORE_GAMES_URL.clear();
     TALKING_DATA_APP_KEY.clear();
     APPSFLYER_DEV_KEY.clear();
     FACEBOOK_APP_ID.clear();
@@ -161,6 +162,7 @@ bool Configuration::LoadSettingsText(std::string_view text, std::string_view ori
     Read(root, "developerPageUrl", DEVELOPER_PAGE_URL, origin);
     Read(root, "webUrl", WEB_URL, origin);
     Read(root, "iconServerUrl", ICON_SERVER_URL, origin);
+    Read(root, "moreGamesUrl", MORE_GAMES_URL, origin);
     if (const auto it = root.find("leaderboards"); it != root.end()) {
         if (it->is_array() && it->size() == LEADERBOARD_ID.size() &&
             std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_string(); })) {

@@ -68,6 +68,9 @@ class Configuration {
     static inline std::string WEB_URL;
     // Base address of the more-games icon server.
     static inline std::string ICON_SERVER_URL;
+    // Address of the more-games list document ("moreGamesUrl"); empty: the
+    // more-games button opens the developer page.
+    static inline std::string MORE_GAMES_URL;
     // Analytics keys.
     static inline std::string TALKING_DATA_APP_KEY;
     static inline std::string APPSFLYER_DEV_KEY;

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "velkolib/ads/inter_timing.hpp"
+#include "velkolib/frame/common.hpp"
 
 namespace VelkoLib {
 
@@ -106,6 +107,11 @@ void FPS::Update() {
         mLastFps = static_cast<float>(mFrameCount / (elapsed / 1000.0));
         mFrameCount = 0;
         mLastFrameTime = nowMs;
+    }
+    // The label shows only with the diagnostics; unchanged text is not set again.
+    if (auto* text = gameObject().GetComponent<engine::Text>()) {
+        std::string shown = Common::instance().logOpen ? Label() : std::string();
+        if (text->text != shown) text->text = std::move(shown);
     }
 }
 

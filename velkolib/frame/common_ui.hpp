@@ -33,6 +33,8 @@ class CommonUI : public engine::Component {
     bool LoadingShown() const;
     // Shows the loading panel and loads the scene asynchronously.
     void LoadNextScene(const std::string& sceneName);
+    // The scene load under way, or nullptr.
+    const engine::AsyncOperation* loadOperation() const { return loadOp_.get(); }
 
     void Update() override;
 

@@ -111,6 +111,13 @@ GameObject& BuildVelkoUI(engine::Engine& e) {
     Label(ui, "BuildDateText", "", 22, {0.0f, 630.0f, 0.0f}, {720.0f, 40.0f})
         .gameObject()
         .AddComponent<BuildDate>();
+    // The frame rate in red at the top left, shown with the diagnostics.
+    engine::Text& fps =
+        Label(ui, "FPSText", "", 20, {-375.0f + 82.0f, 667.0f - 44.0f, 0.0f}, {64.0f, 24.0f});
+    fps.color = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    fps.gameObject().AddComponent<FPS>();
+    // Fits canvases and cameras to the screen's shape once, at start-up.
+    Child(ui, "AdaptScreen").AddComponent<AdaptScreen>();
     // The hidden diagnostics switch: an invisible strip along the top edge.
     GameObject& logSwitch = Child(ui, "AdLogSwitch", {0.0f, 652.0f, 0.0f});
     Panel(logSwitch, {120.0f, 30.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));

@@ -34,6 +34,8 @@ TEST(AnalyticsLog, LinesCarryServiceEventLabelParametersAndTime) {
     std::ifstream in(e.dataFolder().Root() / "analytics" / "appsflyer.jsonl");
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["event"], "app_launch");  // the start has its own line
+    ASSERT_TRUE(std::getline(in, line));
     const auto j = nlohmann::json::parse(line);
     EXPECT_EQ(j["service"], "appsflyer");
     EXPECT_EQ(j["event"], "InterShow_G1");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "log_capture.hpp"
@@ -55,6 +57,7 @@ TEST_F(TrackEventTest, OneParameterFormLogsAndFansOut) {
     EXPECT_EQ(events[0].label, "Type");
     EXPECT_EQ(events[0].parameters, (std::map<std::string, std::string>{{"Type", "Sccior_01"}}));
 
+    VelkoLib::Configuration::FACEBOOK_APP_ID = "numbloom-test-app";
     engine::GameObject& host = e.CreateObject("Analytics");
     host.AddComponent<VelkoLib::FacebookAnalytics>();  // initialises and activates
     events.clear();
@@ -111,6 +114,78 @@ TEST_F(TrackEventTest, TalkingDataSessionStartsOncePerProcessAndKeysStayOutOfThe
     e.Step(1.0f / 60.0f);
     EXPECT_TRUE(again.Has("onDestroy"));
     EXPECT_FALSE(engine::TalkingDataClient::Get().sessionRunning());
+}
+
+// A service without its key in the settings is never started, says so once,
+// and the other services start as usual.
+TEST_F(TrackEventTest, AServiceWithoutAKeyIsNotStarted) {
+    struct Case {
+        const char* what;
+        std::string* key;
+        const char* line;
+        std::function<bool()> started;
+    };
+    const Case cases[] = {
+        {"TalkingData", &VelkoLib::Configuration::TALKING_DATA_APP_KEY,
+         "--talking data not started: no app key in the settings",
+         [] { return engine::TalkingDataClient::Get().sessionRunning(); }},
+        {"Facebook", &VelkoLib::Configuration::FACEBOOK_APP_ID,
+         "--facebook analytics not started: no app id in the settings",
+         [] { return engine::FacebookAppEventsClient::Get().IsInitialized(); }},
+        {"AppsFlyer", &VelkoLib::Configuration::APPSFLYER_DEV_KEY,
+         "--appsflyer not started: no developer key in the settings",
+         [] { return engine::AppsFlyerClient::Get().started(); }},
+    };
+    for (const Case& c : cases) {
+        engine::ResetAnalyticsClients();
+        VelkoLib::Statistics::started = false;
+        VelkoLib::Configuration::TALKING_DATA_APP_KEY = "0123456789ABCDEF0123456789ABCDEF";
+        VelkoLib::Configuration::FACEBOOK_APP_ID = "numbloom-test-app";
+        VelkoLib::Configuration::APPSFLYER_DEV_KEY = "abcdefghijklmnopqrstuv";
+        c.key->clear();
+        LogCapture log;
+        engine::GameObject& host = e.CreateObject("Analytics");
+        host.AddComponent<VelkoLib::Statistics>();
+        auto& facebook = host.AddComponent<VelkoLib::FacebookAnalytics>();
+        host.AddComponent<VelkoLib::AppsFlyerSetup>();
+        e.Step(1.0f / 60.0f);
+        facebook.OnApplicationPause(false);  // back from the background: tried again, quietly
+        EXPECT_FALSE(c.started()) << c.what;
+        const auto lines = log.Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.rfind(c.line, 0) == 0; }),
+                  1)
+            << c.what;
+        EXPECT_EQ(engine::TalkingDataClient::Get().sessionRunning(), c.key != cases[0].key)
+            << c.what;
+        EXPECT_EQ(engine::FacebookAppEventsClient::Get().IsInitialized(), c.key != cases[1].key)
+            << c.what;
+        EXPECT_EQ(engine::AppsFlyerClient::Get().started(), c.key != cases[2].key) << c.what;
+        e.Destroy(host);
+        e.Step(1.0f / 60.0f);
+    }
+}
+
+TEST_F(TrackEventTest, ServiceStartsAreLoggedAsLaunchLines) {
+    VelkoLib::Configuration::TALKING_DATA_APP_KEY = "0123456789ABCDEF0123456789ABCDEF";
+    VelkoLib::Configuration::FACEBOOK_APP_ID = "numbloom-test-app";
+    VelkoLib::Configuration::APPSFLYER_DEV_KEY = "abcdefghijklmnopqrstuv";
+    engine::GameObject& host = e.CreateObject("Analytics");
+    host.AddComponent<VelkoLib::Statistics>();
+    auto& facebook = host.AddComponent<VelkoLib::FacebookAnalytics>();
+    host.AddComponent<VelkoLib::AppsFlyerSetup>();
+    e.Step(1.0f / 60.0f);
+    facebook.OnApplicationPause(true);   // leaving: nothing
+    facebook.OnApplicationPause(false);  // back: activated again
+    e.Destroy(host);
+    e.Step(1.0f / 60.0f);
+    std::vector<std::string> seen;
+    for (const auto& ev : events) seen.push_back(ev.service + ":" + ev.event);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "talkingdata:session_start", "facebook:fb_mobile_activate_app",
+                        "appsflyer:app_launch", "facebook:fb_mobile_activate_app",
+                        "talkingdata:session_stop"}));
+    EXPECT_EQ(events[0].parameters.at("channel"), "googleplay");
 }
 
 TEST_F(TrackEventTest, EveryEventBecomesOneJsonLineOfItsService) {
