@@ -31,6 +31,12 @@ int EndedCount(const ModeReport& report) {
                                           [](const GameResult& g) { return g.ended; }));
 }
 
+long long TotalMoves(const ModeReport& report) {
+    long long moves = 0;
+    for (const GameResult& g : report.games) moves += g.moves;
+    return moves;
+}
+
 double Speed(const ModeReport& report) {
     return report.realSeconds > 0.0 ? report.simulatedSeconds / report.realSeconds : 0.0;
 }
@@ -52,12 +58,12 @@ std::string FormatText(const ModeReport& report) {
     return fmt::format(
         "{} ({} bot): {} games, {} ended\n"
         "  score:          {}\n"
-        "  moves per game: {}\n"
+        "  moves per game: {} ({} in all)\n"
         "  largest number: {}\n"
         "  time:           {:.1f} s simulated in {:.2f} s real, {:.0f}x real time\n",
         report.mode, report.bot, report.games.size(), EndedCount(report), SpreadText(score),
-        SpreadText(moves), SpreadText(largest), report.simulatedSeconds, report.realSeconds,
-        Speed(report));
+        SpreadText(moves), TotalMoves(report), SpreadText(largest), report.simulatedSeconds,
+        report.realSeconds, Speed(report));
 }
 
 nlohmann::json ToJson(const ModeReport& report) {
@@ -69,6 +75,7 @@ nlohmann::json ToJson(const ModeReport& report) {
         {"score", SpreadJson(SpreadBy(report, [](const GameResult& g) { return g.score; }))},
         {"moves", SpreadJson(SpreadBy(report, [](const GameResult& g) { return g.moves; }))},
         {"largest", SpreadJson(SpreadBy(report, [](const GameResult& g) { return g.largest; }))},
+        {"totalMoves", TotalMoves(report)},
         {"simulatedSeconds", report.simulatedSeconds},
         {"realSeconds", report.realSeconds},
         {"speed", Speed(report)},

@@ -37,20 +37,24 @@ command_of() {
     gnome-2048) echo "/usr/games/gnome-2048" ;;
   esac
 }
-# Input of play: taps on the board, or arrow keys.
+# Input of play, two a second through the X server's test extension (as a
+# real mouse or keyboard): taps spread over the middle of the window, or
+# arrow keys to the focused window.
 play_input() {
-  local window=$1 name=$2 n=$((busy_seconds * 2))
+  local window=$1 name=$2 n=$((busy_seconds * 2)) w h
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  w=$WIDTH h=$HEIGHT
   case "$name" in
     numbloom | sgt-net)
       local args=()
       for i in $(seq "$n"); do
-        args+=(mousemove --window "$window" $((120 + (i * 53) % 220)) $((300 + (i * 37) % 220)) click 1 sleep 0.5)
+        args+=(mousemove --window "$window" $((w / 5 + (i * 53) % (3 * w / 5))) $((h * 3 / 10 + (i * 37) % (h / 2))) click 1 sleep 0.5)
       done
       xdotool "${args[@]}" ;;
     *)
-      local keys=()
-      for i in $(seq "$n"); do keys+=(Left Up Right Down); done
-      xdotool key --window "$window" --delay 500 "${keys[@]:0:$n}" ;;
+      local keys=(Left Up Right Down) seq=()
+      for i in $(seq "$n"); do seq+=("${keys[$((i % 4))]}"); done
+      xdotool windowfocus --sync "$window" key --delay 500 "${seq[@]}" ;;
   esac
 }
 ticks=$(getconf CLK_TCK)
@@ -65,7 +69,7 @@ cpu_percent() { # pid seconds command...
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
 
-declare -A map first rss anon idle busy
+declare -A map first rss anon idle idle_play busy
 for run in $(seq "$runs"); do
   for name in "${names[@]}"; do
     read -r -a cmd <<<"$(command_of "$name" "$run")"
@@ -82,7 +86,10 @@ for run in $(seq "$runs"); do
       if [ -n "$window" ]; then
         if [ "$name" = numbloom ]; then
           # Into a Plus One game: the grid's Plus One button, then its teaching card away.
-          xdotool mousemove --window "$window" 132 316 click 1 sleep 2 mousemove --window "$window" 225 700 click 1 sleep 2
+          xdotool mousemove --window "$window" 132 316 click 1 sleep 2 mousemove --window "$window" 225 700 click 1 sleep 3
+          idle_play[$name]=$(cpu_percent "$pid" "$idle_seconds" sleep "$idle_seconds")
+        else
+          idle_play[$name]=${idle[$name]}
         fi
         busy[$name]=$(cpu_percent "$pid" "$busy_seconds" play_input "$window" "$name")
       fi
@@ -91,11 +98,11 @@ for run in $(seq "$runs"); do
   done
 done
 
-printf '| program | map (ms) | first frame (ms) | RSS (MiB) | anonymous (MiB) | idle CPU (%%) | play CPU (%%) |\n'
-printf '|---|---|---|---|---|---|---|\n'
+printf '| program | map (ms) | first frame (ms) | RSS (MiB) | anonymous (MiB) | idle CPU, first screen (%%) | idle CPU, play screen (%%) | play CPU (%%) |\n'
+printf '|---|---|---|---|---|---|---|---|\n'
 for name in "${names[@]}"; do
-  printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$name" \
+  printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$name" \
     "$(tr ' ' '\n' <<<"${map[$name]}" | grep -v '^$' | median)" \
     "$(tr ' ' '\n' <<<"${first[$name]}" | grep -v '^$' | median)" \
-    "${rss[$name]:--}" "${anon[$name]:--}" "${idle[$name]:--}" "${busy[$name]:--}"
+    "${rss[$name]:--}" "${anon[$name]:--}" "${idle[$name]:--}" "${idle_play[$name]:--}" "${busy[$name]:--}"
 done

@@ -40,6 +40,8 @@ TEST(SimStats, GamesGivenUpStayOutOfTheSpreadButAreCounted) {
     EXPECT_EQ(j["score"]["max"], 300);
     EXPECT_EQ(j["score"]["min"], 100);
     EXPECT_EQ(j["moves"]["max"], 20);
+    // Every move made counts, also those of the game given up.
+    EXPECT_EQ(j["totalMoves"], 5030);
     EXPECT_EQ(j["largest"]["max"], 64);
     EXPECT_DOUBLE_EQ(j["speed"].get<double>(), 240.0);
     const std::string text = app::FormatText(report);
