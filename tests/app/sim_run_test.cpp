@@ -1,7 +1,9 @@
 // `numbloom sim` through the program's own entry: every mode's games end
 // with the bot playing through the scenes, the report has its shape, the
-// best score the game stored is the best the report shows, and a seed plays
-// the same games again.
+// best score the game stored is the best the report shows. (That a seed
+// plays the same games again is checked across programs, in
+// tests/app/scripts/sim_seed_repeats.sh: a second run in one process starts
+// from class-wide state the first has left.)
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
@@ -114,21 +116,6 @@ TEST_F(SimRun, EveryModeInOneRunAsText) {
     for (const char* line : {"score:", "moves per game:", "largest number:", "x real time"}) {
         EXPECT_NE(out.find(line), std::string::npos) << line;
     }
-}
-
-TEST_F(SimRun, ASeedPlaysTheSameGamesAgain) {
-    auto games = [&](std::uint64_t seed) {
-        std::string out, err;
-        EXPECT_EQ(Sim({.mode = "AddThree", .games = 2, .seed = seed, .json = true}, {}, out, err),
-                  0);
-        auto m = nlohmann::json::parse(out)["modes"][0];
-        m.erase("realSeconds");
-        m.erase("speed");
-        return m;
-    };
-    const auto first = games(11);
-    EXPECT_EQ(games(11), first);
-    EXPECT_NE(games(12), first);
 }
 
 TEST_F(SimRun, BadArgumentsStopWithALine) {
