@@ -105,9 +105,12 @@ public:
     void PrintRatio() const {
         auto base = medians_.find("BM_FrameBaseline");
         auto full = medians_.find("BM_FrameWithTweensAndCalls");
-        if (base == medians_.end() || full == medians_.end() || base->second <= 0) return;
-        std::printf("frame with %d tweens and %d calls: %.1f us median, %.2fx the %d-object baseline (%.1f us)\n",
-                    kTweens, kCalls, full->second, full->second / base->second, kObjects, base->second);
+        if (base == medians_.end() || base->second <= 0) return;
+        std::printf("%d-object baseline: %.1f us median\n", kObjects, base->second);
+        if (full != medians_.end()) {
+            std::printf("frame with %d tweens and %d calls: %.1f us median, %.2fx the baseline\n",
+                        kTweens, kCalls, full->second, full->second / base->second);
+        }
         if (auto many = medians_.find("BM_FrameWithManyCalls"); many != medians_.end()) {
             std::printf("frame with %d pending calls (%d repeating): %.1f us median, %.2fx the baseline\n",
                         kManyCalls, kRepeating, many->second, many->second / base->second);
