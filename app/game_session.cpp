@@ -25,6 +25,13 @@ namespace app {
 GameSession::GameSession(const SessionOptions& options)
     : folder_(options.dataDir), engine_(engine::EngineOptions{options.seed}) {
     auto prefs = std::make_unique<engine::SettingsStore>();
+    // A store that cannot be written tells the player once that progress is not kept.
+    prefs->SetWriteRefusedNotice([](const std::string&) {
+        engine::ShowToast(VelkoLib::Common::instance().isChineseLanguge() == 1
+                              ? "无法在此设备上保存进度。"
+                              : "Progress cannot be saved here.",
+                          4.0f);
+    });
     prefs->Open(folder_);
     engine_.SetPrefs(std::move(prefs));
     engine_.SetDataFolder(folder_);

@@ -3,10 +3,13 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/game_hooks.hpp"
 #include "app/game_session.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/data_folder_lock.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/headless/driver.hpp"
@@ -21,9 +24,24 @@ int RunProgram(const Options& options) {
     spdlog::set_default_logger(logger);
     spdlog::set_level(options.verbose ? spdlog::level::debug : spdlog::level::info);
 
-    GameSession session({.dataDir = options.dataDir.empty()
-                                        ? std::nullopt
-                                        : std::optional<std::filesystem::path>(options.dataDir),
+    const std::optional<std::filesystem::path> dataDir =
+        options.dataDir.empty() ? std::nullopt
+                                : std::optional<std::filesystem::path>(options.dataDir);
+    const engine::DataFolder folder(dataDir);
+    // Two games on one folder would overwrite each other's progress.
+    engine::DataFolderLock lock;
+    if (lock.Acquire(folder) == engine::DataFolderLock::Result::HeldByAnother) {
+        const std::string text = "Numbloom is already running with the data folder " +
+                                 folder.Root().string() + "; close it first.";
+        std::cerr << text << '\n';
+        if (!options.headless) desktop::ShowErrorBox("Numbloom", text);
+        return kExitAlreadyRunning;
+    }
+    if (options.headless) {
+        // SIGTERM quits like closing the window: the move under way is finished first.
+        std::signal(SIGTERM, [](int) { engine::Engine::NoteQuitSignal(); });
+    }
+    GameSession session({.dataDir = dataDir,
                          .seed = options.seed,
                          .lang = options.lang,
                          .settings = options.settings,
@@ -54,6 +72,8 @@ int RunProgram(const Options& options) {
             status = driver.RunFile(options.script);
         }
     }
+    // Quitting (end of script, `quit`, SIGTERM) first ends a move under way.
+    engine.FinishMove();
     if (status == 0 && !options.screenshot.empty()) {
         std::string error;
         if (!desktop::WriteScreenshot(engine, options.screenshot, error)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "app/program.hpp"
 #include "app/scratch_folder.hpp"
 #include "app/sim_player.hpp"
 #include "app/sim_progress.hpp"
@@ -15,6 +16,8 @@
 #include "app/simulator.hpp"
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/data_folder_lock.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace app {
@@ -55,6 +58,13 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err, bool pr
             return 1;
         }
         folder = scratch.path();
+    }
+    // Two games on one folder would overwrite each other's progress.
+    engine::DataFolderLock lock;
+    if (lock.Acquire(engine::DataFolder(folder)) == engine::DataFolderLock::Result::HeldByAnother) {
+        err << "Numbloom is already running with the data folder " << folder.string()
+            << "; close it first.\n";
+        return kExitAlreadyRunning;
     }
     std::vector<ModeReport> reports;
     {

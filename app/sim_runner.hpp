@@ -11,7 +11,8 @@ namespace app {
 
 // Runs the simulation that options.sim asks for; the report goes to out,
 // logs, errors and the progress bar (when progressShown) to err. Returns the
-// exit status: 0 done, 2 for a bad argument.
+// exit status: 0 done, 2 for a bad argument, kExitAlreadyRunning when a game
+// runs on the data folder.
 int RunSim(const Options& options, std::ostream& out, std::ostream& err, bool progressShown);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "core/game_singletons.hpp"
 #include "core/mode_table.hpp"
 #include "core/play_mode.hpp"
+#include "core/stored_count.hpp"
 #include "core/stored_settings.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
@@ -57,8 +58,7 @@ void GlobalManager::ModeEntryTrack(const std::string& modeIndex) {
     VelkoLib::TrackEvent::Track("EntryMode", "ModeIndex", modeIndex);
     const std::string key = std::string(EntryTimesPrefix) + modeIndex;
     engine::SettingsStore& prefs = StoredSettings();
-    const int count = prefs.HasKey(key) ? prefs.GetInt(key) + 1 : 1;
-    prefs.SetInt(key, count);
+    const int count = IncrementStoredCount(prefs, key);
     VelkoLib::TrackEvent::Track(key, "Times", std::to_string(count));
 }
 

@@ -43,6 +43,10 @@ struct ModeEntry {
     bool freshValuesBeforeNextGame;
     // A finished merge burst also hides its holder (Plus One).
     bool mergeBurstHidesHolder;
+    // The largest number a tile can reach in a game, and whether a calm
+    // board may have empty cells: a board file beyond either is broken.
+    int topCell = 1 << 30;
+    bool emptyCells = true;
 };
 
 // The mode the start menu offers when the remote settings name none.
@@ -85,7 +89,7 @@ inline constexpr std::array<ModeEntry, 6> kModes{{
                   GlobalManager::ModeOneCount, GlobalManager::ModeOneFirst,
                   GlobalManager::ModeOneSccior, GlobalManager::ModeOneFreash,
                   GlobalManager::ModeOnefile, "01", "PlusOne"),
-     0, 900, 15, 0.9f, 1.0f, false, false, true, true, false, true},
+     0, 900, 15, 0.9f, 1.0f, false, false, true, true, false, true, 999, false},
     {detail::M::MatchTwo, "Match Two", "配二", "Model2",
      detail::Keys(detail::M::MatchTwo, GlobalManager::ModeTwoBest, GlobalManager::ModeTwoScore,
                   GlobalManager::ModeTwoNumber, GlobalManager::ModeTwoInit,

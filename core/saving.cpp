@@ -2,7 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "core/chess.hpp"
@@ -19,6 +23,56 @@
 namespace {
 
 constexpr std::size_t kCells = static_cast<std::size_t>(kBoardColumns * kBoardRows);
+// A board file is about 2 KB; anything far larger is not one.
+constexpr std::size_t kBoardFileCap = 64 * 1024;
+
+// The stored copy of the last saved board (compact JSON) and the digest of
+// the copy before it. The copy is committed with the move's values; the file
+// follows it, so a file that still shows the board before is repaired.
+std::string CopyKey(const std::string& name) { return name + ".cells"; }
+std::string BeforeKey(const std::string& name) { return name + ".before"; }
+
+// FNV-1a, 64 bits, as hex: stable across runs and builds.
+std::string Digest(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+// The mode whose board file is `name`, or nullptr.
+const mode_table::ModeEntry* ModeOfFile(const std::string& name) {
+    for (const mode_table::ModeEntry& entry : mode_table::kModes) {
+        if (name == entry.keys.File) return &entry;
+    }
+    return nullptr;
+}
+
+// Whether every cell holds what a game of the mode can reach; else `error`.
+bool CellsReachable(const std::vector<ChessSave>& cells, const mode_table::ModeEntry* entry,
+                    std::string& error) {
+    const int top = entry ? entry->topCell : 1 << 30;
+    const bool holes = entry ? entry->emptyCells : true;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const std::string& number = cells[k].ChessNumber;
+        if (number.empty()) {
+            if (holes) continue;
+            error = "cell " + std::to_string(k) + " is empty, and this mode's boards are full";
+            return false;
+        }
+        const auto value = UIUtility::ParseInteger(number);
+        if (!value || *value < 1 || *value > top) {
+            error = "cell " + std::to_string(k) + " holds " + number +
+                    ", which no game of this mode reaches (1 to " + std::to_string(top) + ")";
+            return false;
+        }
+    }
+    return true;
+}
 constexpr int kMergeSevenTopPicture = mode_table::kTextOnlyFrom;  // pictures only below this number
 
 std::optional<std::filesystem::path> PathOf(const std::string& name) {
@@ -54,16 +108,25 @@ bool Saving::Save(const std::string& name, std::string_view bytes) {
     return engine::WriteFileAtomically(*path, bytes);
 }
 
+void Saving::ForgetBoardCopy(const std::string& name) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    e->prefs().DeleteKey(CopyKey(name));
+    e->prefs().DeleteKey(BeforeKey(name));
+}
+
 std::string Saving::Load(const std::string& name) {
     const auto path = PathOf(name);
     if (!path) throw std::invalid_argument("'" + name + "' is not a usable board file name");
-    std::error_code ec;
-    if (!std::filesystem::exists(*path, ec)) {
-        throw std::invalid_argument("board file '" + name + "' does not exist");
+    engine::FileRead read = engine::ReadRegularFile(*path, kBoardFileCap);
+    switch (read.status) {
+        case engine::ReadStatus::Ok:
+            return std::move(read.contents);
+        case engine::ReadStatus::Missing:
+            throw std::invalid_argument("board file '" + name + "' does not exist");
+        default:
+            throw std::invalid_argument("board file '" + name + "' cannot be read: " + read.reason);
     }
-    auto contents = engine::ReadWholeFile(*path);
-    if (!contents) throw std::invalid_argument("board file '" + name + "' cannot be read");
-    return std::move(*contents);
 }
 
 std::vector<ChessSave> Saving::BoardToSaves(const ChessGrid& chessArray, bool mergeSeven) {
@@ -83,12 +146,38 @@ std::vector<ChessSave> Saving::BoardToSaves(const ChessGrid& chessArray, bool me
 }
 
 bool Saving::SavingPanel(const ChessGrid& chessArray, const std::string& name) {
-    const std::string text = JsonHelper::ToJson(BoardToSaves(chessArray, IsMergeSeven()), true);
-    if (!Save(name, text)) {
+    const std::vector<ChessSave> cells = BoardToSaves(chessArray, IsMergeSeven());
+    const auto path = PathOf(name);
+    if (!path) {
         spdlog::error("board file '{}' could not be written; play goes on", name);
         return false;
     }
-    return true;
+    engine::SettingsStore& prefs = StoredSettings();
+    const std::string compact = JsonHelper::ToJson(cells);
+    if (prefs.GetString(CopyKey(name)) != compact) {
+        // What the file shows until the new board replaces it: its own board,
+        // or the last copy when it cannot be read.
+        std::string before = prefs.GetString(CopyKey(name));
+        try {
+            std::vector<ChessSave> onDisk;
+            std::string ignored;
+            if (ParseBoard(Load(name), onDisk, ignored)) before = JsonHelper::ToJson(onDisk);
+        } catch (const std::invalid_argument&) {
+        }
+        prefs.SetString(BeforeKey(name), Digest(before));
+        prefs.SetString(CopyKey(name), compact);
+    }
+    // Outside a move the values written so far are committed now; inside one
+    // the file waits for the move's commit, so it is never ahead of it.
+    prefs.Commit();
+    auto written = std::make_shared<bool>(true);
+    prefs.AfterCommit([written, file = *path, name, text = JsonHelper::ToJson(cells, true)] {
+        // The stored copy restores the board should the rename not reach the
+        // disk, so the folder is not flushed.
+        *written = engine::WriteFileAtomically(file, text, false);
+        if (!*written) spdlog::error("board file '{}' could not be written; play goes on", name);
+    });
+    return *written;
 }
 
 bool Saving::ParseBoard(std::string_view text, std::vector<ChessSave>& cells, std::string& error) {
@@ -115,18 +204,66 @@ bool Saving::ParseBoard(std::string_view text, std::vector<ChessSave>& cells, st
     return true;
 }
 
+bool Saving::ReadBoardCells(const std::string& name, std::vector<ChessSave>& cells,
+                            std::string& error, bool* fileBroken) {
+    const mode_table::ModeEntry* entry = ModeOfFile(name);
+    std::optional<std::vector<ChessSave>> fromFile;
+    bool fileExists = false;
+    try {
+        const std::string text = Load(name);
+        fileExists = true;
+        std::vector<ChessSave> parsed;
+        if (ParseBoard(text, parsed, error) && CellsReachable(parsed, entry, error)) {
+            fromFile = std::move(parsed);
+        }
+    } catch (const std::invalid_argument& e) {
+        error = e.what();
+        if (const auto path = PathOf(name)) fileExists = engine::PathExists(*path);
+    }
+    if (fileBroken) *fileBroken = fileExists && !fromFile;
+
+    engine::SettingsStore& prefs = StoredSettings();
+    const std::string copy = prefs.GetString(CopyKey(name));
+    std::vector<ChessSave> copied;
+    std::string copyError;
+    const bool haveCopy = !copy.empty() && ParseBoard(copy, copied, copyError) &&
+                          CellsReachable(copied, entry, copyError);
+    if (!haveCopy || (fromFile && *fromFile == copied)) {
+        if (!fromFile) return false;
+        cells = std::move(*fromFile);
+        return true;
+    }
+    const bool older =
+        fromFile && Digest(JsonHelper::ToJson(*fromFile)) == prefs.GetString(BeforeKey(name));
+    if (fromFile && !older) {
+        // Written by something other than the game (a prepared position).
+        spdlog::info("board file '{}' is not the game's last save; it is used as it is", name);
+        cells = std::move(*fromFile);
+        return true;
+    }
+    spdlog::warn("board file '{}' {}; restored the board saved with the game's values", name,
+                 fromFile ? "is from before the last move" : "is unusable (" + error + ")");
+    if (const auto path = PathOf(name)) {
+        if (fileExists && !fromFile) {
+            if (const auto aside = engine::MoveAside(*path)) {
+                spdlog::warn("kept the broken board as '{}'", aside->filename().string());
+            }
+        }
+        if (!engine::WriteFileAtomically(*path, JsonHelper::ToJson(copied, true), false)) {
+            spdlog::error("board file '{}' could not be repaired; play goes on", name);
+        }
+    }
+    if (fileBroken) *fileBroken = false;
+    cells = std::move(copied);
+    return true;
+}
+
 bool Saving::LoadingPanel(const std::string& name, ChessGrid& chessArray,
                           const std::vector<std::string>& /*sprite*/, std::string* error) {
     std::string reason;
     std::vector<ChessSave> cells;
-    try {
-        const std::string text = Load(name);
-        if (!ParseBoard(text, cells, reason)) {
-            if (error) *error = reason;
-            return false;
-        }
-    } catch (const std::invalid_argument& e) {
-        if (error) *error = e.what();
+    if (!ReadBoardCells(name, cells, reason, nullptr)) {
+        if (error) *error = reason;
         return false;
     }
     const bool mergeSeven = IsMergeSeven();
@@ -155,12 +292,10 @@ bool Saving::RestoreBoard(const std::string& initKey, const std::string& name,
     std::string reason;
     if (LoadingPanel(name, chessArray, {}, &reason)) return true;
     spdlog::warn("saved board '{}' is unusable ({}); starting a fresh game", name, reason);
-    if (const auto path = PathOf(name)) {
-        std::error_code ec;
-        if (std::filesystem::exists(*path, ec)) {
-            if (const auto aside = engine::MoveAside(*path)) {
-                spdlog::warn("kept the broken board as '{}'", aside->filename().string());
-            }
+    if (const auto path = PathOf(name); path && engine::PathExists(*path)) {
+        // Whatever the fault, the evidence is kept and the next save cannot overwrite it.
+        if (const auto aside = engine::MoveAside(*path)) {
+            spdlog::warn("kept the broken board as '{}'", aside->filename().string());
         }
     }
     prefs.SetInt(initKey, 0);

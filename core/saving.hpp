@@ -17,6 +17,9 @@ class Saving {
     // The whole file `name`; std::invalid_argument carrying the reason when
     // it cannot be read.
     static std::string Load(const std::string& name);
+    // Drops the game's own copy of the board `name`, so that a file written
+    // from outside (a prepared position) is what the next restore reads.
+    static void ForgetBoardCopy(const std::string& name);
 
     // The 25 cells in file order (entry i * 5 + j is tile [i, j]).
     static std::vector<ChessSave> BoardToSaves(const ChessGrid& chessArray, bool mergeSeven);
@@ -28,8 +31,16 @@ class Saving {
     // returned. `sprite` is not used: the caller refreshes the looks.
     static bool LoadingPanel(const std::string& name, ChessGrid& chessArray,
                              const std::vector<std::string>& sprite, std::string* error = nullptr);
-    // The cells of board-file text, checked as LoadingPanel does; false and
-    // `error` set on a fault.
+    // The cells of the board saved as `name`: the file's, checked whole and
+    // against what the mode can reach; or, when the file is unusable or still
+    // shows the board from before the last committed move, the copy stored
+    // with the game's values (the file is then repaired; a broken one is set
+    // aside first). False with `error` when neither can be used; fileBroken
+    // tells whether a file was there and unusable.
+    static bool ReadBoardCells(const std::string& name, std::vector<ChessSave>& cells,
+                               std::string& error, bool* fileBroken);
+    // The cells of board-file text (JSON, 25 entries, decimal numbers);
+    // false and `error` set on a fault.
     static bool ParseBoard(std::string_view text, std::vector<ChessSave>& cells,
                            std::string& error);
 

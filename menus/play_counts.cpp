@@ -2,6 +2,7 @@
 
 #include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
+#include "core/stored_count.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace menus {
@@ -9,7 +10,7 @@ namespace menus {
 namespace {
 
 void Increment(engine::SettingsStore& prefs, std::string_view key) {
-    prefs.SetInt(key, prefs.HasKey(key) ? prefs.GetInt(key) + 1 : 1);
+    IncrementStoredCount(prefs, key);
 }
 
 }  // namespace

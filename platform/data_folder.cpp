@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -95,8 +96,17 @@ fs::path DataFolder::Resolve(const std::optional<fs::path>& override_dir) {
 
 bool DataFolder::Ensure() const {
     std::error_code ec;
-    if (fs::is_directory(root_, ec)) return true;
+    if (fs::is_directory(root_, ec)) {
+        // The player's data is theirs alone (folders made by older versions were 0755).
+        struct stat info {};
+        if (stat(root_.c_str(), &info) == 0 && info.st_uid == geteuid() &&
+            (info.st_mode & 077) != 0) {
+            chmod(root_.c_str(), info.st_mode & 0700);
+        }
+        return true;
+    }
     fs::create_directories(root_, ec);
+    if (!ec) chmod(root_.c_str(), 0700);
     if (ec || !fs::is_directory(root_)) {
         spdlog::error("data folder: cannot create {}: {}", root_.string(),
                       ec ? ec.message() : std::string("not a folder"));
@@ -130,35 +140,72 @@ std::optional<fs::path> DataFolder::Path(std::string_view file) const {
 // ---------------------------------------------------------------------------
 // Whole files
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+    FileRead result;
+    // Non-blocking: opening a FIFO must not wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        int err = errno;
-        if (err != ENOENT) {
-            spdlog::warn("data folder: cannot open {}: {}", path.string(), ErrnoText(err));
-        }
-        return std::nullopt;
+        const int err = errno;
+        result.status = err == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        result.reason = ErrnoText(err);
+        return result;
     }
-    std::string contents;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        contents.reserve(static_cast<std::size_t>(info.st_size));
+    if (fstat(fd, &info) != 0) {
+        result.status = ReadStatus::Unreadable;
+        result.reason = ErrnoText(errno);
+        close(fd);
+        return result;
     }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::NotRegular;
+        result.reason = "not a regular file";
+        close(fd);
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.status = ReadStatus::TooLarge;
+        result.reason = std::to_string(info.st_size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " allowed";
+        close(fd);
+        return result;
+    }
+    result.contents.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t got = read(fd, buffer, sizeof buffer);
+        const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got > 0) {
-            contents.append(buffer, static_cast<std::size_t>(got));
+            // The file may grow while it is read.
+            if (result.contents.size() + static_cast<std::size_t>(got) > maxBytes) {
+                result.status = ReadStatus::TooLarge;
+                result.reason = "grew past the " + std::to_string(maxBytes) + " bytes allowed";
+                result.contents.clear();
+                close(fd);
+                return result;
+            }
+            result.contents.append(buffer, static_cast<std::size_t>(got));
         } else if (got == 0) {
             break;
-        } else if (errno != EINTR) {
-            spdlog::warn("data folder: cannot read {}: {}", path.string(), ErrnoText(errno));
+        } else if (errno != EINTR && errno != EAGAIN) {
+            result.status = ReadStatus::Unreadable;
+            result.reason = ErrnoText(errno);
+            result.contents.clear();
             close(fd);
-            return std::nullopt;
+            return result;
         }
     }
     close(fd);
-    return contents;
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+    FileRead read = ReadRegularFile(path, maxBytes);
+    if (read.status == ReadStatus::Ok) return std::move(read.contents);
+    if (read.status != ReadStatus::Missing) {
+        spdlog::warn("data folder: cannot read {}: {}", path.string(), read.reason);
+    }
+    return std::nullopt;
 }
 
 bool PathExists(const fs::path& path) {
@@ -202,11 +249,11 @@ std::optional<fs::path> MoveAside(const fs::path& path,
     return fs::path(aside);
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
+bool WriteFileAtomically(const fs::path& path, std::string_view contents, bool syncFolder) {
     AtomicFileWriter writer;
     if (!writer.Open(path)) return false;
     if (!writer.Write(contents.data(), contents.size())) return false;  // the writer aborts itself
-    return writer.Commit();
+    return writer.Commit(syncFolder);
 }
 
 // ---------------------------------------------------------------------------
@@ -260,12 +307,12 @@ bool AtomicFileWriter::Write(const char* data, std::size_t size) {
     return true;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit(bool syncFolder) {
     if (fd_ < 0 || failed_) {
         Abort();
         return false;
     }
-    if (fsync(fd_) != 0) {
+    if (fdatasync(fd_) != 0) {
         spdlog::error("data folder: fsync of {} failed: {}", target_.string(), ErrnoText(errno));
         Abort();
         return false;
@@ -288,7 +335,7 @@ bool AtomicFileWriter::Commit() {
         return false;
     }
     temp_.clear();
-    return SyncFolder(FolderOf(target_));
+    return !syncFolder || SyncFolder(FolderOf(target_));
 }
 
 void AtomicFileWriter::Abort() {

@@ -26,7 +26,8 @@ class DataFolder {
     // The folder's path (it may not exist yet).
     const std::filesystem::path& Root() const { return root_; }
 
-    // Creates the folder with its parents unless it exists; false (logged) on failure.
+    // Creates the folder with its parents unless it exists, and keeps it
+    // for the user alone (0700); false (logged) on failure.
     bool Ensure() const;
 
     // Full path of FILE inside the folder, creating the folder on demand. A
@@ -41,9 +42,27 @@ class DataFolder {
     std::filesystem::path root_;
 };
 
-// Reads the whole file; an empty optional if it is missing or unreadable
-// (only the unreadable case is logged).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Largest file ReadWholeFile reads unless told otherwise.
+inline constexpr std::size_t kDefaultReadCap = 16u * 1024u * 1024u;
+
+// What a capped read found.
+enum class ReadStatus { Ok, Missing, Unreadable, NotRegular, TooLarge };
+
+struct FileRead {
+    ReadStatus status = ReadStatus::Missing;
+    std::string contents;  // the file when Ok
+    std::string reason;    // why not, for a log line
+};
+
+// Reads a regular file of at most maxBytes. Anything else (a folder, a FIFO,
+// a device, a link to one) is NotRegular and is never read from, so it can
+// neither hang nor flood the reader. Logs nothing.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Reads the whole file (see ReadRegularFile); an empty optional if it is
+// missing or cannot be used (only the second case is logged).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = kDefaultReadCap);
 
 // Replaces PATH with CONTENTS so that a reader sees the old or the new file,
 // never a mix: writes a temporary file in the same folder, flushes and fsyncs
@@ -51,7 +70,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // is removed, the reason logged, false returned, and the old file stays as it
 // was. (Should only the final fsync of the folder fail, the new file is
 // already in place but not known to be durable; that too returns false.)
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Without syncFolder the rename is left to the file system to make durable:
+// enough when a crash of the program is all the file must survive (the
+// rename is then complete) or something else can restore it.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                         bool syncFolder = true);
 
 // True when something (a file, a folder or a link) is at path.
 bool PathExists(const std::filesystem::path& path);
@@ -61,8 +84,8 @@ bool PathExists(const std::filesystem::path& path);
 // time>" (numbered when that name is taken), and each companion file (path +
 // suffix, when present) beside it. Returns the new name of the main file, or
 // nothing (logged) when it could not be moved.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::initializer_list<std::string_view> companions = {});
+std::optional<std::filesystem::path> MoveAside(
+    const std::filesystem::path& path, std::initializer_list<std::string_view> companions = {});
 
 // Streams a file into place atomically: Open() makes the temporary file next
 // to the target, Write() appends, Commit() fsyncs and renames it over the
@@ -81,8 +104,9 @@ class AtomicFileWriter {
     bool Open(const std::filesystem::path& target);
     // Appends bytes; false (logged) on failure, after which only Abort() is useful.
     bool Write(const char* data, std::size_t size);
-    // Flushes, fsyncs, renames over the target and fsyncs the folder; false (logged) on failure.
-    bool Commit();
+    // Flushes, fsyncs, renames over the target and fsyncs the folder (unless
+    // not syncFolder); false (logged) on failure.
+    bool Commit(bool syncFolder = true);
     // Removes the temporary file, if any; the target stays as it was.
     void Abort();
     // True between a successful Open() and Commit()/Abort().

@@ -125,32 +125,4 @@ Praise PraiseFor(int bestMergePoints) {
     return Praise::None;
 }
 
-std::string_view PraiseSound(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Audio/good";
-        case Praise::Cool:
-            return "Audio/nice";
-        case Praise::Wonderful:
-            return "Audio/excellent";
-        case Praise::None:
-            break;
-    }
-    return "";
-}
-
-std::string_view PraiseBanner(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Sprites/English/good";
-        case Praise::Cool:
-            return "Sprites/English/cool";
-        case Praise::Wonderful:
-            return "Sprites/English/wonderful";
-        case Praise::None:
-            break;
-    }
-    return "";
-}
-
 }  // namespace add_three

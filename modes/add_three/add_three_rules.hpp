@@ -9,10 +9,13 @@
 #include <limits>
 #include <string_view>
 
+#include "core/board_value.hpp"
+#include "core/praise_table.hpp"
+
 namespace add_three {
 
-inline constexpr int kSize = 5;               // columns and rows
-inline constexpr int kCells = kSize * kSize;  // cells of the board
+inline constexpr int kSize = board_value::kSize;  // columns and rows
+inline constexpr int kCells = kSize * kSize;      // cells of the board
 
 // Timings, in seconds.
 inline constexpr float kSlide = 0.15f;           // one slide or merge of a swipe
@@ -32,20 +35,12 @@ inline constexpr float kNextPulseScale = 1.1f;   // how far it grows before snap
 inline constexpr int kCrazyRoundBase = 1500;
 inline constexpr int kCrazyStepCap = 30;
 
-struct Cell {
-    int i = 0;  // column, 0 left
-    int j = 0;  // row, 0 top
-    constexpr bool operator==(const Cell&) const = default;
-};
-
+using board_value::Cell;
 // Numbers by [column][row]; 0 = empty cell.
-using Numbers = std::array<std::array<int, kSize>, kSize>;
+using board_value::Draw;
+using board_value::Numbers;
 
-// Uniform integer in [a, b), the program's one random source.
-using Draw = std::function<int(int a, int b)>;
-
-// True for a cell inside the board.
-constexpr bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
+using board_value::OnBoard;
 
 // The largest number a tile or a sum of points can hold.
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();
@@ -127,10 +122,10 @@ int FirstPlay(const Draw& draw);
 bool IsOver(const Numbers& board);
 
 // The praise for a swipe's best scoring merge (192, 384, 768 and up).
-enum class Praise { None, Good, Cool, Wonderful };
+using praise_table::Praise;
 Praise PraiseFor(int bestMergePoints);
 // Sound and banner picture of a praise ("" for None).
-std::string_view PraiseSound(Praise praise);
-std::string_view PraiseBanner(Praise praise);
+inline std::string_view PraiseSound(Praise praise) { return praise_table::SoundOf(praise); }
+inline std::string_view PraiseBanner(Praise praise) { return praise_table::BannerOf(praise); }
 
 }  // namespace add_three

@@ -2,9 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/fresh_game.hpp"
 #include "core/global_manager.hpp"
-#include "core/mode_table.hpp"
 #include "core/pool.hpp"
 #include "core/resources_manager.hpp"
 #include "core/ui_utility.hpp"
@@ -19,6 +17,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/praise_show.hpp"
+#include "play_screen/stored_values.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/config/configuration.hpp"
 
@@ -81,11 +81,7 @@ void ThreeUIManager::Init() {
         prefs.SetInt(GM::ModeThreeFreash, 2);
     }
     ShowToolStocks();
-    if (scene().BestScoreTxt)
-        scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeThreeBest));
-    if (prefs.GetInt(GM::ModeThreeInit) == 1) {
-        if (scene().ScoreTxt)
-            scene().ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeThreeScore));
+    if (play_screen::ShowStoredScores(scene(), GM::Mode::AddThree)) {
         GM::Instance().CrazyTimeInit(GM::Mode::AddThree);
     } else {
         ResetGameValues();
@@ -96,8 +92,7 @@ void ThreeUIManager::Init() {
 }
 
 void ThreeUIManager::ResetGameValues() {
-    WriteFreshGameValues(*mode_table::FindMode(GM::Mode::AddThree));
-    if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
+    play_screen::ShowFreshGameValues(scene(), GM::Mode::AddThree);
 }
 
 void ThreeUIManager::SetNextValue() {
@@ -135,15 +130,7 @@ int ThreeUIManager::FirstPlay() {
 }
 
 void ThreeUIManager::ScoreMusic(int score) {
-    const add_three::Praise praise = add_three::PraiseFor(score);
-    if (praise == add_three::Praise::None) return;
-    presentation::PlayClip(scene().ScoreMusicManager, std::string(add_three::PraiseSound(praise)));
-    if (!scene().Good) return;
-    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
-        image->sprite = std::string(add_three::PraiseBanner(praise));
-    }
-    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
-    scene().Good->SetActive(true);
+    play_screen::ShowPraise(scene(), add_three::PraiseFor(score));
 }
 
 void ThreeUIManager::PlayAdd() {

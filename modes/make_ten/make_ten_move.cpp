@@ -12,7 +12,7 @@ namespace {
 // which the scissors refill rule reads.
 struct Tiles {
     Numbers last{};
-    std::array<std::array<bool, kSize>, kSize> shown{};
+    board_value::Shown shown{};
 
     explicit Tiles(const Numbers& board) : last(board) {
         for (int i = 0; i < kSize; ++i) {
@@ -29,23 +29,12 @@ struct Tiles {
     }
 };
 
-// Every shown tile falls past the hidden ones below it, walking each column
-// from the bottom up; the hidden cells end at the top.
+// The hidden cells end at the top; a fallen tile takes its number along and
+// the cell it left is hidden at once, keeping its number.
 std::vector<Fall> CloseColumns(Tiles& tiles) {
-    std::vector<Fall> falls;
-    for (int i = 0; i < kSize; ++i) {
-        for (int j = kSize - 1; j >= 1; --j) {
-            if (tiles.shown[i][j]) continue;
-            for (int k = j - 1; k >= 0; --k) {
-                if (!tiles.shown[i][k]) continue;
-                falls.push_back({{i, k}, {i, j}});
-                tiles.last[i][j] = tiles.last[i][k];
-                tiles.shown[i][j] = true;
-                tiles.shown[i][k] = false;  // hidden at once, keeping its number
-                break;
-            }
-        }
-    }
+    std::vector<Fall> falls = board_value::CloseColumns(tiles.shown);
+    for (const Fall& fall : falls)
+        tiles.last[fall.to.i][fall.to.j] = tiles.last[fall.from.i][fall.from.j];
     return falls;
 }
 

@@ -17,28 +17,15 @@
 #include <optional>
 #include <vector>
 
+#include "core/board_steps.hpp"
 #include "modes/make_ten/make_ten_rules.hpp"
 
 namespace make_ten {
 
-// A copy sliding from one cell to another, starting after `delay` seconds.
-struct Slide {
-    Cell from;
-    Cell to;
-    float delay = 0.0f;
-};
-
-// A tile falling in its column; every fall starts at once and takes kMoveTime.
-struct Fall {
-    Cell from;
-    Cell to;
-};
-
-// A new tile for a hidden cell, in creation order (columns outer, rows inner).
-struct Refill {
-    Cell cell;
-    int number = 0;
-};
+// Every fall starts at once and takes kMoveTime.
+using board_value::Fall;
+using board_value::Refill;
+using board_value::Slide;
 
 // Closing the columns and refilling them, after a merge or a cut.
 struct Settle {

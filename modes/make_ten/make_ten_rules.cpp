@@ -5,45 +5,15 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/number_pool.hpp"
+
 namespace make_ten {
 
 namespace {
 
-// A broken random source must not hang the deal: after this many misses the
-// first entry still in the pool is taken.
-constexpr int kMaxDealDraws = 10000;
-
-int DrawIndex(const Draw& draw) { return std::clamp(draw(0, kSize), 0, kSize - 1); }
-
 constexpr int kLargestPicturePower = 2048;
 
-// Sound and banner picture by Praise value.
-struct PraiseFiles {
-    const char* sound;
-    const char* banner;
-};
-constexpr std::array<PraiseFiles, 4> kPraiseFiles{
-    {{"", ""},
-     {"Audio/good", "Sprites/English/good"},
-     {"Audio/nice", "Sprites/English/cool"},
-     {"Audio/excellent", "Sprites/English/wonderful"}}};
-
 }  // namespace
-
-bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
-
-int At(const Numbers& board, Cell c) { return OnBoard(c) ? board[c.i][c.j] : 0; }
-
-std::vector<Cell> EightNeighbors(Cell c) {
-    std::vector<Cell> out;
-    for (int di = -1; di <= 1; ++di) {
-        for (int dj = -1; dj <= 1; ++dj) {
-            const Cell n{c.i + di, c.j + dj};
-            if ((di != 0 || dj != 0) && OnBoard(n)) out.push_back(n);
-        }
-    }
-    return out;
-}
 
 bool AreNeighbors(Cell a, Cell b) {
     return !(a == b) && std::abs(a.i - b.i) <= 1 && std::abs(a.j - b.j) <= 1;
@@ -59,17 +29,7 @@ bool IsFull(const Numbers& board) {
 }
 
 int InitAssignNumber(Numbers& pool, const Draw& draw) {
-    for (int tries = 0; tries < kMaxDealDraws; ++tries) {
-        const int a = DrawIndex(draw);
-        const int b = DrawIndex(draw);
-        if (pool[a][b] != 0) return std::exchange(pool[a][b], 0);
-    }
-    for (auto& column : pool) {
-        for (int& n : column) {
-            if (n != 0) return std::exchange(n, 0);
-        }
-    }
-    return 0;
+    return board_value::DealFromPool(pool, draw);
 }
 
 Numbers FreshBoard(const Draw& draw) {
@@ -136,9 +96,5 @@ Praise PraiseForPath(int count) {
     if (count == 5) return Praise::Good;
     return Praise::None;
 }
-
-const char* PraiseSound(Praise praise) { return kPraiseFiles[static_cast<int>(praise)].sound; }
-
-const char* PraiseBanner(Praise praise) { return kPraiseFiles[static_cast<int>(praise)].banner; }
 
 }  // namespace make_ten

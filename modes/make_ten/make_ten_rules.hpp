@@ -8,9 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/board_value.hpp"
+#include "core/praise_table.hpp"
+
 namespace make_ten {
 
-inline constexpr int kSize = 5;
+inline constexpr int kSize = board_value::kSize;
 inline constexpr int kTen = 10;  // the sum a path must reach, and the first doubling number
 
 // Timings of this mode, in seconds.
@@ -22,25 +25,15 @@ inline constexpr float kRefillRise = 2.0f;     // new tiles start this far above
 inline constexpr float kCutShrink = 0.2f;      // the cut tile's copy shrinking to nothing
 inline constexpr float kCrazyOfferDelay = 0.1f;  // rest of the board to the Crazy Time offer
 
-struct Cell {
-    int i = 0;  // column, 0 left
-    int j = 0;  // row, 0 top
-    constexpr bool operator==(const Cell&) const = default;
-};
-
+using board_value::Cell;
 // Numbers by [column][row]; 0 = a hidden (consumed, not yet refilled) tile.
-using Numbers = std::array<std::array<int, kSize>, kSize>;
+using board_value::Draw;
+using board_value::Numbers;
 
-// Uniform integer in [a, b), the program's one random source.
-using Draw = std::function<int(int a, int b)>;
+using board_value::At;
+using board_value::EightNeighbors;
+using board_value::OnBoard;
 
-// True for a cell of the 5 × 5 board.
-bool OnBoard(Cell c);
-// The number at c; 0 off the board.
-int At(const Numbers& board, Cell c);
-// The up to eight surrounding cells: the column to the left from the top,
-// then above, below, then the column to the right from the top.
-std::vector<Cell> EightNeighbors(Cell c);
 // True when b is one of the eight cells around a.
 bool AreNeighbors(Cell a, Cell b);
 // True when every cell holds a number (no tile hidden).
@@ -81,10 +74,10 @@ int DoubledNumber(int v);
 int DoublePoints(int v, bool crazyTime);
 
 // The praise banner for making ten with a path of `count` tiles.
-enum class Praise { None, Good, Cool, Wonderful };
+using praise_table::Praise;
 Praise PraiseForPath(int count);
 // Sound and banner picture of a praise ("" for None).
-const char* PraiseSound(Praise praise);
-const char* PraiseBanner(Praise praise);
+inline const char* PraiseSound(Praise praise) { return praise_table::SoundOf(praise); }
+inline const char* PraiseBanner(Praise praise) { return praise_table::BannerOf(praise); }
 
 }  // namespace make_ten

@@ -1,14 +1,12 @@
 #include "modes/make_ten/make_ten_selection.hpp"
 
-#include <algorithm>
+#include <utility>
+
+#include "core/cell_path.hpp"
 
 namespace make_ten {
 
-Selection Press(std::optional<Cell> cell) {
-    Selection selection;
-    if (cell && OnBoard(*cell)) selection.cells.push_back(*cell);
-    return selection;
-}
+Selection Press(std::optional<Cell> cell) { return {board_value::StartPath(cell)}; }
 
 std::optional<DragChange> Drag(Selection& selection, const Numbers& board,
                                std::optional<Cell> cell) {
@@ -18,10 +16,8 @@ std::optional<DragChange> Drag(Selection& selection, const Numbers& board,
     change.shownSum = GetTotalSum(board, cells);
     if (!cell || !OnBoard(*cell)) return change;
 
-    const auto at = std::find(cells.begin(), cells.end(), *cell);
-    if (at != cells.end()) {
-        change.removed.assign(at + 1, cells.end());
-        cells.erase(at + 1, cells.end());
+    if (auto dropped = board_value::GoBackTo(cells, *cell)) {
+        change.removed = std::move(*dropped);
         return change;
     }
     const int number = At(board, *cell);

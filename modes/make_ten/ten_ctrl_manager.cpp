@@ -4,18 +4,17 @@
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
-#include "core/mode_table.hpp"
-#include "core/pool.hpp"
-#include "core/saving.hpp"
 #include "modes/make_ten/make_ten_search.hpp"
 #include "modes/make_ten/ten_init_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_settle.hpp"
 #include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "velkolib/config/configuration.hpp"
+#include "play_screen/path_marks.hpp"
+#include "play_screen/stored_score.hpp"
 
 TenCtrlManager* TenCtrlManager::instance = nullptr;
 
@@ -35,8 +34,7 @@ TenCtrlManager::TenCtrlManager() = default;
 TenCtrlManager::~TenCtrlManager() = default;
 
 std::string TenCtrlManager::LeaderboardId() {
-    const auto* entry = mode_table::FindMode(GM::Mode::MakeTen);
-    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
+    return play_screen::LeaderboardIdOf(GM::Mode::MakeTen);
 }
 
 void TenCtrlManager::Awake() {
@@ -91,31 +89,7 @@ bool TenCtrlManager::TouchEnabled() const { return touchArea_ && touchArea_->ena
 
 // --- the board ---
 
-const ChessGrid* TenCtrlManager::Board() const {
-    const TenInitManager* init = TenInitManager::Instance;
-    return init && init->built() ? &init->ChessArray : nullptr;
-}
-
-engine::GameObject* TenCtrlManager::Tile(Cell c) const {
-    const ChessGrid* board = Board();
-    return board ? play_screen::TileAt(*board, c) : nullptr;
-}
-
-std::optional<Cell> TenCtrlManager::CellAt(engine::Vec3 world) const {
-    const ChessGrid* board = Board();
-    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
-    if (!cell) return std::nullopt;
-    return Cell{cell->i, cell->j};
-}
-
-make_ten::Numbers TenCtrlManager::Numbers() const {
-    const TenInitManager* init = TenInitManager::Instance;
-    return init ? init->Numbers() : make_ten::Numbers{};
-}
-
-void TenCtrlManager::AssignSprite(engine::GameObject& tile) const {
-    if (TenInitManager* init = TenInitManager::Instance) init->AssignSprite(tile);
-}
+const ChessGrid* TenCtrlManager::Board() const { return BuiltTiles(); }
 
 bool TenCtrlManager::IsOver() const {
     const make_ten::Numbers numbers = Numbers();
@@ -156,7 +130,9 @@ void TenCtrlManager::PressDown(engine::Vec3 clickPostion) {
     if (global.SelectTool != GM::ToolSelect::None) return;
     selection_ = make_ten::Press(CellAt(clickPostion));
     if (!selection_.cells.empty()) {
-        if (engine::GameObject* tile = Tile(selection_.cells.front())) ClickDisplay(*tile, 0);
+        if (engine::GameObject* tile = Tile(selection_.cells.front())) {
+            play_screen::MarkChosen(copies_.get(), *tile, 0);
+        }
     }
 }
 
@@ -165,17 +141,8 @@ void TenCtrlManager::DragDisplay(engine::Vec3 dragPostion) {
     const Cell previousLast = selection_.cells.back();
     const auto change = make_ten::Drag(selection_, Numbers(), CellAt(dragPostion));
     if (!change) return;
-    if (auto* screen = Screen()) screen->ShowSumArea(change->shownSum, _chessSprite);
-    if (change->added) {
-        // Only the newest tile sparkles.
-        if (engine::GameObject* last = Tile(previousLast); last && copies_) {
-            copies_->RecycleSparkleAt(last->position());
-        }
-        if (engine::GameObject* tile = Tile(*change->added)) {
-            ClickDisplay(*tile, static_cast<int>(selection_.cells.size()) - 1);
-        }
-    }
-    if (!change->removed.empty()) Unselect(change->removed);
+    play_screen::ShowPathChange(copies_.get(), Board(), selection_.cells, previousLast,
+                                {change->shownSum, change->added, change->removed}, _chessSprite);
 }
 
 void TenCtrlManager::PressUp() {
@@ -212,20 +179,10 @@ void TenCtrlManager::PressUp() {
 
 // --- selection looks ---
 
-void TenCtrlManager::ClickDisplay(engine::GameObject& tile, int index) {
-    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
-    if (auto* screen = Screen()) screen->ClickMusic(0);
+void TenCtrlManager::ClearSelection() {
+    const std::vector<Cell> dropped = std::exchange(selection_.cells, {});
+    play_screen::UnmarkChosen(copies_.get(), Board(), 0, dropped);
 }
-
-void TenCtrlManager::Unselect(const std::vector<Cell>& cells) {
-    if (!copies_) return;
-    copies_->KeepMarks(selection_.cells.size());
-    for (Cell c : cells) {
-        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
-    }
-}
-
-void TenCtrlManager::ClearSelection() { Unselect(std::exchange(selection_.cells, {})); }
 
 // --- a move played back ---
 
@@ -274,20 +231,11 @@ void TenCtrlManager::PlayCut(const make_ten::Cut& cut) {
 }
 
 void TenCtrlManager::RestChessAnimation(const make_ten::Settle& resolved) {
-    const ChessGrid* board = Board();
-    if (!board || !copies_) return;
-    auto settle = std::make_shared<const make_ten::Settle>(resolved);
-    play_screen::PlayFalls(*copies_, *board, *settle, MoveTime, handover_);
-    Invoke("AddChess", make_ten::kRefillDelay, [this, settle] {
-        const ChessGrid* board = Board();
-        if (!board || !copies_) return;
-        play_screen::PlayRefills(*copies_, *board, *settle, make_ten::kRefillRise, MoveTime,
-                                 handover_, [this, settle] {
-                                     if (const ChessGrid* b = Board())
-                                         play_screen::ResetAllScales(*b);
-                                     BoardSettled(*settle);
-                                 });
-    });
+    if (!copies_) return;
+    play_screen::PlaySettle<make_ten::Settle>(
+        *this, "AddChess", *copies_, [this] { return Board(); }, resolved,
+        {MoveTime, make_ten::kRefillDelay, make_ten::kRefillRise, MoveTime}, handover_,
+        [this](const make_ten::Settle& settle) { BoardSettled(settle); });
 }
 
 void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
@@ -298,8 +246,7 @@ void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
     const ChessGrid* board = Board();
     if (!board) return;
     CommonUIManager* ui = Shell();
-    Saving::SavingPanel(*board, GM::ModeTenfile);
-    if (ui) ui->SaveNumber(*board, GM::ModeTenNumber);
+    play_screen::SaveSettledBoard(GM::Mode::MakeTen, *board, ui);
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
     tipList = settle.tips;
@@ -312,9 +259,7 @@ void TenCtrlManager::EndGame() {
     const ChessGrid* board = Board();
     CommonUIManager* ui = Shell();
     if (!board || !ui) return;
-    ui->GameOver(GM::ModeTenInit, GM::ModeTenNumber, GM::ModeTenScore, GM::ModeTenBest, *board,
-                 LeaderboardId());
-    ui->OverAnimation(*board);
+    play_screen::EndBoardGame(GM::Mode::MakeTen, *board, *ui);
 }
 
 // --- the hint ---
@@ -343,9 +288,4 @@ void TenCtrlManager::StopTipEffect() {
     tipTweenList_.clear();
 }
 
-void TenCtrlManager::StopComboParticle() {
-    if (copies_) copies_->RecycleSparkles();
-    if (CommonUIManager* ui = Shell()) {
-        if (Pool* pool = ui->poptipPool()) pool->Recycle();
-    }
-}
+void TenCtrlManager::StopComboParticle() { play_screen::StopBoardSparkles(copies_.get(), Shell()); }

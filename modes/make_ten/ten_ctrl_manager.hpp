@@ -12,11 +12,13 @@
 #include "modes/make_ten/make_ten_hint.hpp"
 #include "modes/make_ten/make_ten_move.hpp"
 #include "modes/make_ten/make_ten_selection.hpp"
+#include "modes/make_ten/ten_init_manager.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
 #include "play_screen/board_copies.hpp"
 #include "play_screen/board_playback.hpp"
+#include "play_screen/built_board.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
@@ -24,7 +26,9 @@ class GameObject;
 class TouchArea;
 }  // namespace engine
 
-class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoard {
+class TenCtrlManager : public engine::Component,
+                       public play_screen::TwoModeBoard,
+                       private play_screen::BuiltBoard<TenInitManager> {
   public:
     TenCtrlManager();
     ~TenCtrlManager() override;
@@ -77,14 +81,7 @@ class TenCtrlManager : public engine::Component, public play_screen::TwoModeBoar
     void OnTouchUp() override;
 
   private:
-    engine::GameObject* Tile(make_ten::Cell c) const;
-    std::optional<make_ten::Cell> CellAt(engine::Vec3 world) const;
-    make_ten::Numbers Numbers() const;
-    void AssignSprite(engine::GameObject& tile) const;
-    // Marks a tile as selected: highlight look, sparkle, click sound, shrink.
-    void ClickDisplay(engine::GameObject& tile, int index);
-    // Gives the tiles dropped from the selection their look and size back.
-    void Unselect(const std::vector<make_ten::Cell>& cells);
+    // Every selected tile gets its look and size back.
     void ClearSelection();
     // Plays a resolved move or cut back.
     void PlayMove(const make_ten::Move& move);

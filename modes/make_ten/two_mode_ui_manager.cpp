@@ -11,6 +11,8 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/stored_values.hpp"
+#include "play_screen/praise_show.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 
@@ -143,12 +145,7 @@ void TwoModeUIManager::InitSet(const std::string& first, const std::string& best
 void TwoModeUIManager::ResetGameValues() {
     const mode_table::ModeEntry* entry = PlayedMode();
     if (!entry) return;
-    auto& prefs = engine().prefs();
-    prefs.SetInt(entry->keys.Score, 0);
-    presentation::SetText(scene().ScoreTxt, "0");
-    prefs.SetInt(entry->keys.Sccior, 2);
-    prefs.SetInt(entry->keys.Freash, 2);
-    GM::Instance().CrazyTimeReset(entry->mode);
+    play_screen::ShowFreshGameValues(scene(), entry->mode);
     CrazyTimeProgressUpdate();
 }
 
@@ -161,15 +158,7 @@ void TwoModeUIManager::ClickMusic(int index) {
 }
 
 void TwoModeUIManager::ScoreMusic(int count) {
-    const Praise praise = PraiseFor(GM::Instance().SelectMode, count);
-    if (praise == Praise::None) return;
-    presentation::PlayClip(scene().ScoreMusicManager, make_ten::PraiseSound(praise));
-    if (!scene().Good) return;
-    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
-        image->sprite = make_ten::PraiseBanner(praise);
-    }
-    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
-    scene().Good->SetActive(true);
+    play_screen::ShowPraise(scene(), PraiseFor(GM::Instance().SelectMode, count));
 }
 
 void TwoModeUIManager::ShowSumArea(int addValue, const std::string& sprite) {

@@ -14,17 +14,6 @@ int DrawIn(const Draw& draw, int a, int b) { return std::clamp(draw(a, b), a, b 
 
 }  // namespace
 
-std::vector<Cell> EightNeighbors(Cell c) {
-    std::vector<Cell> out;
-    for (int k = c.i - 1; k <= c.i + 1; ++k) {
-        for (int l = c.j - 1; l <= c.j + 1; ++l) {
-            const Cell n{k, l};
-            if (OnBoard(n) && n != c) out.push_back(n);
-        }
-    }
-    return out;
-}
-
 bool IsNeighbor(Cell a, Cell b) {
     return OnBoard(a) && OnBoard(b) && a != b && std::abs(a.i - b.i) <= 1 &&
            std::abs(a.j - b.j) <= 1;

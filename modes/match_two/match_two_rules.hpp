@@ -6,22 +6,19 @@
 #include <functional>
 #include <vector>
 
+#include "core/board_value.hpp"
+
 namespace match_two {
 
-inline constexpr int kSize = 5;
+inline constexpr int kSize = board_value::kSize;
 // Powers dealt to a fresh board: 2^0 .. 2^4, five places each.
 inline constexpr int kStartPowers = 5;
 // From this largest number on, new tiles grow with the board.
 inline constexpr int kLargeBoard = 256;
 
-struct Cell {
-    int i = 0;  // column, 0 left
-    int j = 0;  // row, 0 top
-    constexpr bool operator==(const Cell&) const = default;
-};
-
+using board_value::Cell;
 // Numbers by [column][row].
-using Numbers = std::array<std::array<int, kSize>, kSize>;
+using board_value::Numbers;
 
 // A merge the player can make: first flies onto target.
 struct MergeChoice {
@@ -30,15 +27,10 @@ struct MergeChoice {
     constexpr bool operator==(const MergeChoice&) const = default;
 };
 
-// Uniform integer in [a, b), the program's one random source.
-using Draw = std::function<int(int a, int b)>;
+using board_value::Draw;
 
-// True for a cell inside the board.
-constexpr bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
-
-// The up to eight surrounding cells, columns outer and rows inner (the
-// board's neighbour-list order).
-std::vector<Cell> EightNeighbors(Cell c);
+using board_value::EightNeighbors;
+using board_value::OnBoard;
 // True when b is one of a's eight neighbours.
 bool IsNeighbor(Cell a, Cell b);
 

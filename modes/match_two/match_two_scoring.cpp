@@ -1,26 +1,9 @@
 #include "modes/match_two/match_two_scoring.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace match_two {
-
-namespace {
-
-struct PraiseLook {
-    const char* sound;
-    const char* banner;
-};
-// By Praise: None, Good, Cool, Wonderful.
-constexpr std::array<PraiseLook, 4> kPraiseLooks{{
-    {"", ""},
-    {"Audio/good", "Sprites/English/good"},
-    {"Audio/nice", "Sprites/English/cool"},
-    {"Audio/excellent", "Sprites/English/wonderful"},
-}};
-
-}  // namespace
 
 int MergePoints(int merged, bool crazyTime) {
     const long long points = static_cast<long long>(merged) * ScoreFactor(crazyTime);
@@ -32,14 +15,6 @@ Praise PraiseForPoints(int points) {
     if (points >= 1024) return Praise::Cool;
     if (points >= 512) return Praise::Good;
     return Praise::None;
-}
-
-const char* PraiseSound(Praise praise) {
-    return kPraiseLooks[static_cast<std::size_t>(praise)].sound;
-}
-
-const char* PraiseBanner(Praise praise) {
-    return kPraiseLooks[static_cast<std::size_t>(praise)].banner;
 }
 
 Closing ClosingAnimation(const Numbers& board) {

@@ -4,6 +4,7 @@
 // when the game ends.
 #include <vector>
 
+#include "core/praise_table.hpp"
 #include "modes/match_two/match_two_rules.hpp"
 
 namespace match_two {
@@ -23,12 +24,12 @@ inline int ScoreFactor(bool crazyTime) { return crazyTime ? kCrazyFactor : 1; }
 int MergePoints(int merged, bool crazyTime);
 
 // Praise for a merge's points.
-enum class Praise { None, Good, Cool, Wonderful };
+using praise_table::Praise;
 // 512 .. 1023 Good, 1024 .. 2047 Cool, 2048 and more Wonderful.
 Praise PraiseForPoints(int points);
 // Sound and banner picture of a praise ("" for None).
-const char* PraiseSound(Praise praise);
-const char* PraiseBanner(Praise praise);
+inline const char* PraiseSound(Praise praise) { return praise_table::SoundOf(praise); }
+inline const char* PraiseBanner(Praise praise) { return praise_table::BannerOf(praise); }
 
 // Closing animation: waves 0.5 s apart, each tile shrinks then grows back
 // while its text rises; the end screen follows the last landing.

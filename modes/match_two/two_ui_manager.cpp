@@ -19,6 +19,8 @@
 #include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/praise_show.hpp"
+#include "play_screen/stored_values.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -84,11 +86,7 @@ void TwoUIManager::Init() {
         prefs.SetInt(GM::ModeTwoFirst, 1);
     }
     ShowToolStocks();
-    if (scene().BestScoreTxt)
-        scene().BestScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeTwoBest));
-    if (prefs.GetInt(GM::ModeTwoInit) == 1) {
-        if (scene().ScoreTxt)
-            scene().ScoreTxt->text = std::to_string(prefs.GetInt(GM::ModeTwoScore));
+    if (play_screen::ShowStoredScores(scene(), GM::Mode::MatchTwo)) {
         IfToolUse(prefs.GetInt(GM::ModeTwoSccior), prefs.GetInt(GM::ModeTwoFreash));
         GM::Instance().CrazyTimeInit(GM::Mode::MatchTwo);
     } else {
@@ -100,12 +98,7 @@ void TwoUIManager::Init() {
 }
 
 void TwoUIManager::ResetGameValues() {
-    auto& prefs = engine().prefs();
-    prefs.SetInt(GM::ModeTwoScore, 0);
-    if (scene().ScoreTxt) scene().ScoreTxt->text = "0";
-    prefs.SetInt(GM::ModeTwoSccior, 2);
-    prefs.SetInt(GM::ModeTwoFreash, 2);
-    GM::Instance().CrazyTimeReset(GM::Mode::MatchTwo);
+    play_screen::ShowFreshGameValues(scene(), GM::Mode::MatchTwo);
 }
 
 void TwoUIManager::Update() {
@@ -163,15 +156,7 @@ void TwoUIManager::ClickMusic(int index) {
 }
 
 void TwoUIManager::ScoreMusic(int score) {
-    const Praise praise = PraiseForPoints(score);
-    if (praise == Praise::None) return;
-    presentation::PlayClip(scene().ScoreMusicManager, PraiseSound(praise));
-    if (!scene().Good) return;
-    if (auto* image = scene().Good->GetComponentInChildren<engine::Image>(true)) {
-        image->sprite = PraiseBanner(praise);
-    }
-    scene().Good->SetActive(false);  // restarts the banner's animation when shown again
-    scene().Good->SetActive(true);
+    play_screen::ShowPraise(scene(), PraiseForPoints(score));
 }
 
 void TwoUIManager::PressSoundBtn() { PressSound(m_onSprite, m_offSprite); }

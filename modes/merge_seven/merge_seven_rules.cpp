@@ -44,17 +44,6 @@ bool IsValidBoard(const Numbers& board) {
     return valid;
 }
 
-std::vector<Cell> FourNeighbors(Cell c) {
-    std::vector<Cell> out;
-    for (Cell n :
-         {Cell{c.i - 1, c.j}, Cell{c.i, c.j - 1}, Cell{c.i, c.j + 1}, Cell{c.i + 1, c.j}}) {
-        if (OnBoard(n)) out.push_back(n);
-    }
-    return out;
-}
-
-bool Adjacent(Cell a, Cell b) { return std::abs(a.i - b.i) + std::abs(a.j - b.j) == 1; }
-
 bool IsOver(const Numbers& board) { return TileCount(board) == kSize * kSize; }
 
 int GetMaxNumber(const Numbers& board) {
@@ -142,38 +131,6 @@ Praise PraiseForCascade(int merges) {
     if (merges == 3) return Praise::Cool;
     if (merges == 2) return Praise::Good;
     return Praise::None;
-}
-
-std::string_view PraiseBanner(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Sprites/English/good";
-        case Praise::Cool:
-            return "Sprites/English/cool";
-        case Praise::Wonderful:
-            return "Sprites/English/wonderful";
-        case Praise::Clear:
-            return "Sprites/English/clear";
-        case Praise::None:
-            break;
-    }
-    return "";
-}
-
-std::string_view PraiseSound(Praise praise) {
-    switch (praise) {
-        case Praise::Good:
-            return "Audio/good";
-        case Praise::Cool:
-            return "Audio/nice";
-        case Praise::Wonderful:
-            return "Audio/excellent";
-        case Praise::Clear:
-            return "Audio/Clear";
-        case Praise::None:
-            break;
-    }
-    return "";
 }
 
 std::vector<ClosingTile> ClosingWaves(const Numbers& board) {

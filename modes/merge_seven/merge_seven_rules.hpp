@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/board_value.hpp"
+#include "core/praise_table.hpp"
+
 namespace merge_seven {
 
-inline constexpr int kSize = 5;
+inline constexpr int kSize = board_value::kSize;
 inline constexpr int kMinGroup = 3;   // a group this large merges
 inline constexpr int kTopNumber = 7;  // sevens blast instead of rising
 
@@ -18,22 +21,16 @@ inline constexpr int kCrazyRoundBase = 320;  // round base before the remote rat
 inline constexpr int kCrazyStepCap = 25;     // most one award adds to the round
 inline constexpr int kCrazyFactor = 2;       // every award counts double
 
-struct Cell {
-    int i = 0;  // column, 0 left
-    int j = 0;  // row, 0 top
-    constexpr bool operator==(const Cell&) const = default;
-};
+using board_value::Cell;
 
 // What the board shows, by [column][row]: 0 = empty, else 1..7.
-using Numbers = std::array<std::array<int, kSize>, kSize>;
+using board_value::Numbers;
 
-// Uniform integer in [a, b), the program's one random source.
-using Draw = std::function<int(int a, int b)>;
+using board_value::Draw;
 
 // Whether n is a number a tile can show.
 constexpr bool IsTileNumber(int n) { return n >= 1 && n <= kTopNumber; }
-// Whether c lies on the board.
-constexpr bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
+using board_value::OnBoard;
 // A cell's number, 0 when it is empty (anything outside 1..7 counts as empty).
 int NumberAt(const Numbers& board, Cell c);
 // Whether a cell holds no number.
@@ -41,10 +38,9 @@ inline bool IsEmpty(const Numbers& board, Cell c) { return NumberAt(board, c) ==
 // Whether every number on the board is 0..7 (a restored board must be).
 bool IsValidBoard(const Numbers& board);
 
-// The side neighbours in the board's order: left, above, below, right.
-std::vector<Cell> FourNeighbors(Cell c);
+using board_value::FourNeighbors;
 // Whether two cells share a side.
-bool Adjacent(Cell a, Cell b);
+inline bool Adjacent(Cell a, Cell b) { return board_value::ShareSide(a, b); }
 
 // True when no cell is empty.
 bool IsOver(const Numbers& board);
@@ -111,12 +107,12 @@ inline constexpr int kTurnClip = 1;  // a pair is tapped to turn
 inline int MergeClip(int mergesBefore) { return 2 + mergesBefore; }
 
 // The banner at the end of a cascade, or over a blast.
-enum class Praise { None, Good, Cool, Wonderful, Clear };
+using praise_table::Praise;
 // The praise for a cascade of `merges` merges (none for fewer than 2).
 Praise PraiseForCascade(int merges);
 // Banner picture and sound of a praise ("" for None).
-std::string_view PraiseBanner(Praise praise);
-std::string_view PraiseSound(Praise praise);
+inline std::string_view PraiseBanner(Praise praise) { return praise_table::BannerOf(praise); }
+inline std::string_view PraiseSound(Praise praise) { return praise_table::SoundOf(praise); }
 
 // Picture of a number: the atlas picture named by 1..6; sevens have their own.
 inline constexpr std::string_view kSevenPicture = "Sprites/BG/y";

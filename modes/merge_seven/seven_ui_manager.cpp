@@ -21,6 +21,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/stored_values.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -128,12 +129,7 @@ std::optional<merge_seven::Numbers> SevenUIManager::LoadSavedBoard() {
 }
 
 void SevenUIManager::ResetGameValues() {
-    auto& prefs = engine().prefs();
-    prefs.SetInt(GM::ModeSevenScore, 0);
-    presentation::SetText(scene().ScoreTxt, std::to_string(0));
-    prefs.SetInt(GM::ModeSevenSccior, 2);
-    prefs.SetInt(GM::ModeSevenFreash, 2);
-    GM::Instance().CrazyTimeReset(GM::Mode::MergeSeven);
+    play_screen::ShowFreshGameValues(scene(), GM::Mode::MergeSeven);
 }
 
 // ------------------------------------------------------------------ sounds and banners

@@ -59,6 +59,23 @@ void OneCtrlManager::Awake() {
 
 void OneCtrlManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (moveOpen_) {
+        // Left in the middle of a move: the game keeps the state before it.
+        moveOpen_ = false;
+        engine().prefs().RollbackMove();
+    }
+}
+
+void OneCtrlManager::BeginStoredMove() {
+    if (moveOpen_) return;
+    moveOpen_ = true;
+    engine().prefs().BeginMove();
+}
+
+void OneCtrlManager::EndStoredMove() {
+    if (!moveOpen_) return;
+    moveOpen_ = false;
+    engine().prefs().CommitMove();
 }
 
 void OneCtrlManager::SetTouchEnabled(bool enabled) {
@@ -125,6 +142,7 @@ void OneCtrlManager::PressUp() {
     SetTouchEnabled(false);
     if (global.SelectTool == GM::ToolSelect::None) {
         tile->SetLocalScale(engine::Vec3::One());
+        BeginStoredMove();
         if (Chess* chess = ChessOf(tile)) chess->RealNum += 1;
         Refresh(*tile);
         ScanOnPress(*tile);
@@ -237,6 +255,9 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
         // The play screen takes over: revive offer or game over.
         plus_one::AfterLastHealth(RoundState::Load(prefs))
             .Store(prefs, RoundState::kWatchVideoToRevival | RoundState::kEnd);
+        // The tapped tile's new number belongs to the move like the health.
+        if (ChessGrid* board = Board()) Saving::SavingPanel(*board, GM::ModeOnefile);
+        EndStoredMove();
         return;
     }
     ShowBurst(tile, 1);
@@ -248,6 +269,7 @@ void OneCtrlManager::ScanOnPress(engine::GameObject& tile) {
         Saving::SavingPanel(*board, GM::ModeOnefile);
         if (ui) ui->SaveNumber(*board, GM::ModeOneNumber);
     }
+    EndStoredMove();
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
 }
@@ -489,6 +511,7 @@ void OneCtrlManager::ScanAuto() {
         Saving::SavingPanel(*board, GM::ModeOnefile);
         if (ui) ui->SaveNumber(*board, GM::ModeOneNumber);
     }
+    EndStoredMove();
     // Input comes back first, so that a scheduled Crazy Time offer can hold it.
     const int combo = Combo;
     Combo = 0;

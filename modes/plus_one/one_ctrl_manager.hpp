@@ -89,5 +89,9 @@ class OneCtrlManager : public engine::Component {
     std::unique_ptr<Pool> cloneChessPool_;
     engine::TouchArea* touchArea_ = nullptr;
     bool hasPress_ = false;                      // a press went down that the release may act on
+    bool moveOpen_ = false;  // the stored values of the running move wait for its end
+    // A tap's board, score, best, health and round state are committed together.
+    void BeginStoredMove();
+    void EndStoredMove();
     engine::GameObject* pressedTile_ = nullptr;  // shrunk by the press
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "core/move_pick.hpp"
 #include "modes/two_n/two_n_move.hpp"
 
 namespace two_n {
@@ -32,11 +33,6 @@ void GrowChains(const Numbers& board, std::vector<Cell>& chain, std::uint32_t ma
     }
 }
 
-const std::vector<Cell>& Pick(const std::vector<std::vector<Cell>>& moves, const Draw& draw) {
-    const int n = static_cast<int>(moves.size());
-    return moves[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
-}
-
 }  // namespace
 
 std::vector<std::vector<Cell>> LegalMoves(const Numbers& board) {
@@ -58,20 +54,12 @@ int PointsOf(const Numbers& board, const std::vector<Cell>& chain) {
 }
 
 std::optional<std::vector<Cell>> GreedyMove(const Numbers& board, const Draw& draw) {
-    const auto moves = LegalMoves(board);
-    if (moves.empty()) return std::nullopt;
-    int best = 0;
-    for (const auto& m : moves) best = std::max(best, PointsOf(board, m));
-    std::vector<std::vector<Cell>> top;
-    std::copy_if(moves.begin(), moves.end(), std::back_inserter(top),
-                 [&](const auto& m) { return PointsOf(board, m) == best; });
-    return Pick(top, draw);
+    return board_value::GreedyPick(
+        LegalMoves(board), [&](const std::vector<Cell>& m) { return PointsOf(board, m); }, draw);
 }
 
 std::optional<std::vector<Cell>> RandomMove(const Numbers& board, const Draw& draw) {
-    const auto moves = LegalMoves(board);
-    if (moves.empty()) return std::nullopt;
-    return Pick(moves, draw);
+    return board_value::RandomPick(LegalMoves(board), draw);
 }
 
 }  // namespace two_n

@@ -1,14 +1,12 @@
 #include "modes/two_n/two_n_chain.hpp"
 
-#include <algorithm>
+#include <utility>
+
+#include "core/cell_path.hpp"
 
 namespace two_n {
 
-Chain Press(std::optional<Cell> cell) {
-    Chain chain;
-    if (cell && OnBoard(*cell)) chain.cells.push_back(*cell);
-    return chain;
-}
+Chain Press(std::optional<Cell> cell) { return {board_value::StartPath(cell)}; }
 
 std::optional<DragChange> Drag(Chain& chain, const Numbers& board, std::optional<Cell> cell) {
     auto& cells = chain.cells;
@@ -17,10 +15,8 @@ std::optional<DragChange> Drag(Chain& chain, const Numbers& board, std::optional
     change.shownValue = CheckAddSum(board, chain);
     if (!cell || !OnBoard(*cell)) return change;
 
-    const auto at = std::find(cells.begin(), cells.end(), *cell);
-    if (at != cells.end()) {
-        change.removed.assign(at + 1, cells.end());
-        cells.erase(at + 1, cells.end());
+    if (auto dropped = board_value::GoBackTo(cells, *cell)) {
+        change.removed = std::move(*dropped);
         return change;
     }
     const int number = At(board, cells.back());

@@ -4,17 +4,16 @@
 
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
-#include "core/mode_table.hpp"
-#include "core/pool.hpp"
-#include "core/saving.hpp"
 #include "modes/two_n/two_n_init_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/tween/tween_bindings.hpp"
+#include "play_screen/board_settle.hpp"
 #include "play_screen/board_touch.hpp"
 #include "play_screen/common_ui_manager.hpp"
-#include "velkolib/config/configuration.hpp"
+#include "play_screen/path_marks.hpp"
+#include "play_screen/stored_score.hpp"
 
 TwoNCtrlManager* TwoNCtrlManager::Instance = nullptr;
 
@@ -32,8 +31,7 @@ TwoNCtrlManager::TwoNCtrlManager() = default;
 TwoNCtrlManager::~TwoNCtrlManager() = default;
 
 std::string TwoNCtrlManager::LeaderboardId() {
-    const auto* entry = mode_table::FindMode(GM::Mode::TwoN);
-    return entry ? VelkoLib::Configuration::LEADERBOARD_ID[entry->slot] : std::string();
+    return play_screen::LeaderboardIdOf(GM::Mode::TwoN);
 }
 
 void TwoNCtrlManager::Awake() {
@@ -74,31 +72,7 @@ bool TwoNCtrlManager::TouchEnabled() const { return touchArea_ && touchArea_->en
 
 // --- the board ---
 
-const ChessGrid* TwoNCtrlManager::Board() const {
-    const TwoNInitManager* init = TwoNInitManager::Instance;
-    return init && init->built() ? &init->ChessArray : nullptr;
-}
-
-engine::GameObject* TwoNCtrlManager::Tile(Cell c) const {
-    const ChessGrid* board = Board();
-    return board ? play_screen::TileAt(*board, c) : nullptr;
-}
-
-std::optional<Cell> TwoNCtrlManager::CellAt(engine::Vec3 world) const {
-    const ChessGrid* board = Board();
-    const auto cell = board ? play_screen::CellUnder(*board, world) : std::nullopt;
-    if (!cell) return std::nullopt;
-    return Cell{cell->i, cell->j};
-}
-
-two_n::Numbers TwoNCtrlManager::Numbers() const {
-    const TwoNInitManager* init = TwoNInitManager::Instance;
-    return init ? init->Numbers() : two_n::Numbers{};
-}
-
-void TwoNCtrlManager::AssignSprite(engine::GameObject& tile) const {
-    if (TwoNInitManager* init = TwoNInitManager::Instance) init->AssignSprite(tile);
-}
+const ChessGrid* TwoNCtrlManager::Board() const { return BuiltTiles(); }
 
 bool TwoNCtrlManager::IsOver() const {
     const two_n::Numbers numbers = Numbers();
@@ -141,7 +115,9 @@ void TwoNCtrlManager::PressDown(engine::Vec3 pos) {
     m_sumList = two_n::Press(CellAt(pos));
     if (m_sumList.cells.empty()) return;
     global.CanPressUI = false;
-    if (engine::GameObject* tile = Tile(m_sumList.cells.front())) Click(*tile, 0);
+    if (engine::GameObject* tile = Tile(m_sumList.cells.front())) {
+        play_screen::MarkChosen(copies_.get(), *tile, 0);
+    }
 }
 
 void TwoNCtrlManager::PressDrag(engine::Vec3 pos) {
@@ -149,17 +125,9 @@ void TwoNCtrlManager::PressDrag(engine::Vec3 pos) {
     const Cell previousLast = m_sumList.cells.back();
     const auto change = two_n::Drag(m_sumList, Numbers(), CellAt(pos));
     if (!change) return;
-    if (auto* screen = Screen()) screen->ShowSumArea(change->shownValue, _useChessSprite);
-    if (change->added) {
-        // Only the newest tile sparkles.
-        if (engine::GameObject* last = Tile(previousLast); last && copies_) {
-            copies_->RecycleSparkleAt(last->position());
-        }
-        if (engine::GameObject* tile = Tile(*change->added)) {
-            Click(*tile, static_cast<int>(m_sumList.cells.size()) - 1);
-        }
-    }
-    if (!change->removed.empty()) Unchain(change->removed);
+    play_screen::ShowPathChange(copies_.get(), Board(), m_sumList.cells, previousLast,
+                                {change->shownValue, change->added, change->removed},
+                                _useChessSprite);
 }
 
 void TwoNCtrlManager::PressUp() {
@@ -195,20 +163,10 @@ void TwoNCtrlManager::PressUp() {
 
 // --- chain looks ---
 
-void TwoNCtrlManager::Click(engine::GameObject& tile, int index) {
-    if (copies_) copies_->Mark(tile, static_cast<std::size_t>(index));
-    if (auto* screen = Screen()) screen->ClickMusic(0);
+void TwoNCtrlManager::ClearChain() {
+    const std::vector<Cell> dropped = std::exchange(m_sumList.cells, {});
+    play_screen::UnmarkChosen(copies_.get(), Board(), 0, dropped);
 }
-
-void TwoNCtrlManager::Unchain(const std::vector<Cell>& cells) {
-    if (!copies_) return;
-    copies_->KeepMarks(m_sumList.cells.size());
-    for (Cell c : cells) {
-        if (engine::GameObject* tile = Tile(c)) copies_->Unmark(*tile);
-    }
-}
-
-void TwoNCtrlManager::ClearChain() { Unchain(std::exchange(m_sumList.cells, {})); }
 
 // --- a collapse played back ---
 
@@ -266,20 +224,11 @@ void TwoNCtrlManager::PlayCut(const two_n::Cut& cut) {
 }
 
 void TwoNCtrlManager::MoveRest(const two_n::Settle& resolved) {
-    const ChessGrid* board = Board();
-    if (!board || !copies_) return;
-    auto settle = std::make_shared<const two_n::Settle>(resolved);
-    play_screen::PlayFalls(*copies_, *board, *settle, two_n::kFall, handover_);
-    Invoke("AddNewChess", two_n::kRefillDelay, [this, settle] {
-        const ChessGrid* board = Board();
-        if (!board || !copies_) return;
-        play_screen::PlayRefills(*copies_, *board, *settle, two_n::kRefillRise, two_n::kRefillDrop,
-                                 handover_, [this, settle] {
-                                     if (const ChessGrid* b = Board())
-                                         play_screen::ResetAllScales(*b);
-                                     BoardSettled(*settle);
-                                 });
-    });
+    if (!copies_) return;
+    play_screen::PlaySettle<two_n::Settle>(
+        *this, "AddNewChess", *copies_, [this] { return Board(); }, resolved,
+        {two_n::kFall, two_n::kRefillDelay, two_n::kRefillRise, two_n::kRefillDrop}, handover_,
+        [this](const two_n::Settle& settle) { BoardSettled(settle); });
 }
 
 void TwoNCtrlManager::BoardSettled(const two_n::Settle& settle) {
@@ -290,8 +239,7 @@ void TwoNCtrlManager::BoardSettled(const two_n::Settle& settle) {
     const ChessGrid* board = Board();
     if (!board) return;
     CommonUIManager* ui = Shell();
-    Saving::SavingPanel(*board, GM::ModeTwoNfile);
-    if (ui) ui->SaveNumber(*board, GM::ModeTwonNumber);
+    play_screen::SaveSettledBoard(GM::Mode::TwoN, *board, ui);
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
     if (ui) GM::Instance().CrazyTimeShowCheck(GM::Mode::TwoN, *ui, two_n::kCrazyOfferDelay);
@@ -301,14 +249,9 @@ void TwoNCtrlManager::EndGame() {
     const ChessGrid* board = Board();
     CommonUIManager* ui = Shell();
     if (!board || !ui) return;
-    ui->GameOver(GM::ModeTwonInit, GM::ModeTwonNumber, GM::ModeTwonScore, GM::ModeTwonBest, *board,
-                 LeaderboardId());
-    ui->OverAnimation(*board);
+    play_screen::EndBoardGame(GM::Mode::TwoN, *board, *ui);
 }
 
 void TwoNCtrlManager::StopComboParticle() {
-    if (copies_) copies_->RecycleSparkles();
-    if (CommonUIManager* ui = Shell()) {
-        if (Pool* pool = ui->poptipPool()) pool->Recycle();
-    }
+    play_screen::StopBoardSparkles(copies_.get(), Shell());
 }

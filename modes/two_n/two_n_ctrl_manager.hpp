@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "modes/two_n/two_n_chain.hpp"
+#include "modes/two_n/two_n_init_manager.hpp"
 #include "modes/two_n/two_n_move.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "play_screen/board_copies.hpp"
 #include "play_screen/board_playback.hpp"
+#include "play_screen/built_board.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
@@ -21,7 +23,9 @@ class GameObject;
 class TouchArea;
 }  // namespace engine
 
-class TwoNCtrlManager : public engine::Component, public play_screen::TwoModeBoard {
+class TwoNCtrlManager : public engine::Component,
+                        public play_screen::TwoModeBoard,
+                        private play_screen::BuiltBoard<TwoNInitManager> {
   public:
     TwoNCtrlManager();
     ~TwoNCtrlManager() override;
@@ -63,13 +67,7 @@ class TwoNCtrlManager : public engine::Component, public play_screen::TwoModeBoa
     void OnTouchUp() override;
 
   private:
-    engine::GameObject* Tile(two_n::Cell c) const;
-    std::optional<two_n::Cell> CellAt(engine::Vec3 world) const;
-    two_n::Numbers Numbers() const;
-    void AssignSprite(engine::GameObject& tile) const;
-    // Highlights a chain tile: picture, sparkle, click sound, shrink.
-    void Click(engine::GameObject& tile, int index);
-    void Unchain(const std::vector<two_n::Cell>& cells);
+    // Every chain tile gets its look and size back.
     void ClearChain();
     void PlayMove(const two_n::Move& move);
     void OnCollapsed(const two_n::Move& move);

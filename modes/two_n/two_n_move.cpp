@@ -7,20 +7,16 @@ namespace two_n {
 
 namespace {
 
-// Every tile falls past the empty cells below it, walking each column from
-// the bottom up; the empty cells end at the top.
+// Every tile falls past the empty cells below it; the empty cells end at the
+// top.
 std::vector<Fall> MoveRest(Numbers& board) {
-    std::vector<Fall> falls;
+    board_value::Shown shown{};
     for (int i = 0; i < kSize; ++i) {
-        for (int j = kSize - 1; j >= 1; --j) {
-            if (board[i][j] != 0) continue;
-            for (int k = j - 1; k >= 0; --k) {
-                if (board[i][k] == 0) continue;
-                falls.push_back({{i, k}, {i, j}});
-                board[i][j] = std::exchange(board[i][k], 0);
-                break;
-            }
-        }
+        for (int j = 0; j < kSize; ++j) shown[i][j] = board[i][j] != 0;
+    }
+    std::vector<Fall> falls = board_value::CloseColumns(shown);
+    for (const Fall& fall : falls) {
+        board[fall.to.i][fall.to.j] = std::exchange(board[fall.from.i][fall.from.j], 0);
     }
     return falls;
 }

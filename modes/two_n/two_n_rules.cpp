@@ -6,61 +6,20 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/number_pool.hpp"
+
 namespace two_n {
 
 namespace {
 
-// A broken random source must not hang the deal: after this many misses the
-// first entry still in the pool is taken.
-constexpr int kMaxDealDraws = 10000;
 // The largest power of two a tile may hold.
 constexpr int kLargestValue = 1 << 30;
 constexpr int kFirstRefillLimit = 32;   // r in 0..32: a 2
 constexpr int kSecondRefillLimit = 65;  // r in 33..65: a 4, else an 8
 
-int DrawIndex(const Draw& draw) { return std::clamp(draw(0, kSize), 0, kSize - 1); }
-
-// Sound and banner picture by Praise value.
-struct PraiseFiles {
-    const char* sound;
-    const char* banner;
-};
-constexpr std::array<PraiseFiles, 4> kPraiseFiles{
-    {{"", ""},
-     {"Audio/good", "Sprites/English/good"},
-     {"Audio/nice", "Sprites/English/cool"},
-     {"Audio/excellent", "Sprites/English/wonderful"}}};
-
 }  // namespace
 
-bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }
-
-int At(const Numbers& board, Cell c) { return OnBoard(c) ? board[c.i][c.j] : 0; }
-
-std::vector<Cell> FourNeighbors(Cell c) {
-    std::vector<Cell> out;
-    for (Cell n :
-         {Cell{c.i - 1, c.j}, Cell{c.i, c.j - 1}, Cell{c.i, c.j + 1}, Cell{c.i + 1, c.j}}) {
-        if (OnBoard(n)) out.push_back(n);
-    }
-    return out;
-}
-
-bool AreNeighbors(Cell a, Cell b) { return std::abs(a.i - b.i) + std::abs(a.j - b.j) == 1; }
-
-int AssignNumber(Numbers& pool, const Draw& draw) {
-    for (int tries = 0; tries < kMaxDealDraws; ++tries) {
-        const int a = DrawIndex(draw);
-        const int b = DrawIndex(draw);
-        if (pool[a][b] != 0) return std::exchange(pool[a][b], 0);
-    }
-    for (auto& column : pool) {
-        for (int& n : column) {
-            if (n != 0) return std::exchange(n, 0);
-        }
-    }
-    return 0;
-}
+int AssignNumber(Numbers& pool, const Draw& draw) { return board_value::DealFromPool(pool, draw); }
 
 bool OneCanAdd(const Numbers& board, Cell c) {
     const int number = At(board, c);
@@ -157,9 +116,5 @@ Praise PraiseForChain(int count) {
     if (count >= 7) return Praise::Good;
     return Praise::None;
 }
-
-const char* PraiseSound(Praise praise) { return kPraiseFiles[static_cast<int>(praise)].sound; }
-
-const char* PraiseBanner(Praise praise) { return kPraiseFiles[static_cast<int>(praise)].banner; }
 
 }  // namespace two_n

@@ -9,9 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/board_value.hpp"
+#include "core/praise_table.hpp"
+
 namespace two_n {
 
-inline constexpr int kSize = 5;
+inline constexpr int kSize = board_value::kSize;
 
 // Timings of this mode, in seconds.
 inline constexpr float kChainMove = 0.15f;       // one copy sliding to the next chain tile
@@ -25,26 +28,17 @@ inline constexpr float kRefillRise = 2.0f;       // new tiles start this far abo
 inline constexpr float kCutShrink = 0.2f;        // the cut tile's copy shrinking to nothing
 inline constexpr float kCrazyOfferDelay = 0.1f;  // rest of the board to the Crazy Time offer
 
-struct Cell {
-    int i = 0;  // column, 0 left
-    int j = 0;  // row, 0 top
-    constexpr bool operator==(const Cell&) const = default;
-};
-
+using board_value::Cell;
 // Numbers by [column][row]; 0 = an empty cell (only while tiles move).
-using Numbers = std::array<std::array<int, kSize>, kSize>;
+using board_value::Draw;
+using board_value::Numbers;
 
-// Uniform integer in [a, b), the program's one random source.
-using Draw = std::function<int(int a, int b)>;
+using board_value::At;
+using board_value::FourNeighbors;
+using board_value::OnBoard;
 
-// True for a cell of the 5 × 5 board.
-bool OnBoard(Cell c);
-// The number at c; 0 off the board.
-int At(const Numbers& board, Cell c);
-// The direct neighbours in the board's order: left, above, below, right.
-std::vector<Cell> FourNeighbors(Cell c);
 // True when a and b are direct (not diagonal) neighbours.
-bool AreNeighbors(Cell a, Cell b);
+inline bool AreNeighbors(Cell a, Cell b) { return board_value::ShareSide(a, b); }
 
 // The dealing pool by [a][b] as the draws pick it: nine 2s, eight 4s and
 // eight 8s.
@@ -89,10 +83,10 @@ inline int CrazyFactor(bool crazyTime) { return crazyTime ? 2 : 1; }
 int ChainPoints(int value, bool crazyTime);
 
 // The praise banner for a chain of `count` tiles.
-enum class Praise { None, Good, Cool, Wonderful };
+using praise_table::Praise;
 Praise PraiseForChain(int count);
 // Sound and banner picture of a praise ("" for None).
-const char* PraiseSound(Praise praise);
-const char* PraiseBanner(Praise praise);
+inline const char* PraiseSound(Praise praise) { return praise_table::SoundOf(praise); }
+inline const char* PraiseBanner(Praise praise) { return praise_table::BannerOf(praise); }
 
 }  // namespace two_n

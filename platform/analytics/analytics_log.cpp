@@ -1,11 +1,15 @@
 #include "platform/analytics/analytics_log.hpp"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -43,6 +47,33 @@ std::string NowUtc() {
     return out;
 }
 
+// Appends LINE to FILE (user-only), first moving a full file to "<file>.1"
+// (replacing the one before), so a log never holds more than two files' worth.
+bool AppendRotating(const std::filesystem::path& file, const std::string& line) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) == 0 &&
+        static_cast<std::uintmax_t>(info.st_size) + line.size() > kAnalyticsLogCap) {
+        const std::filesystem::path older = file.string() + ".1";
+        if (rename(file.c_str(), older.c_str()) != 0) return false;
+    }
+    const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    const char* data = line.data();
+    std::size_t left = line.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t put = write(fd, data, left);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        data += put;
+        left -= static_cast<std::size_t>(put);
+    }
+    return close(fd) == 0 && ok;
+}
+
 void AppendToLog(const AnalyticsEvent& event) {
     Engine* e = Engine::Current();
     if (!e) return;
@@ -51,11 +82,10 @@ void AppendToLog(const AnalyticsEvent& event) {
     if (!folder.Ensure()) return;
     const std::filesystem::path dir = folder.Root() / "analytics";
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    if (std::filesystem::create_directories(dir, ec)) chmod(dir.c_str(), 0700);
     const std::filesystem::path file = dir / (event.service + ".jsonl");
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    if (out) out << AnalyticsEventJson(event) << '\n';
-    if (!out && warned.insert(file.string()).second) {
+    if (!AppendRotating(file, AnalyticsEventJson(event) + '\n') &&
+        warned.insert(file.string()).second) {
         spdlog::warn("analytics log '{}' cannot be written; events of {} go unlogged",
                      file.string(), event.service);
     }

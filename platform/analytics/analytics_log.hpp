@@ -2,6 +2,7 @@
 // Where the analytics substitutes deliver: one JSON line per event in
 // analytics/<service>.jsonl of the current engine's data folder, and every
 // in-process observer (tests).
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,8 +19,13 @@ struct AnalyticsEvent {
     std::string time;             // UTC, ISO 8601 with milliseconds
 };
 
-// Delivers one event: observers first, then the service's log file. A file
-// that cannot be written is logged once per service and skipped.
+// Size at which a service's log file is rotated to "<file>.1" (one older
+// file is kept, so a service's logs stay under twice this).
+inline constexpr std::size_t kAnalyticsLogCap = 1024 * 1024;
+
+// Delivers one event: observers first, then the service's log file (user
+// only, rotated at kAnalyticsLogCap). A file that cannot be written is logged
+// once per service and skipped.
 void RecordAnalyticsEvent(AnalyticsEvent event);
 
 // One JSON object (no newline) for an event, as written to the log files.

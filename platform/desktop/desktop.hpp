@@ -26,6 +26,10 @@ struct WindowOptions {
 // the exit status.
 int RunWindow(engine::Engine& engine, const WindowOptions& options);
 
+// Shows an error in a message box of its own (no window needed); logs when
+// there is no display.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 // Draws the current frame with the software renderer and writes it as PNG.
 bool WriteScreenshot(engine::Engine& engine, const std::string& file, std::string& error);
 // The same at sizeMultiplier times the screen size (1 to 8), for recordings.

@@ -82,6 +82,8 @@ class WindowLoop {
                 framesReported_ = frames_;
             }
         }
+        // A move under way is played to its end, so that it is committed whole.
+        engine_.FinishMove();
         SaveWindowGeometry(engine_.prefs(), {normal_, IsMaximized()});
         // Leaving works like going to the background, where the game keeps
         // its progress; then the last frame's destroys finish.

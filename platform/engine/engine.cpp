@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
@@ -444,15 +445,44 @@ void Engine::SetApplicationPaused(bool paused) {
     for (ObjectId id : ids) {
         if (Component* c = FindComponent(id); c && c->awoken_) c->OnApplicationPause(paused);
     }
+    if (paused) {
+        // The app may be killed in the background: what the game wrote on its
+        // way there is committed, and flushed so that a power cut keeps it too.
+        prefs_->Commit();
+        prefs_->Checkpoint();
+    }
+}
+
+namespace {
+// Set by a signal handler: the process was asked to stop.
+volatile std::sig_atomic_t quitSignal = 0;
+}  // namespace
+
+void Engine::NoteQuitSignal() { quitSignal = 1; }
+
+bool Engine::FinishMove(float maxSeconds) {
+    if (!prefs_->InMove()) return true;
+    const bool wasPaused = paused_;
+    paused_ = false;
+    constexpr float kStep = 1.0f / 60.0f;
+    for (float t = 0.0f; prefs_->InMove() && t < maxSeconds; t += kStep) Step(kStep);
+    paused_ = wasPaused;
+    if (!prefs_->InMove()) return true;
+    spdlog::warn("engine: a move did not finish in {} s; the game keeps the state before it",
+                 maxSeconds);
+    prefs_->RollbackMove();
+    return false;
 }
 
 void Engine::Step(float realDelta) {
     realDelta = std::max(0.0f, realDelta);
+    if (quitSignal != 0) quitRequested_ = true;
     time_.realtimeSinceStartup += realDelta;
     web_->Poll();
     if (paused_) {
         // In the background nothing runs, as on a phone; only the real clock moves.
         ProcessDestroys();
+        prefs_->Commit();
         return;
     }
     const float dt = time_.captureFrameRate > 0 ? 1.0f / static_cast<float>(time_.captureFrameRate)
@@ -473,6 +503,8 @@ void Engine::Step(float realDelta) {
     RunUpdates(true);
     ProcessDestroys();
     scenes_.EndOfFrame(dt);
+    // The frame's writes outside a move reach the file together.
+    prefs_->Commit();
     ++time_.frameCount;
 }
 

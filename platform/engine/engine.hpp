@@ -125,6 +125,13 @@ public:
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
     void Quit() { quitRequested_ = true; }
+    // Before quitting: plays an open move (a settings move scope) on to its
+    // end, for at most maxSeconds of game time, so that its commit is made;
+    // a move that does not end by then is given up whole. True when no move
+    // was left open.
+    bool FinishMove(float maxSeconds = 30.0f);
+    // Async-signal-safe: the next frame of any engine requests quitting.
+    static void NoteQuitSignal();
     bool quitRequested() const { return quitRequested_; }
     // Tells whether a full-screen ad covers the game (the ads layer sets it;
     // empty: never). The headless driver waits for it to close.

@@ -1,7 +1,12 @@
 #include "platform/games_service/games_service_store.hpp"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string_view>
 
 #include "platform/store/database_aside.hpp"
 
@@ -26,20 +31,43 @@ struct Statement {
 }  // namespace
 
 GamesServiceStore::GamesServiceStore(const std::filesystem::path& path) {
-    const int result = OpenAt(path);
-    // Only a damaged file is set aside; a locked one belongs to another process.
-    if (result == SQLITE_OK || (result != SQLITE_NOTADB && result != SQLITE_CORRUPT)) return;
-    // The best scores in a damaged file are lost either way; a fresh file
-    // keeps the scores of the games to come.
-    if (const auto aside = MoveDatabaseAside(path)) {
-        spdlog::warn("games service store '{}' could not be used; moved it aside as '{}'",
-                     path.string(), aside->string());
-        OpenAt(path);
+    int result = OpenAt(path, false);
+    if (IsDamage(result)) {
+        // The best scores in a damaged file are lost either way; a fresh file
+        // keeps the scores of the games to come.
+        if (const auto aside = MoveDatabaseAside(path)) {
+            spdlog::warn("games service store '{}' is damaged; moved it aside as '{}'",
+                         path.string(), aside->string());
+            result = OpenAt(path, false);
+        }
+    }
+    if (result == SQLITE_OK || IsDamage(result)) return;
+    // Anything else (full disk, read-only folder, a lock) is no proof of
+    // damage: the file stays, and its scores are still shown when it can be read.
+    if (OpenAt(path, true) == SQLITE_OK) {
+        spdlog::error("games service store '{}' can only be read; new scores are not kept",
+                      path.string());
     }
 }
 
-int GamesServiceStore::OpenAt(const std::filesystem::path& path) {
-    if (const int opened = sqlite3_open(path.string().c_str(), &db_); opened != SQLITE_OK) {
+bool GamesServiceStore::IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+int GamesServiceStore::OpenAt(const std::filesystem::path& path, bool readOnly) {
+    if (!readOnly) {
+        // The player's data is theirs alone; SQLite gives its companion files
+        // the main file's permissions.
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            fchmod(fd, 0600);
+            close(fd);
+        }
+    }
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (const int opened = sqlite3_open_v2(path.string().c_str(), &db_, flags, nullptr);
+        opened != SQLITE_OK) {
         spdlog::error("games service store '{}' cannot be opened: {}", path.string(),
                       db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
@@ -47,14 +75,36 @@ int GamesServiceStore::OpenAt(const std::filesystem::path& path) {
         return opened;
     }
     sqlite3_busy_timeout(db_, 200);
-    if (!Exec("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY CHECK (id = 1), "
+    const auto failed = [this] {
+        const int code = sqlite3_errcode(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return code == SQLITE_OK ? SQLITE_ERROR : code;
+    };
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.s) return failed();
+    const int step = sqlite3_step(check.s);
+    if (step != SQLITE_ROW) return failed();
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+        spdlog::warn("games service store '{}': quick_check reports damage", path.string());
+        sqlite3_finalize(check.s);
+        check.s = nullptr;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(check.s);
+    check.s = nullptr;
+    if (readOnly) return SQLITE_OK;
+    // Every score is its own commit; in WAL with NORMAL a commit survives a
+    // crash of the program without a disk flush.
+    if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = NORMAL") ||
+        !Exec("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY CHECK (id = 1), "
               "name TEXT NOT NULL)") ||
         !Exec("CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT PRIMARY KEY, "
               "best INTEGER NOT NULL)")) {
-        const int failed = sqlite3_errcode(db_);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return failed == SQLITE_OK ? SQLITE_ERROR : failed;
+        return failed();
     }
     return SQLITE_OK;
 }

@@ -12,8 +12,10 @@ namespace engine {
 
 class GamesServiceStore {
   public:
-    // Opens (creating) the file; a file that is not a usable database is moved
-    // aside and a fresh one started. IsOpen() tells whether it worked (logged).
+    // Opens (creating) the file. Only a damaged file (not a database, corrupt,
+    // or failing quick_check) is moved aside and a fresh one started; on any
+    // other failure the file stays and is opened read-only when it can be.
+    // IsOpen() tells whether it can be read (logged).
     explicit GamesServiceStore(const std::filesystem::path& path);
     ~GamesServiceStore();
     GamesServiceStore(const GamesServiceStore&) = delete;
@@ -30,7 +32,8 @@ class GamesServiceStore {
   private:
     // Opens the file and makes its tables; the SQLite result code (logged and
     // closed unless SQLITE_OK).
-    int OpenAt(const std::filesystem::path& path);
+    int OpenAt(const std::filesystem::path& path, bool readOnly);
+    static bool IsDamage(int code);
     bool Exec(const char* sql);
     sqlite3* db_ = nullptr;
 };

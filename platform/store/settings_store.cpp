@@ -1,7 +1,10 @@
 #include "platform/store/settings_store.hpp"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -37,10 +40,11 @@ constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
 
-// Errors that say "try later", not "this file is broken".
-bool IsTransient(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+// Result codes that prove the file itself is damaged; every other failure
+// (full disk, read-only folder, I/O error, a lock) says nothing about it.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 // Runs SQL that returns at most one row and gives that row's first column as
@@ -65,15 +69,24 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* code) {
     return text;
 }
 
-// Moves a broken store aside so that a fresh one can start; true when the
+// Moves a damaged store aside so that a fresh one can start; true when the
 // main file is out of the way.
 bool SetStoreAside(const fs::path& path) {
     const std::optional<fs::path> aside = MoveDatabaseAside(path);
     if (!aside) return false;
-    spdlog::warn(
-        "settings: the store {} could not be used; moved it aside as {} and started afresh",
-        path.string(), aside->string());
+    spdlog::warn("settings: the store {} is damaged; moved it aside as {} and started afresh",
+                 path.string(), aside->string());
     return true;
+}
+
+// The player's data is theirs alone: the file (and so the log and index that
+// SQLite makes with its permissions) is readable by the user only.
+void RestrictToUser(const fs::path& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        fchmod(fd, 0600);
+        close(fd);
+    }
 }
 
 }  // namespace
@@ -82,12 +95,12 @@ SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const fs::path& path) { Open(path); }
 
-SettingsStore::~SettingsStore() { CloseDatabase(); }
+SettingsStore::~SettingsStore() { Close(); }
 
 bool SettingsStore::Open(const DataFolder& folder) {
     std::optional<fs::path> path = folder.Path(kSettingsFileName);
     if (!path) {
-        CloseDatabase();
+        Close();
         cache_.clear();
         spdlog::error("settings: no data folder; settings are kept in memory for this run only");
         return false;
@@ -96,34 +109,58 @@ bool SettingsStore::Open(const DataFolder& folder) {
 }
 
 bool SettingsStore::Open(const fs::path& path) {
-    CloseDatabase();
+    Close();
     cache_.clear();
     path_ = path;
+    writeRefusedTold_ = false;
 
-    OpenResult result = TryOpen(path);
-    if (result == OpenResult::Ok) return true;
-    if (result == OpenResult::Failed && PathExists(path) && SetStoreAside(path)) {
-        result = TryOpen(path);
-        if (result == OpenResult::Ok) return true;
+    OpenResult result = TryOpen(path, false);
+    if (result == OpenResult::Damaged && PathExists(path) && SetStoreAside(path)) {
+        result = TryOpen(path, false);
+    }
+    if (result == OpenResult::Ok) {
+        access_ = Access::ReadWrite;
+        return true;
+    }
+    // Not proven damage: the file stays where it is, untouched.
+    CloseDatabase();
+    cache_.clear();
+    if (result == OpenResult::Unusable && PathExists(path) &&
+        TryOpen(path, true) == OpenResult::Ok) {
+        access_ = Access::ReadOnly;
+        spdlog::error("settings: {} can only be read; changes this run are not saved",
+                      path.string());
+        return false;
     }
     CloseDatabase();
     cache_.clear();
-    spdlog::error("settings: cannot use {}{}; settings are kept in memory for this run only",
-                  path.string(), result == OpenResult::Busy ? " (locked by another process)" : "");
+    spdlog::error("settings: cannot use {}; settings are kept in memory for this run only",
+                  path.string());
     return false;
 }
 
-void SettingsStore::Close() { CloseDatabase(); }
+void SettingsStore::Close() {
+    if (moveDepth_ > 0) {
+        // Half a move is never committed; the store keeps the state before it.
+        spdlog::warn("settings: closing during a move; its writes are given up");
+        RollbackMove();
+    }
+    Commit();
+    CloseDatabase();
+    access_ = Access::Memory;
+}
 
-SettingsStore::OpenResult SettingsStore::TryOpen(const fs::path& path) {
-    int code =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SettingsStore::OpenResult SettingsStore::TryOpen(const fs::path& path, bool readOnly) {
+    const bool existed = PathExists(path);
+    if (!readOnly) RestrictToUser(path);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     auto fail = [&](const char* step) {
         int err = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;
         if (err == SQLITE_OK) err = code;
         spdlog::warn("settings: {} failed for {}: {}", step, path.string(), sqlite3_errstr(err));
         CloseDatabase();
-        return IsTransient(err) || IsTransient(code) ? OpenResult::Busy : OpenResult::Failed;
+        return IsDamage(err) || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
     };
     if (code != SQLITE_OK) return fail("open");
     sqlite3_extended_result_codes(db_, 1);
@@ -132,19 +169,28 @@ SettingsStore::OpenResult SettingsStore::TryOpen(const fs::path& path) {
     std::optional<std::string> check = QueryText(db_, "PRAGMA quick_check", &code);
     if (!check) return fail("quick_check");
     if (*check != "ok") {
+        // The file could be read, and what it holds is broken.
         spdlog::warn("settings: quick_check of {} reports damage", path.string());
         CloseDatabase();
-        return OpenResult::Failed;
+        return OpenResult::Damaged;
+    }
+    if (readOnly) {
+        // A store made by this program always has its table; without one
+        // there is nothing to show.
+        if (!LoadAll() && !cache_.empty()) return fail("load");
+        return OpenResult::Ok;
     }
 
     std::optional<std::string> mode = QueryText(db_, "PRAGMA journal_mode = WAL", &code);
     if (!mode) return fail("journal_mode");
     if (*mode != "wal") {
-        // Some file systems cannot share memory for WAL; a rollback journal is as durable.
+        // Some file systems cannot share memory for WAL; a rollback journal is as safe.
         spdlog::info("settings: write-ahead log unavailable ({}); using a rollback journal", *mode);
         if (!QueryText(db_, "PRAGMA journal_mode = DELETE", &code)) return fail("journal_mode");
     }
-    if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // NORMAL in WAL mode: a commit survives a crash of the program without a
+    // disk flush; only checkpoints flush.
+    if (sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail("synchronous");
     }
     if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -159,7 +205,8 @@ SettingsStore::OpenResult SettingsStore::TryOpen(const fs::path& path) {
         return fail("prepare");
     }
     if (!LoadAll()) return fail("load");
-    spdlog::debug("settings: opened {} ({} keys)", path.string(), cache_.size());
+    spdlog::debug("settings: opened {} ({} keys{})", path.string(), cache_.size(),
+                  existed ? "" : ", new");
     return OpenResult::Ok;
 }
 
@@ -208,6 +255,7 @@ bool SettingsStore::LoadAll() {
 }
 
 void SettingsStore::CloseDatabase() {
+    inTransaction_ = false;
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(delete_all_);
@@ -234,9 +282,118 @@ bool SettingsStore::RunStatement(sqlite3_stmt* statement, const char* what) {
     return true;
 }
 
+bool SettingsStore::Writable() {
+    if (access_ == Access::ReadWrite && db_ != nullptr) return true;
+    if (!path_.empty() && !writeRefusedTold_) {
+        writeRefusedTold_ = true;
+        spdlog::error("settings: {} cannot be written; changes this run are not saved",
+                      path_.string());
+        if (writeRefusedNotice_) writeRefusedNotice_("Progress cannot be saved on this device.");
+    }
+    return false;
+}
+
+bool SettingsStore::BeginIfNeeded() {
+    if (inTransaction_) return true;
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        spdlog::error("settings: cannot start a transaction on {}: {}", path_.string(),
+                      sqlite3_errmsg(db_));
+        return false;
+    }
+    inTransaction_ = true;
+    return true;
+}
+
+void SettingsStore::Remember(std::string_view key) {
+    if (undo_.find(key) != undo_.end()) return;
+    const Value* now = Find(key);
+    undo_.emplace(std::string(key), now ? std::optional<Value>(*now) : std::nullopt);
+}
+
+void SettingsStore::BeginMove() {
+    // The frame's writes so far are not part of the move.
+    if (moveDepth_ == 0) Commit();
+    ++moveDepth_;
+}
+
+bool SettingsStore::CommitMove() {
+    if (moveDepth_ == 0) {
+        spdlog::warn("settings: a move was committed that was never begun");
+        return Commit();
+    }
+    if (--moveDepth_ > 0) return true;
+    return Commit();
+}
+
+void SettingsStore::RollbackMove() {
+    moveDepth_ = 0;
+    if (inTransaction_ && db_ != nullptr &&
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        spdlog::error("settings: rolling back on {} failed: {}", path_.string(),
+                      sqlite3_errmsg(db_));
+    }
+    inTransaction_ = false;
+    for (auto& [key, before] : undo_) {
+        if (before) {
+            cache_.insert_or_assign(key, std::move(*before));
+        } else {
+            cache_.erase(key);
+        }
+    }
+    undo_.clear();
+    afterCommit_.clear();
+}
+
+bool SettingsStore::Commit() {
+    if (moveDepth_ > 0) return true;
+    bool ok = true;
+    if (inTransaction_ && db_ != nullptr &&
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ok = false;
+        spdlog::error("settings: the latest changes were not saved to {}: {}", path_.string(),
+                      sqlite3_errmsg(db_));
+        // A failed commit may leave the transaction open; end it so that the
+        // next frame starts clean. The values stay in memory.
+        if (sqlite3_get_autocommit(db_) == 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    inTransaction_ = false;
+    undo_.clear();
+    std::vector<std::function<void()>> actions;
+    actions.swap(afterCommit_);
+    // What copies the commit (a board file) must not get ahead of it.
+    if (ok) {
+        for (auto& action : actions) action();
+    }
+    return ok;
+}
+
+void SettingsStore::Checkpoint() {
+    if (db_ == nullptr || access_ != Access::ReadWrite) return;
+    const int code =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK && (code & 0xff) != SQLITE_BUSY) {
+        spdlog::warn("settings: checkpoint of {} failed: {}", path_.string(), sqlite3_errstr(code));
+    }
+}
+
+void SettingsStore::AfterCommit(std::function<void()> fn) {
+    if (!fn) return;
+    if (!inTransaction_ && moveDepth_ == 0) {
+        fn();
+        return;
+    }
+    afterCommit_.push_back(std::move(fn));
+}
+
+void SettingsStore::SetWriteRefusedNotice(std::function<void(const std::string&)> notice) {
+    writeRefusedNotice_ = std::move(notice);
+}
+
 bool SettingsStore::Put(std::string_view key, Value value) {
     bool saved = false;
-    if (db_ != nullptr) {
+    if (Writable() && BeginIfNeeded()) {
         bool bound = sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_TRANSIENT,
                                          SQLITE_UTF8) == SQLITE_OK;
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -259,6 +416,7 @@ bool SettingsStore::Put(std::string_view key, Value value) {
             spdlog::error("settings: a setting could not be bound for saving (too large?)");
         }
     }
+    Remember(key);
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second = std::move(value);
     } else {
@@ -322,7 +480,7 @@ SettingsStore::ValueType SettingsStore::TypeOf(std::string_view key) const {
 
 bool SettingsStore::DeleteKey(std::string_view key) {
     bool saved = false;
-    if (db_ != nullptr) {
+    if (Writable() && BeginIfNeeded()) {
         if (sqlite3_bind_text64(delete_, 1, key.data(), key.size(), SQLITE_TRANSIENT,
                                 SQLITE_UTF8) == SQLITE_OK) {
             saved = RunStatement(delete_, "a deletion");
@@ -331,12 +489,18 @@ bool SettingsStore::DeleteKey(std::string_view key) {
             sqlite3_clear_bindings(delete_);
         }
     }
+    Remember(key);
     if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
     return saved;
 }
 
 bool SettingsStore::DeleteAll() {
-    bool saved = db_ != nullptr && RunStatement(delete_all_, "deleting all settings");
+    const bool saved =
+        Writable() && BeginIfNeeded() && RunStatement(delete_all_, "deleting all settings");
+    std::vector<std::string> keys;
+    keys.reserve(cache_.size());
+    for (const auto& entry : cache_) keys.push_back(entry.first);
+    for (const std::string& key : keys) Remember(key);
     cache_.clear();
     return saved;
 }

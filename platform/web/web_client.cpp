@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -92,12 +93,14 @@ bool IsTlsError(CURLcode code) {
 
 }  // namespace
 
-// One request in flight. Curl's callbacks only record into it; the handler is
-// called from Poll() after curl_multi_perform has returned, so handlers may
-// call back into the client freely.
+// One request in flight. Curl runs it on the client's worker thread, whose
+// callbacks only record into it under the client's lock; the handler is
+// called from Poll() on the polling thread, so handlers may call back into
+// the client freely.
 struct WebClient::Transfer {
     WebRequestId id = kNoWebRequest;
     CURL* easy = nullptr;
+    std::mutex* lock = nullptr;  // the client's
     std::shared_ptr<DownloadHandler> handler;
     std::string log_target;  // host and path, for log lines
     std::uint64_t max_bytes = 0;
@@ -109,6 +112,7 @@ struct WebClient::Transfer {
     std::vector<std::string> chunks;  // received, not yet delivered
     bool done = false;
     CURLcode result = CURLE_OK;
+    long status = 0;  // the response code, read when done
     char error_buffer[CURL_ERROR_SIZE] = {};
 
     // Records the announced length once, at the first body bytes (or at the end
@@ -127,6 +131,7 @@ struct WebClient::Transfer {
     static std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         std::size_t bytes = size * count;
+        std::lock_guard<std::mutex> hold(*self->lock);
         self->NoteContentLength();
         if (self->content_length && *self->content_length > self->max_bytes) {
             self->too_large = true;
@@ -143,8 +148,6 @@ struct WebClient::Transfer {
 
     // The error for a finished transfer, or none when it succeeded.
     std::optional<WebError> Outcome() const {
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string detail = error_buffer[0] != '\0' ? std::string(error_buffer)
                                                      : std::string(curl_easy_strerror(result));
         if (too_large || result == CURLE_FILESIZE_EXCEEDED) {
@@ -165,18 +168,87 @@ struct WebClient::Transfer {
 WebClient::WebClient() {
     if (!InitCurlOnce()) return;
     multi_ = curl_multi_init();
-    if (multi_ == nullptr) spdlog::error("web: curl_multi_init failed; requests will fail");
+    if (multi_ == nullptr) {
+        spdlog::error("web: curl_multi_init failed; requests will fail");
+        return;
+    }
+    // Resolving, loading certificates and TLS handshakes take many
+    // milliseconds: they run here, never in a frame.
+    worker_ = std::thread([this] { Work(); });
 }
 
 WebClient::~WebClient() {
     *alive_ = false;
+    if (worker_.joinable()) {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            stop_ = true;
+        }
+        curl_multi_wakeup(Multi(multi_));
+        worker_.join();
+    }
+    for (Transfer* transfer : adding_) {
+        curl_easy_cleanup(transfer->easy);
+        transfer->easy = nullptr;  // never reached curl
+    }
+    adding_.clear();
     for (auto& [id, transfer] : transfers_) {
+        if (transfer->easy == nullptr) continue;
+        curl_multi_remove_handle(Multi(multi_), transfer->easy);
+        curl_easy_cleanup(transfer->easy);
+    }
+    for (auto& transfer : retired_) {
         curl_multi_remove_handle(Multi(multi_), transfer->easy);
         curl_easy_cleanup(transfer->easy);
     }
     transfers_.clear();
+    retired_.clear();
     notices_.clear();
     if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
+}
+
+void WebClient::Work() {
+    std::vector<std::unique_ptr<Transfer>> gone;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (stop_) return;
+            for (Transfer* transfer : adding_) {
+                if (CURLMcode code = curl_multi_add_handle(Multi(multi_), transfer->easy);
+                    code != CURLM_OK) {
+                    transfer->done = true;
+                    transfer->result = CURLE_FAILED_INIT;
+                    std::snprintf(transfer->error_buffer, sizeof transfer->error_buffer,
+                                  "curl_multi_add_handle failed: %s", curl_multi_strerror(code));
+                }
+            }
+            adding_.clear();
+            gone.swap(retired_);
+        }
+        // Finished or cancelled on the polling thread: curl lets go of them here.
+        for (auto& transfer : gone) {
+            curl_multi_remove_handle(Multi(multi_), transfer->easy);
+            curl_easy_cleanup(transfer->easy);
+        }
+        gone.clear();
+        int running = 0;
+        curl_multi_perform(Multi(multi_), &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            if (transfer == nullptr) continue;
+            long status = 0;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            std::lock_guard<std::mutex> hold(lock_);
+            if (message->data.result == CURLE_OK) transfer->NoteContentLength();
+            transfer->status = status;
+            transfer->result = message->data.result;
+            transfer->done = true;
+        }
+        curl_multi_poll(Multi(multi_), nullptr, 0, 1000, nullptr);
+    }
 }
 
 WebRequestId WebClient::Get(std::string_view url, std::shared_ptr<DownloadHandler> handler,
@@ -199,7 +271,9 @@ WebRequestId WebClient::Get(std::string_view url, std::shared_ptr<DownloadHandle
     if (parsed->scheme != "http" && parsed->scheme != "https") {
         return reject("only http and https URLs are allowed");
     }
-    if (multi_ == nullptr) return reject("the web client could not be initialised");
+    if (multi_ == nullptr || !worker_.joinable()) {
+        return reject("the web client could not be initialised");
+    }
 
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
@@ -247,12 +321,14 @@ WebRequestId WebClient::Get(std::string_view url, std::shared_ptr<DownloadHandle
         curl_easy_cleanup(easy);
         return reject("this libcurl cannot apply the required options");
     }
-    if (CURLMcode code = curl_multi_add_handle(Multi(multi_), easy); code != CURLM_OK) {
-        curl_easy_cleanup(easy);
-        return reject(std::string("curl_multi_add_handle failed: ") + curl_multi_strerror(code));
-    }
     spdlog::debug("web: request {} GET {}", id, transfer->log_target);
+    transfer->lock = &lock_;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        adding_.push_back(transfer.get());
+    }
     transfers_.emplace(id, std::move(transfer));
+    curl_multi_wakeup(Multi(multi_));
     return id;
 }
 
@@ -260,49 +336,55 @@ void WebClient::Poll() {
     if (in_poll_) return;  // a handler called Poll(); the outer call carries on
     in_poll_ = true;
     std::shared_ptr<bool> alive = alive_;
-    if (multi_ != nullptr && !transfers_.empty()) {
-        int running = 0;
-        curl_multi_perform(Multi(multi_), &running);
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            if (transfer == nullptr) continue;
-            transfer->done = true;
-            transfer->result = message->data.result;
-        }
-    }
     Deliver(alive);
     if (*alive) in_poll_ = false;
 }
 
 void WebClient::Deliver(const std::shared_ptr<bool>& alive) {
-    std::vector<WebRequestId> due;
-    for (const auto& [id, transfer] : transfers_) {
-        if (transfer->done || transfer->length_pending || !transfer->chunks.empty())
-            due.push_back(id);
+    // What the worker recorded for one transfer, taken out under the lock.
+    struct Due {
+        WebRequestId id = kNoWebRequest;
+        std::optional<std::uint64_t> length;
+        std::vector<std::string> chunks;
+        bool done = false;
+        std::optional<WebError> outcome;
+        std::uint64_t received = 0;
+    };
+    std::vector<Due> due;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        for (const auto& [id, transfer] : transfers_) {
+            if (!transfer->done && !transfer->length_pending && transfer->chunks.empty()) continue;
+            Due d;
+            d.id = id;
+            if (transfer->length_pending && !transfer->too_large)
+                d.length = transfer->content_length;
+            transfer->length_pending = false;
+            d.chunks = std::move(transfer->chunks);
+            transfer->chunks.clear();
+            d.done = transfer->done;
+            if (d.done) d.outcome = transfer->Outcome();
+            d.received = transfer->received;
+            due.push_back(std::move(d));
+        }
     }
     // After every handler call the client may be gone, or the transfer cancelled.
     auto find = [this](WebRequestId id) -> Transfer* {
         auto it = transfers_.find(id);
         return it == transfers_.end() ? nullptr : it->second.get();
     };
-    for (WebRequestId id : due) {
+    for (Due& d : due) {
+        const WebRequestId id = d.id;
         Transfer* transfer = find(id);
         if (transfer == nullptr) continue;
         std::shared_ptr<DownloadHandler> handler = transfer->handler;
-        if (transfer->done && transfer->result == CURLE_OK) transfer->NoteContentLength();
-        if (transfer->length_pending && !transfer->too_large) {
-            transfer->length_pending = false;
-            handler->ReceiveContentLength(*transfer->content_length);
+        if (d.length) {
+            handler->ReceiveContentLength(*d.length);
             if (!*alive) return;
             if ((transfer = find(id)) == nullptr) continue;
         }
-        std::vector<std::string> chunks = std::move(transfer->chunks);
-        transfer->chunks.clear();
         bool refused = false;
-        for (const std::string& chunk : chunks) {
+        for (const std::string& chunk : d.chunks) {
             bool keep = handler->ReceiveData(chunk.data(), chunk.size());
             if (!*alive) return;
             if ((transfer = find(id)) == nullptr) break;
@@ -320,14 +402,14 @@ void WebClient::Deliver(const std::shared_ptr<bool>& alive) {
             if (!*alive) return;
             continue;
         }
-        if (!transfer->done) continue;
-        std::optional<WebError> error = transfer->Outcome();
+        if (!d.done) continue;
+        const std::optional<WebError>& error = d.outcome;
         if (error) {
             spdlog::info("web: request {} ({}) failed: {} {}", id, transfer->log_target,
                          ToString(error->kind), error->message);
         } else {
             spdlog::debug("web: request {} ({}) complete, {} bytes", id, transfer->log_target,
-                          transfer->received);
+                          d.received);
         }
         Finish(id);
         if (error) {
@@ -349,9 +431,19 @@ void WebClient::Deliver(const std::shared_ptr<bool>& alive) {
 void WebClient::Finish(WebRequestId id) {
     auto it = transfers_.find(id);
     if (it == transfers_.end()) return;
-    curl_multi_remove_handle(Multi(multi_), it->second->easy);
-    curl_easy_cleanup(it->second->easy);
+    {
+        // The worker lets curl go of it; until then curl may still write into it.
+        std::lock_guard<std::mutex> hold(lock_);
+        if (auto added = std::find(adding_.begin(), adding_.end(), it->second.get());
+            added != adding_.end()) {
+            adding_.erase(added);
+            curl_easy_cleanup(it->second->easy);
+        } else {
+            retired_.push_back(std::move(it->second));
+        }
+    }
     transfers_.erase(it);
+    curl_multi_wakeup(Multi(multi_));
 }
 
 bool WebClient::Cancel(WebRequestId id) {

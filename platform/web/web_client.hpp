@@ -5,8 +5,11 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/web/download_handler.hpp"
 
@@ -28,9 +31,11 @@ struct WebOptions {
     std::string ca_file;
 };
 
-// Owns a curl multi handle and the transfers on it. Not thread-safe: use it
-// from one thread, the one that calls Poll(); all handler callbacks run on
-// that thread, inside Poll(), never inside Get() or Cancel().
+// Owns a curl multi handle and the transfers on it, which a worker thread of
+// its own runs (resolving, certificates and TLS handshakes never hold a
+// frame). Not thread-safe otherwise: use it from one thread, the one that
+// calls Poll(); all handler callbacks run on that thread, inside Poll(),
+// never inside Get() or Cancel().
 //
 // Only http:// and https:// URLs are fetched, up to 3 redirects are followed
 // (http/https only, and never from https down to http), and a status >= 400
@@ -56,8 +61,8 @@ class WebClient {
     WebRequestId Get(std::string_view url, std::shared_ptr<DownloadHandler> handler,
                      WebOptions options = {});
 
-    // Advances every transfer without waiting and delivers the callbacks that
-    // are due; call once per frame.
+    // Delivers the callbacks that are due without waiting for the network;
+    // call once per frame.
     void Poll();
 
     // Stops request ID at once; its handler gets OnError(Cancelled) on the
@@ -79,8 +84,17 @@ class WebClient {
 
     void Finish(WebRequestId id);
     void Deliver(const std::shared_ptr<bool>& alive);
+    // The worker thread: adds and removes transfers and runs curl.
+    void Work();
 
     void* multi_ = nullptr;  // CURLM*
+    std::thread worker_;
+    // Guards what the worker shares: the fields curl's callbacks write in a
+    // transfer, and the lists below.
+    mutable std::mutex lock_;
+    bool stop_ = false;
+    std::vector<Transfer*> adding_;                   // to be added to curl
+    std::vector<std::unique_ptr<Transfer>> retired_;  // to be taken out of curl
     WebRequestId next_id_ = 1;
     bool in_poll_ = false;
     std::map<WebRequestId, std::unique_ptr<Transfer>> transfers_;

@@ -140,6 +140,21 @@ TEST_F(GlobalManagerTest, ModeEntryCountsEveryEntry) {
     EXPECT_EQ(log.events[1].label, "Times");
 }
 
+// A count at the limit stays there instead of wrapping to a negative one.
+TEST_F(GlobalManagerTest, ModeEntryCountStopsAtTheLargestStoredValue) {
+    struct Case {
+        std::int32_t stored;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{2147483646, 2147483647}, {2147483647, 2147483647}, {-1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        prefs().SetInt("EntryTimes_Mode01", c.stored);
+        GlobalManager::ModeEntryTrack("01");
+        EXPECT_EQ(prefs().GetInt("EntryTimes_Mode01"), c.expected);
+    }
+}
+
 TEST_F(GlobalManagerTest, StatTimerReportSendsTheEventsOfItsCases) {
     engine::AppsFlyerClient::Get().init("key", "AppsFlyerTrackerCallbacks");
     struct Case {

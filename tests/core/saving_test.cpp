@@ -3,12 +3,16 @@
 #include "core/saving.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/json_helper.hpp"
 #include "core_fixture.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/store/settings_store.hpp"
 
 namespace core_test {
 namespace {
@@ -160,6 +164,121 @@ TEST_F(SavingTest, BrokenBoardFilesStartAFreshGameAndAreKeptAside) {
         EXPECT_EQ(ChessOf(grid[1][1])->RealNum, 4) << c.what << ": tiles untouched";
         EXPECT_EQ(FilesStartingWith("panel2.json.corrupt").size(), c.keptAside ? 1u : 0u) << c.what;
         EXPECT_FALSE(std::filesystem::exists(FileOf("panel2.json"))) << c.what;
+    }
+}
+
+// Plus One boards are full and their numbers are what taps can reach; a file
+// beyond that, or not a regular file of a board's size, is broken: a fresh
+// game starts and the file is kept aside for inspection.
+TEST_F(SavingTest, BoardsNoGameReachesAndOddFilesAreBrokenAndKeptAside) {
+    struct Case {
+        std::string what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const auto text = [this](std::string t) {
+        return [t](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << t; };
+    };
+    const std::vector<Case> cases = {
+        {"an empty cell", text(BoardText(25, "", 12))},
+        {"a zero cell", text(BoardText(25, "0", 3))},
+        {"a negative cell", text(BoardText(25, "-4", 0))},
+        {"a cell of 1000", text(BoardText(25, "1000", 24))},
+        {"a cell of INT32_MAX", text(BoardText(25, "2147483647", 5))},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a file of 1 MB", text(std::string(1 << 20, ' ') + BoardText(25))},
+    };
+    ASSERT_TRUE(e.dataFolder().Ensure());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& n : FilesStartingWith("panel1.json")) {
+            std::filesystem::remove_all(e.dataFolder().Root() / n);
+        }
+        c.make(FileOf("panel1.json"));
+        prefs().SetInt("SaveModel1Panel", 1);
+        ChessGrid grid = MakeBoard();
+        EXPECT_FALSE(Saving::RestoreBoard("SaveModel1Panel", "panel1.json", grid));
+        EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 0);
+        EXPECT_EQ(FilesStartingWith("panel1.json.corrupt").size(), 1u);
+        EXPECT_FALSE(engine::PathExists(FileOf("panel1.json")));
+    }
+}
+
+// The board file follows the committed values: when a stop left it showing
+// the board from before the last move, or broken, the board stored with the
+// values is restored and the file repaired. A file written by someone else
+// (a prepared position) is used as it is.
+TEST_F(SavingTest, ABoardFileOlderThanTheValuesIsRepairedFromTheStoredCopy) {
+    ChessGrid before = MakeBoard();
+    ChessGrid after = MakeBoard();
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            SetTile(before, i, j, 1 + (i + j) % 3, 1);
+            SetTile(after, i, j, 2 + (i * j) % 4, 2);
+        }
+    }
+    const auto numberRestored = [this] {
+        ChessGrid grid = MakeBoard();
+        EXPECT_TRUE(Saving::RestoreBoard("SaveModel1Panel", "panel1.json", grid));
+        return ChessOf(grid[2][3])->RealNum;
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> spoil;  // after the two saves
+        int expected;                 // the number of cell [2, 3] restored
+        bool keptAside;
+    };
+    EXPECT_TRUE(Saving::SavingPanel(before, "panel1.json"));
+    const std::string staleText = Read("panel1.json");
+    const std::vector<Case> cases = {
+        {"file from before the move", [&] { Write("panel1.json", staleText); }, 2 + 6 % 4, false},
+        {"file missing", [&] { std::filesystem::remove(FileOf("panel1.json")); }, 2 + 6 % 4, false},
+        {"file broken", [&] { Write("panel1.json", "{\"Items\": ["); }, 2 + 6 % 4, true},
+        {"position written from outside", [&] { Write("panel1.json", BoardText(25)); }, 14, false},
+        {"file as saved", [] {}, 2 + 6 % 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& n : FilesStartingWith("panel1.json.corrupt")) {
+            std::filesystem::remove(e.dataFolder().Root() / n);
+        }
+        ASSERT_TRUE(Saving::SavingPanel(before, "panel1.json"));
+        ASSERT_TRUE(Saving::SavingPanel(after, "panel1.json"));
+        c.spoil();
+        prefs().SetInt("SaveModel1Panel", 1);
+        EXPECT_EQ(numberRestored(), c.expected);
+        EXPECT_EQ(FilesStartingWith("panel1.json.corrupt").size(), c.keptAside ? 1u : 0u);
+        // The file now agrees with what was restored.
+        std::vector<ChessSave> cells;
+        std::string error;
+        ASSERT_TRUE(Saving::ParseBoard(Read("panel1.json"), cells, error)) << error;
+        EXPECT_EQ(cells[2 * 5 + 3].ChessNumber, std::to_string(c.expected));
+    }
+}
+
+// Inside a move the file waits for the move's commit, and a move given up
+// leaves the file as it was.
+TEST_F(SavingTest, InsideAMoveTheFileFollowsTheCommit) {
+    ChessGrid grid = MakeBoard();
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) SetTile(grid, i, j, 1, 1);
+    ASSERT_TRUE(Saving::SavingPanel(grid, "panel1.json"));
+    const std::string first = Read("panel1.json");
+    SetTile(grid, 0, 0, 5, 5);
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        prefs().BeginMove();
+        ASSERT_TRUE(Saving::SavingPanel(grid, "panel1.json"));
+        EXPECT_EQ(Read("panel1.json"), first);
+        if (commit) {
+            prefs().CommitMove();
+            EXPECT_NE(Read("panel1.json"), first);
+        } else {
+            prefs().RollbackMove();
+            EXPECT_EQ(Read("panel1.json"), first);
+        }
     }
 }
 

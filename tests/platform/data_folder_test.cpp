@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/data_folder_lock.hpp"
 
 namespace fs = std::filesystem;
 
@@ -203,3 +207,81 @@ TEST(DataFolderTest, UncommittedWriterLeavesTargetUntouched) {
     EXPECT_EQ(engine::ReadWholeFile(file), std::string("old"));
     EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"board.json"});
 }
+
+namespace {
+
+// Readers take regular files of a bounded size only: anything else is
+// refused without being read from, so nothing hangs and nothing floods.
+TEST(ReadRegularFile, RefusesWhatIsNotASmallRegularFile) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        engine::ReadStatus status;
+    };
+    const auto text = [](std::string t) {
+        return [t](const fs::path& p) { ASSERT_TRUE(engine::WriteFileAtomically(p, t)); };
+    };
+    const Case cases[] = {
+        {"a small file", text("hello"), engine::ReadStatus::Ok},
+        {"an empty file", text(""), engine::ReadStatus::Ok},
+        {"a file at the cap", text(std::string(64, 'x')), engine::ReadStatus::Ok},
+        {"a file past the cap", text(std::string(65, 'x')), engine::ReadStatus::TooLarge},
+        {"no file", [](const fs::path&) {}, engine::ReadStatus::Missing},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         engine::ReadStatus::NotRegular},
+        {"a FIFO without a writer",
+         [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         engine::ReadStatus::NotRegular},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         engine::ReadStatus::NotRegular},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path p = dir.path() / ("f" + std::to_string(n++));
+        c.make(p);
+        const engine::FileRead read = engine::ReadRegularFile(p, 64);
+        EXPECT_EQ(read.status, c.status) << read.reason;
+        if (c.status == engine::ReadStatus::Ok) {
+            EXPECT_EQ(read.contents, engine::ReadWholeFile(p).value_or("?"));
+        } else {
+            EXPECT_TRUE(read.contents.empty());
+            EXPECT_FALSE(engine::ReadWholeFile(p, 64).has_value());
+        }
+    }
+}
+
+TEST(DataFolderAccess, FolderAndFilesAreForTheUserOnly) {
+    TempDir dir;
+    const fs::path root = dir.path() / "numbloom";
+    fs::create_directory(root);
+    chmod(root.c_str(), 0755);  // as an older version left it
+    engine::DataFolder folder(root);
+    ASSERT_TRUE(folder.Ensure());
+    struct stat info {};
+    ASSERT_EQ(stat(root.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_TRUE(engine::WriteFileAtomically(root / "panel1.json", "{}", false));
+    ASSERT_EQ(stat((root / "panel1.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Two games on one folder would overwrite each other: the second one is told.
+TEST(DataFolderLock, OneHolderPerFolder) {
+    TempDir dir;
+    engine::DataFolder folder(dir.path() / "data");
+    engine::DataFolderLock first;
+    engine::DataFolderLock second;
+    EXPECT_EQ(first.Acquire(folder), engine::DataFolderLock::Result::Locked);
+    EXPECT_EQ(second.Acquire(folder), engine::DataFolderLock::Result::HeldByAnother);
+    EXPECT_FALSE(second.held());
+    first.Release();
+    EXPECT_EQ(second.Acquire(folder), engine::DataFolderLock::Result::Locked);
+    // Another folder is another game.
+    engine::DataFolderLock other;
+    EXPECT_EQ(other.Acquire(engine::DataFolder(dir.path() / "other")),
+              engine::DataFolderLock::Result::Locked);
+}
+
+}  // namespace

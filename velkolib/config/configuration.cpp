@@ -204,11 +204,15 @@ bool Configuration::LoadSettingsFile(const std::filesystem::path& path) {
         spdlog::error("settings file '{}' does not exist; built-in values kept", path.string());
         return false;
     }
-    const auto text = engine::ReadWholeFile(path);
-    if (!text) {
-        spdlog::error("settings file '{}' cannot be read; built-in values kept", path.string());
+    // A regular file of settings-file size only: a FIFO, a device or a huge
+    // file is never read (it could hang or flood start-up).
+    engine::FileRead read = engine::ReadRegularFile(path, kMaxSettingsFileBytes);
+    if (read.status != engine::ReadStatus::Ok) {
+        spdlog::error("settings file '{}' cannot be read ({}); built-in values kept", path.string(),
+                      read.reason);
         return false;
     }
+    const std::optional<std::string> text = std::move(read.contents);
     if (!LoadSettingsText(*text, path.string())) return false;
     spdlog::info("settings loaded from '{}'", path.string());
     return true;

@@ -4,6 +4,7 @@
 // keys, hosts and addresses) come from the settings file shipped with the
 // game (config/settings.json) and are never logged.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -96,7 +97,11 @@ class Configuration {
     // The ad identifier under name; empty when the settings file has none.
     static std::string AdUnit(std::string_view name);
 
-    // Loads the settings file. On a missing or malformed file every value
+    // Largest settings file read; the shipped one is about 2 KB.
+    static constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
+
+    // Loads the settings file (a regular file of at most
+    // kMaxSettingsFileBytes). On a missing or malformed file every value
     // keeps its built-in value and the problem is logged; false then. Values
     // of the wrong type are logged and skipped one by one.
     static bool LoadSettingsFile(const std::filesystem::path& path);

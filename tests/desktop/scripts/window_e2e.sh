@@ -15,12 +15,16 @@ mode_now() {
   "$game" --headless --data-dir "$data" --script - <<<'pref get Mode' 2>/dev/null | sed -n 's/.*"value": *\([0-9]*\).*/\1/p'
 }
 
+# Only one game runs on a data folder at a time: the first run's choice is
+# read before the window opens (the start menu makes it either way).
+before=$(mode_now)
 "$game" --data-dir "$data" --width 450 --height 800 --lang en >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(wait_for_window)
+# A second game on the same folder is refused while the window runs.
+"$game" --headless --data-dir "$data" --script - <<<'quit' >/dev/null 2>"$work/second.log" && second=0 || second=$?
 # Let the menu's entrance animation finish before clicking.
 sleep 1.5
-before=$(mode_now)
 
 # The right arrow sits at canvas (295, 405) of 750 × 1334; in a 450 × 800
 # window that is (402, 157).
@@ -37,7 +41,10 @@ wait "$game_pid" && status=0 || status=$?
 game_pid=""
 after=$(mode_now)
 
-echo "mode before: $before, after: $after, exit status: $status"
+echo "mode before: $before, after: $after, exit status: $status, second game: $second"
+if [ "$second" -ne 3 ] || ! grep -q "already running" "$work/second.log"; then
+  cat "$work/second.log" >&2; echo "FAIL: a second game on the folder was not refused" >&2; exit 1
+fi
 if [ "$status" -ne 0 ]; then cat "$work/game.log" >&2; echo "FAIL: the game did not quit cleanly" >&2; exit 1; fi
 if [ -z "$before" ] || [ "$after" != "$((before + 2))" ]; then
   cat "$work/game.log" >&2

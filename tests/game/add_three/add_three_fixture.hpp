@@ -3,26 +3,19 @@
 // player sees them, and a scripted draw that records what was asked.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "modes/add_three/add_three_rules.hpp"
+#include "tests/game/board_test_values.hpp"
 
 namespace add_three_test {
 
 using add_three::Numbers;
 
-// A board from its rows, top row first (rows[j][i] is cell [i][j]).
-inline Numbers FromRows(const std::array<std::array<int, 5>, 5>& rows) {
-    Numbers n{};
-    for (int j = 0; j < 5; ++j) {
-        for (int i = 0; i < 5; ++i) n[i][j] = rows[j][i];
-    }
-    return n;
-}
+using board_test::FromRows;
 
 // A board with `value` in one row (top row 0) and nothing else.
 inline Numbers RowBoard(int row, const std::array<int, 5>& value) {
@@ -54,29 +47,8 @@ inline Numbers CornerBlock() {
     }});
 }
 
-// Hands out scripted values and records every range asked for; an unscripted
-// draw fails the test and returns the range's start.
-class ScriptedDraw {
-  public:
-    explicit ScriptedDraw(std::vector<int> values) : values_(values.begin(), values.end()) {}
-    add_three::Draw draw() {
-        return [this](int a, int b) {
-            asked.emplace_back(a, b);
-            if (values_.empty()) {
-                ADD_FAILURE() << "unexpected draw in [" << a << ", " << b << ")";
-                return a;
-            }
-            const int v = values_.front();
-            values_.pop_front();
-            return v;
-        };
-    }
-    bool used_up() const { return values_.empty(); }
-    std::vector<std::pair<int, int>> asked;
-
-  private:
-    std::deque<int> values_;
-};
+// An unscripted draw fails the test and returns the range's start.
+using ScriptedDraw = board_test::StrictDraw;
 
 // A seeded uniform draw, standing in for the program's random source.
 inline add_three::Draw SeededDraw(unsigned seed) {

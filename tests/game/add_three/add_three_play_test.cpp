@@ -352,6 +352,7 @@ TEST_F(AddThreeScene, SavedGameIsRestoredAsItWasWithEmptyCellsEmpty) {
     file.replace(file.find(emptyCell), emptyCell.size(),
                  "{\"ChessNumber\":\"\",\"chessSpriteNum\":5}");
     ASSERT_TRUE(Saving::Save("panel3.json", file));
+    Saving::ForgetBoardCopy("panel3.json");
     prefs().SetInt("SaveModel3Panel", 1);
     prefs().SetInt("FirstEnterModel3", 1);
     prefs().SetInt("Model3Score", 420);
@@ -386,6 +387,7 @@ TEST_F(AddThreeScene, AnUnusableSavedGameStartsAFreshOneWithFreshValues) {
         ResetSingletons();
         GlobalManager::Instance().SelectMode = GlobalManager::Mode::AddThree;
         ASSERT_TRUE(Saving::Save("panel3.json", c.file));
+        Saving::ForgetBoardCopy("panel3.json");
         prefs().SetInt("SaveModel3Panel", 1);
         prefs().SetInt("FirstEnterModel3", 1);
         prefs().SetInt("Model3Score", 900);

@@ -20,6 +20,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/store/settings_store.hpp"
+#include "tests/game/play_scene_test.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -27,15 +28,8 @@
 
 namespace add_three_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-inline void ResetSingletons() {
-    GameSingletons::Reset();
-    VelkoLib::VideoAD::ResetClassState();
-    VelkoLib::InterTiming::ResetClassState();
-    VelkoLib::AdBridge::ResetInstance();
-    VelkoLib::ApplicationMonitor::ResetClassState();
-}
+using scene_test::kFrame;
+using scene_test::ResetSingletons;
 
 // The board file of a board ([column][row], 0 = empty cell).
 inline std::string BoardFile(const Numbers& board) {
@@ -52,28 +46,15 @@ inline std::string BoardFile(const Numbers& board) {
     return json + "]}";
 }
 
-class AddThreeScene : public ::testing::Test {
+class AddThreeScene : public scene_test::PlaySceneTest {
   protected:
-    AddThreeScene() : e(engine::EngineOptions{std::uint64_t{7}}) {
-        ResetSingletons();
-        e.scenes().Register("Model3", add_three::BuildModel3Scene);
-        e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
-        e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
-        GlobalManager::Instance().SelectMode = GlobalManager::Mode::AddThree;
-        prefs().SetInt("Sound", 1);
-    }
-    ~AddThreeScene() override { ResetSingletons(); }
+    AddThreeScene()
+        : PlaySceneTest(7, "Model3", add_three::BuildModel3Scene, GlobalManager::Mode::AddThree) {}
 
-    engine::SettingsStore& prefs() { return e.prefs(); }
-    GlobalManager& global() { return GlobalManager::Instance(); }
     ThreeUIManager& ui() { return *ThreeUIManager::Instance; }
     ThreeCtrlManager& ctrl() { return *ThreeCtrlManager::Instance; }
     ThreeInitManager& init() { return *ThreeInitManager::Instance; }
 
-    void Frames(int n) {
-        for (int k = 0; k < n; ++k) e.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     // Until the board takes input again, at most 10 s.
     void Settle() {
         for (int k = 0; k < 600 && !Idle(); ++k) e.Step(kFrame);
@@ -86,6 +67,7 @@ class AddThreeScene : public ::testing::Test {
     // A running game on disk: the board file and the keys that say a game is on.
     void PrepareSavedGame(const Numbers& board, int score = 0) {
         ASSERT_TRUE(Saving::Save("panel3.json", BoardFile(board)));
+        Saving::ForgetBoardCopy("panel3.json");  // a position prepared from outside
         prefs().SetInt("SaveModel3Panel", 1);
         prefs().SetInt("FirstEnterModel3", 1);
         prefs().SetInt("Model3Score", score);
@@ -139,8 +121,6 @@ class AddThreeScene : public ::testing::Test {
         return o && o->activeInHierarchy();
     }
     std::string SceneName() const { return e.scenes().activeScene(); }
-
-    engine::Engine e;
 };
 
 }  // namespace add_three_test

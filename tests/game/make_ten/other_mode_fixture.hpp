@@ -20,6 +20,7 @@
 #include "platform/engine/touch_area.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/crazy_time_manager.hpp"
+#include "tests/game/play_scene_test.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -27,7 +28,8 @@
 
 namespace other_mode_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using scene_test::kFrame;
+using scene_test::ResetSingletons;
 
 // Numbers as seen on screen: rows top to bottom, columns left to right.
 using Rows = std::array<std::array<int, 5>, 5>;
@@ -48,40 +50,17 @@ inline Rows ToRows(const Columns& n) {
     return r;
 }
 
-inline void ResetSingletons() {
-    GlobalManager::ResetInstance();
-    CrazyTimeManager::ResetInstance();
-    VelkoLib::VideoAD::ResetClassState();
-    VelkoLib::InterTiming::ResetClassState();
-    VelkoLib::AdBridge::ResetInstance();
-    VelkoLib::ApplicationMonitor::ResetClassState();
-}
-
-class OtherModeScene : public ::testing::Test {
+class OtherModeScene : public scene_test::PlaySceneTest {
   protected:
     // boards: the board makers the scene offers (Make Ten's, and 2N's in its tests).
     explicit OtherModeScene(GlobalManager::Mode mode, make_ten::BoardMakers boards)
-        : e(engine::EngineOptions{std::uint64_t{7}}), mode_(mode) {
-        ResetSingletons();
-        e.scenes().Register("OtherMode", [boards](engine::Engine& en) {
-            make_ten::BuildOtherModeScene(en, boards);
-        });
-        e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
-        e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
-        GlobalManager::Instance().SelectMode = mode;
-        prefs().SetInt("Sound", 1);
-    }
-    ~OtherModeScene() override { ResetSingletons(); }
+        : PlaySceneTest(
+              7, "OtherMode",
+              [boards](engine::Engine& en) { make_ten::BuildOtherModeScene(en, boards); }, mode),
+          mode_(mode) {}
 
     const GlobalManager::ModeKeys& keys() const { return mode_table::FindMode(mode_)->keys; }
-    engine::SettingsStore& prefs() { return e.prefs(); }
-    GlobalManager& global() { return GlobalManager::Instance(); }
     TwoModeUIManager& ui() { return *TwoModeUIManager::Instance; }
-
-    void Frames(int n) {
-        for (int k = 0; k < n; ++k) e.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     // Writes a running game to disk: the board file and the stored keys
     // that say a game is on (teaching panel seen, board saved).
@@ -96,6 +75,7 @@ class OtherModeScene : public ::testing::Test {
         }
         json += "]}";
         ASSERT_TRUE(Saving::Save(keys().File, json));
+        Saving::ForgetBoardCopy(keys().File);  // a position prepared from outside
         prefs().SetInt(keys().Init, 1);
         prefs().SetInt(keys().First, 1);
         prefs().SetInt(keys().Score, score);
@@ -160,7 +140,6 @@ class OtherModeScene : public ::testing::Test {
         Release();
     }
 
-    engine::Engine e;
     GlobalManager::Mode mode_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modes/match_two/match_two_rules.hpp"
+#include "tests/game/board_test_values.hpp"
 
 namespace match_two_test {
 
@@ -14,13 +15,7 @@ using match_two::Cell;
 using match_two::Draw;
 using match_two::Numbers;
 
-// A board from rows as they are seen (top row first), stored [column][row].
-inline Numbers FromRows(const std::array<std::array<int, 5>, 5>& rows) {
-    Numbers b{};
-    for (int j = 0; j < 5; ++j)
-        for (int i = 0; i < 5; ++i) b[i][j] = rows[j][i];
-    return b;
-}
+using board_test::FromRows;
 
 // No tile equals any of its eight neighbours: 1, 2, 4, 8 in 2 × 2 blocks.
 inline Numbers Calm() {

@@ -24,6 +24,7 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/crazy_time_manager.hpp"
+#include "tests/game/play_scene_test.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -31,39 +32,19 @@
 
 namespace match_two_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using scene_test::kFrame;
+using scene_test::ResetSingletons;
 
-inline void ResetSingletons() {
-    GlobalManager::ResetInstance();
-    CrazyTimeManager::ResetInstance();
-    VelkoLib::VideoAD::ResetClassState();
-    VelkoLib::InterTiming::ResetClassState();
-    VelkoLib::AdBridge::ResetInstance();
-    VelkoLib::ApplicationMonitor::ResetClassState();
-}
-
-class MatchTwoScene : public ::testing::Test {
+class MatchTwoScene : public scene_test::PlaySceneTest {
   protected:
-    explicit MatchTwoScene(std::uint64_t seed = 7) : e(engine::EngineOptions{seed}) {
-        ResetSingletons();
-        e.scenes().Register("Model2", match_two::BuildModel2Scene);
-        e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
-        e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
-        GlobalManager::Instance().SelectMode = GlobalManager::Mode::MatchTwo;
-        prefs().SetInt("Sound", 1);
-    }
-    ~MatchTwoScene() override { ResetSingletons(); }
+    explicit MatchTwoScene(std::uint64_t seed = 7)
+        : PlaySceneTest(seed, "Model2", match_two::BuildModel2Scene,
+                        GlobalManager::Mode::MatchTwo) {}
 
-    engine::SettingsStore& prefs() { return e.prefs(); }
-    GlobalManager& global() { return GlobalManager::Instance(); }
     match_two::TwoUIManager& ui() { return *match_two::TwoUIManager::Instance; }
     match_two::TwoCtrlManager& ctrl() { return *match_two::TwoCtrlManager::Instance; }
     match_two::TwoInitManager& init() { return *match_two::TwoInitManager::Instance; }
 
-    void Frames(int n) {
-        for (int k = 0; k < n; ++k) e.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     bool InputOn() { return global().CanPressUI && ctrl().TouchEnabled(); }
 
     // Writes a running game to disk: the board file and the stored keys
@@ -81,6 +62,7 @@ class MatchTwoScene : public ::testing::Test {
         }
         json += "]}";
         ASSERT_TRUE(Saving::Save("panel2.json", json));
+        Saving::ForgetBoardCopy("panel2.json");  // a position prepared from outside
         prefs().SetInt("SaveModel2Panel", 1);
         prefs().SetInt("FirstEnterModel2", 1);
         prefs().SetInt("Model2Score", score);
@@ -145,8 +127,6 @@ class MatchTwoScene : public ::testing::Test {
         for (Cell c : path) MoveTo(c);
         Release();
     }
-
-    engine::Engine e;
 };
 
 }  // namespace match_two_test

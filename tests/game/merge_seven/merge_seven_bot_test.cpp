@@ -26,10 +26,10 @@ TEST(MergeSevenBot, GreedyTakesTheDropWorthMostAndBreaksTiesByADraw) {
     };
     for (const Case& c : {Case{0, {0, 0}}, Case{1, {1, 1}}}) {
         ScriptedDraw draw({c.draw});
-        const auto choice = GreedyChoice(board, {Form::One, {2, 0}}, false, draw.Fn());
+        const auto choice = GreedyChoice(board, {Form::One, {2, 0}}, false, draw.draw());
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->drop, (Drop{c.cell, std::nullopt}));
-        EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{{0, 2}}));
+        EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{{0, 2}}));
     }
 }
 
@@ -40,11 +40,11 @@ TEST(MergeSevenBot, GreedyTurnsThePairToItsBestPose) {
     board[0][0] = board[0][1] = 0;
     board[1][0] = board[2][0] = 1;
     ScriptedDraw draw({0});
-    const auto choice = GreedyChoice(board, {Form::Two, {1, 4}}, false, draw.Fn());
+    const auto choice = GreedyChoice(board, {Form::Two, {1, 4}}, false, draw.draw());
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->drop, (Drop{{0, 0}, {{0, 1}}}));
     EXPECT_EQ(choice->pose, PairPose{1});  // one tap from lying
-    EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{{0, 1}}));
 }
 
 TEST(MergeSevenBot, RandomTakesAnyLegalDropUniformly) {
@@ -65,11 +65,11 @@ TEST(MergeSevenBot, RandomTakesAnyLegalDropUniformly) {
     };
     for (const Case& c : cases) {
         ScriptedDraw draw({c.draw});
-        const auto choice = RandomChoice(board, {c.form, {1, 2}}, draw.Fn());
+        const auto choice = RandomChoice(board, {c.form, {1, 2}}, draw.draw());
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->drop, c.drop);
         EXPECT_EQ(choice->pose, c.pose);
-        EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{c.range}));
+        EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{c.range}));
     }
 }
 
@@ -77,9 +77,9 @@ TEST(MergeSevenBot, NoChoiceWhereThePieceFitsNowhere) {
     Numbers oneGap = Calm();
     oneGap[2][2] = 0;
     ScriptedDraw draw({});
-    EXPECT_FALSE(GreedyChoice(Calm(), {Form::One, {1, 0}}, false, draw.Fn()));
-    EXPECT_FALSE(RandomChoice(oneGap, {Form::Two, {1, 2}}, draw.Fn()));
-    EXPECT_TRUE(draw.ranges.empty());
+    EXPECT_FALSE(GreedyChoice(Calm(), {Form::One, {1, 0}}, false, draw.draw()));
+    EXPECT_FALSE(RandomChoice(oneGap, {Form::Two, {1, 2}}, draw.draw()));
+    EXPECT_TRUE(draw.asked.empty());
 }
 
 // Plays whole games and checks every move against what the board must be.

@@ -36,6 +36,7 @@ DriverRun Play(const std::string& script, const Rows* saved) {
     e.scenes().LoadScene(scenes::FirstScene(e));
     if (saved) {
         EXPECT_TRUE(Saving::Save("panel7.json", BoardFile(*saved)));
+        Saving::ForgetBoardCopy("panel7.json");
         e.prefs().SetInt("ModeSevenInit", 1);
     }
     std::ostringstream out, err;

@@ -3,7 +3,6 @@
 // Merge Seven tests.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -11,11 +10,11 @@
 #include "modes/merge_seven/merge_seven_offer.hpp"
 #include "modes/merge_seven/merge_seven_piece.hpp"
 #include "modes/merge_seven/merge_seven_rules.hpp"
+#include "tests/game/board_test_values.hpp"
 
 namespace merge_seven {
 
 // Readable values in failure messages.
-inline void PrintTo(const Cell& c, std::ostream* os) { *os << "[" << c.i << "," << c.j << "]"; }
 inline void PrintTo(const Slide& s, std::ostream* os) {
     PrintTo(s.from, os);
     *os << "->";
@@ -43,13 +42,7 @@ namespace merge_seven_test {
 
 using merge_seven::Numbers;
 
-// A board from rows as they are seen (top row first), stored [column][row].
-inline Numbers FromRows(const std::array<std::array<int, 5>, 5>& rows) {
-    Numbers b{};
-    for (int j = 0; j < 5; ++j)
-        for (int i = 0; i < 5; ++i) b[i][j] = rows[j][i];
-    return b;
-}
+using board_test::FromRows;
 
 // A full board on which no two side neighbours are equal.
 inline Numbers Calm() {
@@ -59,30 +52,7 @@ inline Numbers Calm() {
     return b;
 }
 
-// Hands out the scripted values in order and keeps every range asked for;
-// a draw beyond the script is a test failure.
-class ScriptedDraw {
-  public:
-    explicit ScriptedDraw(std::vector<int> values) : values_(values.begin(), values.end()) {}
-
-    merge_seven::Draw Fn() {
-        return [this](int a, int b) {
-            ranges.emplace_back(a, b);
-            if (values_.empty()) {
-                ADD_FAILURE() << "unexpected draw in [" << a << ", " << b << ")";
-                return a;
-            }
-            const int v = values_.front();
-            values_.pop_front();
-            return v;
-        };
-    }
-    bool Used() const { return values_.empty(); }
-
-    std::vector<std::pair<int, int>> ranges;
-
-  private:
-    std::deque<int> values_;
-};
+// A draw beyond the script is a test failure.
+using ScriptedDraw = board_test::StrictDraw;
 
 }  // namespace merge_seven_test

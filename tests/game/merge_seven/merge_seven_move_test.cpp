@@ -109,7 +109,7 @@ TEST(MergeSevenMove, CascadeRisesAgainAndPraisesTwoMerges) {
     const Numbers board = FromRows(
         {{{0, 2, 2, 0, 0}, {3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 0}}});
     ScriptedDraw draw({10, 3});
-    const auto m = ResolveDrop(board, Single(2), At({0, 0}), false, draw.Fn());
+    const auto m = ResolveDrop(board, Single(2), At({0, 0}), false, draw.draw());
     ASSERT_TRUE(m);
     ASSERT_EQ(m->merges.size(), 2u);
     EXPECT_EQ(m->merges[0].risesTo, 3);
@@ -125,7 +125,7 @@ TEST(MergeSevenMove, CascadeRisesAgainAndPraisesTwoMerges) {
     EXPECT_EQ(m->ending, Ending::Settled);
     // The next offer is drawn with the new largest number.
     EXPECT_EQ(m->nextOfferMax, 4);
-    EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{{0, 100}, {1, 5}}));
+    EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{{0, 100}, {1, 5}}));
     EXPECT_EQ(m->next, Single(3));
 }
 
@@ -139,7 +139,7 @@ TEST(MergeSevenMove, SevensBlastTheirThreeByThreeArea) {
     for (const Case& c : {Case{false, 21 + 12}, Case{true, 2 * (42 + 12)}}) {
         SCOPED_TRACE(c.crazy);
         ScriptedDraw draw({10, 2});
-        const auto m = ResolveDrop(board, Single(7), At({2, 2}), c.crazy, draw.Fn());
+        const auto m = ResolveDrop(board, Single(7), At({2, 2}), c.crazy, draw.draw());
         ASSERT_TRUE(m);
         ASSERT_EQ(m->merges.size(), 1u);
         const Merge& merge = m->merges[0];
@@ -164,7 +164,7 @@ TEST(MergeSevenMove, SevensBlastTheirThreeByThreeArea) {
         EXPECT_FLOAT_EQ(m->endAt, 0.45f + 0.4f);
         EXPECT_FLOAT_EQ(m->inputAt, 0.45f + 0.7f);
         EXPECT_EQ(m->nextOfferMax, 3);
-        EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{{0, 100}, {1, 4}}));
+        EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{{0, 100}, {1, 4}}));
     }
 }
 
@@ -172,12 +172,12 @@ TEST(MergeSevenMove, BlastThatEmptiesTheBoardOffersASingleOne) {
     const Numbers board = FromRows(
         {{{0, 7, 0, 0, 0}, {7, 3, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}});
     ScriptedDraw draw({});
-    const auto m = ResolveDrop(board, Single(7), At({0, 0}), false, draw.Fn());
+    const auto m = ResolveDrop(board, Single(7), At({0, 0}), false, draw.draw());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->board, Numbers{});
     EXPECT_EQ(m->nextOfferMax, -1);
     EXPECT_EQ(m->next, Single(1));
-    EXPECT_TRUE(draw.ranges.empty());
+    EXPECT_TRUE(draw.asked.empty());
 }
 
 TEST(MergeSevenMove, PairResolvesTheSmallerNumberFirst) {
@@ -273,12 +273,12 @@ TEST(MergeSevenMove, FullBoardEndsTheGameOnlyWhenNothingMerges) {
     const int missing = gap[2][2];
     gap[2][2] = 0;
     ScriptedDraw none({});
-    const auto over = ResolveDrop(gap, Single(missing), At({2, 2}), false, none.Fn());
+    const auto over = ResolveDrop(gap, Single(missing), At({2, 2}), false, none.draw());
     ASSERT_TRUE(over);
     EXPECT_EQ(over->ending, Ending::GameOver);
     EXPECT_EQ(over->inputAt, kNever);
     EXPECT_FALSE(over->next);
-    EXPECT_TRUE(none.ranges.empty());
+    EXPECT_TRUE(none.asked.empty());
     EXPECT_EQ(GameOverSum(over->board), GameOverSum(Calm()));
 
     // The 25th tile merging with two neighbours empties cells: play goes on.
@@ -294,11 +294,11 @@ TEST(MergeSevenMove, LastEmptyCellLeftPlaysOnWithASingleOffer) {
     const int missing = twoGaps[0][0];
     twoGaps[0][0] = twoGaps[4][4] = 0;
     ScriptedDraw draw({5});
-    const auto m = ResolveDrop(twoGaps, Single(missing), At({0, 0}), false, draw.Fn());
+    const auto m = ResolveDrop(twoGaps, Single(missing), At({0, 0}), false, draw.draw());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->ending, Ending::Settled);
     EXPECT_EQ(m->next, Single(5));
-    EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{{1, 7}}));  // no pair draw
+    EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{{1, 7}}));  // no pair draw
 }
 
 TEST(MergeSevenMove, GameEndingAfterABlastSumsWhatTheBoardShows) {
@@ -396,7 +396,7 @@ TEST(MergeSevenRescan, MergesTheFirstGroupUntilCalmAndKeepsTheOffer) {
     const Numbers board = FromRows(
         {{{1, 0, 0, 4, 0}, {1, 0, 0, 4, 0}, {1, 0, 0, 4, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}});
     ScriptedDraw draw({});
-    const Rescan r = ResolveRescan(board, Pair(1, 2), false, draw.Fn());
+    const Rescan r = ResolveRescan(board, Pair(1, 2), false, draw.draw());
     ASSERT_EQ(r.merges.size(), 2u);
     EXPECT_EQ(r.merges[0].group.front(), (Cell{0, 0}));
     EXPECT_EQ(r.merges[1].group.front(), (Cell{3, 0}));
@@ -417,7 +417,7 @@ TEST(MergeSevenRescan, MergeSoundsStartOverAfterABlast) {
     const Numbers board = FromRows(
         {{{1, 0, 7, 0, 0}, {1, 0, 7, 0, 0}, {1, 0, 7, 0, 3}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 3}}});
     ScriptedDraw draw({});
-    const Rescan r = ResolveRescan(board, Single(1), false, draw.Fn());
+    const Rescan r = ResolveRescan(board, Single(1), false, draw.draw());
     ASSERT_EQ(r.merges.size(), 3u);
     EXPECT_EQ(r.merges[0].clip, 2);
     EXPECT_TRUE(r.merges[1].blast);
@@ -445,14 +445,14 @@ TEST(MergeSevenRescan, WaitingPieceShowsAgainOnlyWhenItStillFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDraw draw(c.draws);
-        const Rescan r = ResolveRescan(c.board, c.waiting, false, draw.Fn());
+        const Rescan r = ResolveRescan(c.board, c.waiting, false, draw.draw());
         EXPECT_TRUE(r.merges.empty());
         EXPECT_FLOAT_EQ(r.endAt, 0.0f);
         EXPECT_EQ(r.keepsOffer, c.keeps);
         EXPECT_EQ(r.next, c.next);
-        EXPECT_TRUE(draw.Used());
+        EXPECT_TRUE(draw.used_up());
         if (!c.keeps) {
-            EXPECT_EQ(draw.ranges, (std::vector<std::pair<int, int>>{{1, 7}}));
+            EXPECT_EQ(draw.asked, (std::vector<std::pair<int, int>>{{1, 7}}));
         }
     }
 }
@@ -462,7 +462,7 @@ TEST(MergeSevenRescan, BlastGoesOnAfterTheClearAndHoldsInputForItsTimer) {
     const Numbers board = FromRows(
         {{{7, 3, 0, 0, 2}, {7, 0, 0, 0, 2}, {7, 0, 0, 0, 2}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}});
     ScriptedDraw draw({});
-    const Rescan r = ResolveRescan(board, Single(1), false, draw.Fn());
+    const Rescan r = ResolveRescan(board, Single(1), false, draw.draw());
     ASSERT_EQ(r.merges.size(), 2u);
     ASSERT_TRUE(r.merges[0].blast);
     EXPECT_EQ(r.merges[0].blast->points, 21 + 3);
@@ -477,7 +477,7 @@ TEST(MergeSevenRescan, BlastGoesOnAfterTheClearAndHoldsInputForItsTimer) {
     // With nothing after the blast, input waits for the blast timer.
     Numbers alone{};
     alone[0][0] = alone[0][1] = alone[0][2] = 7;
-    const Rescan b = ResolveRescan(alone, Single(1), false, draw.Fn());
+    const Rescan b = ResolveRescan(alone, Single(1), false, draw.draw());
     EXPECT_FLOAT_EQ(b.endAt, 0.45f + 0.4f + 0.2f);
     EXPECT_FLOAT_EQ(b.inputAt, 0.45f + 0.7f);
     EXPECT_FALSE(CanDrop(b, b.endAt));

@@ -33,8 +33,8 @@ TEST(MergeSevenOffer, PairNumbersDifferAndFollowTheMaximum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.max);
         ScriptedDraw draw(c.draws);
-        EXPECT_EQ(CreateTwoChess(c.max, draw.Fn()), c.pair);
-        EXPECT_EQ(draw.ranges, c.ranges);
+        EXPECT_EQ(CreateTwoChess(c.max, draw.draw()), c.pair);
+        EXPECT_EQ(draw.asked, c.ranges);
     }
 }
 
@@ -44,7 +44,7 @@ TEST(MergeSevenOffer, EveryDrawOfAPairGivesTwoDifferentNumbersInRange) {
         for (int a = 1; a <= top; ++a) {
             for (int k = 0; k < top - 1; ++k) {
                 ScriptedDraw draw({a, k});
-                const auto pair = CreateTwoChess(max, draw.Fn());
+                const auto pair = CreateTwoChess(max, draw.draw());
                 EXPECT_NE(pair[0], pair[1]) << max << " " << a << " " << k;
                 EXPECT_GE(std::min(pair[0], pair[1]), 1);
                 EXPECT_LE(std::max(pair[0], pair[1]), top);
@@ -62,8 +62,8 @@ TEST(MergeSevenOffer, SingleNumberFromOneToTheMaximum) {
     for (const Case& c :
          {Case{1, 1, {{1, 2}}}, Case{4, 4, {{1, 5}}}, Case{7, 3, {{1, 8}}}, Case{9, 7, {{1, 8}}}}) {
         ScriptedDraw draw({c.drawn});
-        EXPECT_EQ(CreateOneChess(c.max, draw.Fn()), c.drawn);
-        EXPECT_EQ(draw.ranges, c.ranges) << c.max;
+        EXPECT_EQ(CreateOneChess(c.max, draw.draw()), c.drawn);
+        EXPECT_EQ(draw.asked, c.ranges) << c.max;
     }
 }
 
@@ -89,9 +89,9 @@ TEST(MergeSevenOffer, PairOnlyWhenItFitsAndTheDrawIsAbove48) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDraw draw(c.draws);
-        EXPECT_EQ(CreateNewChess(c.board, 2, draw.Fn()), c.offer);
-        EXPECT_EQ(draw.ranges, c.ranges);
-        EXPECT_TRUE(draw.Used());
+        EXPECT_EQ(CreateNewChess(c.board, 2, draw.draw()), c.offer);
+        EXPECT_EQ(draw.asked, c.ranges);
+        EXPECT_TRUE(draw.used_up());
     }
 }
 
@@ -100,7 +100,7 @@ TEST(MergeSevenOffer, FreshGameOffersOneOrTwoOrThePairOfBoth) {
     for (int form = 0; form < 100; form += 1) {
         for (int a = 1; a <= 2; ++a) {
             ScriptedDraw draw({form, a, 0});
-            const Offer o = CreateNewChess(Numbers{}, kFirstOfferMax, draw.Fn());
+            const Offer o = CreateNewChess(Numbers{}, kFirstOfferMax, draw.draw());
             seen.insert({o.form, o.numbers});
         }
     }
@@ -112,9 +112,9 @@ TEST(MergeSevenOffer, FreshGameOffersOneOrTwoOrThePairOfBoth) {
 TEST(MergeSevenOffer, BoardWithoutTilesOffersASingleOneWithoutDrawing) {
     // The largest number of an empty board is -1: no range to draw from.
     ScriptedDraw draw({});
-    EXPECT_EQ(CreateNewChess(Numbers{}, GetMaxNumber(Numbers{}), draw.Fn()),
+    EXPECT_EQ(CreateNewChess(Numbers{}, GetMaxNumber(Numbers{}), draw.draw()),
               (Offer{Form::One, {1, 0}}));
-    EXPECT_TRUE(draw.ranges.empty());
+    EXPECT_TRUE(draw.asked.empty());
 }
 
 TEST(MergeSevenOffer, NeighbourEmptinessAndPairRoom) {

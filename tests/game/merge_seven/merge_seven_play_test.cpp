@@ -436,6 +436,7 @@ TEST_F(MergeSevenScene, AnUnreadableSavedBoardStartsAFreshGameOnScreenAndOnTheBo
     prefs().SetInt("ModeSevenInit", 1);
     prefs().SetInt("ModeSevenScore", 77);
     ASSERT_TRUE(Saving::Save("panel7.json", "{\"Items\":[{\"ChessNumber\":\"9\"}]}"));
+    Saving::ForgetBoardCopy("panel7.json");
     Enter();
     EXPECT_EQ(Shown(), Numbers{});
     EXPECT_EQ(Score(), 0);

@@ -21,6 +21,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
+#include "tests/game/play_scene_test.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -28,19 +29,12 @@
 
 namespace merge_seven_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
 using merge_seven::Form;
 using merge_seven::Offer;
 using merge_seven::Point;
+using scene_test::kFrame;
+using scene_test::ResetSingletons;
 using Rows = std::array<std::array<int, 5>, 5>;
-
-inline void ResetSingletons() {
-    GameSingletons::Reset();
-    VelkoLib::VideoAD::ResetClassState();
-    VelkoLib::InterTiming::ResetClassState();
-    VelkoLib::AdBridge::ResetInstance();
-    VelkoLib::ApplicationMonitor::ResetClassState();
-}
 
 // Board-file text of a board given as rows (top row first).
 inline std::string BoardFile(const Rows& rows) {
@@ -56,29 +50,18 @@ inline std::string BoardFile(const Rows& rows) {
     return json + "]}";
 }
 
-class MergeSevenScene : public ::testing::Test {
+class MergeSevenScene : public scene_test::PlaySceneTest {
   protected:
-    MergeSevenScene() : e(engine::EngineOptions{std::uint64_t{7}}) {
-        ResetSingletons();
-        e.scenes().Register("Model7", merge_seven::BuildModel7Scene);
-        e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
-        e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
-        GlobalManager::Instance().SelectMode = GlobalManager::Mode::MergeSeven;
-        prefs().SetInt("Sound", 1);
+    MergeSevenScene()
+        : PlaySceneTest(7, "Model7", merge_seven::BuildModel7Scene,
+                        GlobalManager::Mode::MergeSeven) {
         prefs().SetInt("ModeSevenFirst", 1);
     }
-    ~MergeSevenScene() override { ResetSingletons(); }
 
-    engine::SettingsStore& prefs() { return e.prefs(); }
-    GlobalManager& global() { return GlobalManager::Instance(); }
     SevenUIManager& ui() { return *SevenUIManager::Instance; }
     SevenCtrlManager& ctrl() { return *SevenCtrlManager::Instance; }
     SevenInitManager& init() { return *SevenInitManager::Instance; }
 
-    void Frames(int n) {
-        for (int k = 0; k < n; ++k) e.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     bool InputOn() { return global().CanPressUI && ctrl().TouchEnabled(); }
     // Runs until the board takes input again, at most 60 s.
     void Settle() {
@@ -88,6 +71,7 @@ class MergeSevenScene : public ::testing::Test {
     // A game in progress on disk.
     void PrepareSavedGame(const Rows& rows, int score = 0) {
         ASSERT_TRUE(Saving::Save("panel7.json", BoardFile(rows)));
+        Saving::ForgetBoardCopy("panel7.json");  // a position prepared from outside
         prefs().SetInt("ModeSevenInit", 1);
         prefs().SetInt("ModeSevenScore", score);
         prefs().SetInt("ModeSevenSccior", 2);
@@ -161,8 +145,6 @@ class MergeSevenScene : public ::testing::Test {
         }
         return -1;
     }
-
-    engine::Engine e;
 };
 
 }  // namespace merge_seven_test

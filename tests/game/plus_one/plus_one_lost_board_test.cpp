@@ -36,6 +36,8 @@ TEST_F(PlusOneScene, ALostBoardStartsACountedFreshGameWithAReviveAndEveryTool) {
         prefs().SetInt(GlobalManager::ModeOneFreash, 0);
         prefs().SetInt(GlobalManager::ModeOneCount, 4);
         prefs().SetInt(GlobalManager::Count, 9);
+        // Lost for good: the game's own copy of the board is gone too.
+        Saving::ForgetBoardCopy("panel1.json");
         if (c.contents) {
             ASSERT_TRUE(Saving::Save("panel1.json", c.contents));
         } else {

@@ -79,6 +79,7 @@ TEST_F(PlusOneScene, SavedBoardIsRestoredAtOnceWithItsHealthAndScore) {
 TEST_F(PlusOneScene, BrokenBoardFileStartsAFreshGame) {
     PrepareSavedGame(Checker(), 2, 300);
     ASSERT_TRUE(Saving::Save("panel1.json", "{\"Items\":[{\"ChessNumber\":\"x\"}]"));
+    Saving::ForgetBoardCopy("panel1.json");
     Enter();
     EXPECT_EQ(prefs().GetInt("Model1Score"), 0);
     EXPECT_EQ(ui().scene().ScoreTxt->text, "0");

@@ -95,6 +95,7 @@ class PlusOneScene : public ::testing::Test {
         }
         json += "]}";
         ASSERT_TRUE(Saving::Save("panel1.json", json));
+        Saving::ForgetBoardCopy("panel1.json");  // a position prepared from outside
         prefs().SetInt("SaveModel1Panel", 1);
         prefs().SetInt("FirstEnterModel1", 1);
         prefs().SetInt("Model1Health", health);

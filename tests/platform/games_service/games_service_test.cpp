@@ -101,3 +101,37 @@ TEST(GamesServiceStore, DamagedFileIsSetAsideAndAFreshOneKeepsScores) {
 }
 
 }  // namespace
+
+namespace {
+
+// A healthy scores file that cannot be written right now keeps its scores:
+// it is not set aside, and they are back when it can be written again.
+TEST(GamesServiceStore, AnUnwritableFileIsNeverSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("nb-games-ro-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "games_service.db";
+    {
+        engine::GamesServiceStore store(file);
+        ASSERT_TRUE(store.OfferScore("a", 228));
+    }
+    // Its write-ahead log cannot be made: a folder is in the way.
+    fs::remove(file.string() + "-wal");
+    fs::create_directory(file.string() + "-wal");
+    {
+        engine::GamesServiceStore store(file);
+        EXPECT_FALSE(store.OfferScore("a", 300));
+    }
+    fs::remove(file.string() + "-wal");
+    int asides = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        asides += entry.path().filename().string().starts_with("games_service.db.corrupt-");
+    }
+    EXPECT_EQ(asides, 0);
+    engine::GamesServiceStore store(file);
+    EXPECT_EQ(store.Best("a"), 228);
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -258,30 +260,190 @@ TEST_F(SettingsStoreTest, OpensInTheDataFolder) {
     EXPECT_TRUE(fs::exists(dir_ / "data" / "settings.db"));
 }
 
-// The value must be on disk the moment Set returns: a child process writes
-// and is killed at once, with no destructor or exit handler running.
-TEST_F(SettingsStoreTest, WriteSurvivesAKillRightAfterSet) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        engine::SettingsStore store(path_);
-        store.SetInt("coins", 1234);
-        store.SetFloat("volume", 0.25f);
-        store.SetString("lang", "zh");
-        store.DeleteKey("lang");
-        store.SetString("lang", "en");
-        raise(SIGKILL);
-        _exit(0);  // not reached
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+// A commit must be on disk the moment it returns, and an open move must not
+// be: a child process writes and is killed at once, with no destructor or
+// exit handler running. Each case ends the child at another point.
+TEST_F(SettingsStoreTest, AKillKeepsWhatWasCommittedAndNoHalfMove) {
+    struct Case {
+        const char* what;
+        bool openMove;  // killed inside a move scope that never committed
+    };
+    const Case cases[] = {{"after a commit", false}, {"inside an open move", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path_);
+        fs::remove(path_.string() + "-wal");
+        fs::remove(path_.string() + "-shm");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::SettingsStore store(path_);
+            store.SetInt("coins", 1234);
+            store.SetFloat("volume", 0.25f);
+            store.SetString("lang", "zh");
+            store.DeleteKey("lang");
+            store.SetString("lang", "en");
+            store.Commit();
+            if (c.openMove) {
+                store.BeginMove();
+                store.SetInt("coins", 9999);
+                store.SetString("lang", "half");
+            }
+            raise(SIGKILL);
+            _exit(0);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
+        engine::SettingsStore store(path_);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("coins"), 1234);
+        EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+        EXPECT_EQ(store.GetString("lang"), "en");
+        EXPECT_TRUE(FilesStartingWith("settings.db.corrupt-").empty());
+    }
+}
+
+// Reads see a write at once, inside a move too; a move's writes reach the
+// file only with its outermost commit, and a rollback undoes them everywhere.
+TEST_F(SettingsStoreTest, MoveScopesCommitWholeAndRollBackWhole) {
+    struct Case {
+        const char* what;
+        bool rollback;
+        int expectedOnDisk;
+        bool keyOnDisk;
+    };
+    const Case cases[] = {{"committed", false, 2, true}, {"rolled back", true, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SettingsStore::ValueType none = engine::SettingsStore::ValueType::None;
+        {
+            engine::SettingsStore store(path_);
+            store.DeleteAll();
+            store.SetInt("score", 1);
+            ASSERT_TRUE(store.Commit());
+            store.BeginMove();
+            store.SetInt("score", 2);
+            store.SetString("new", "x");
+            store.BeginMove();  // nested: only the outer scope commits
+            store.DeleteKey("absent");
+            EXPECT_TRUE(store.CommitMove());
+            EXPECT_TRUE(store.InMove());
+            EXPECT_EQ(store.GetInt("score"), 2);
+            // A frame's commit inside a move leaves the move open.
+            EXPECT_TRUE(store.Commit());
+            {
+                engine::SettingsStore other(path_);  // what the file holds now
+                EXPECT_EQ(other.GetInt("score"), 1);
+                EXPECT_EQ(other.TypeOf("new"), none);
+            }
+            if (c.rollback) {
+                store.RollbackMove();
+                EXPECT_EQ(store.GetInt("score"), 1);
+                EXPECT_FALSE(store.HasKey("new"));
+            } else {
+                EXPECT_TRUE(store.CommitMove());
+            }
+            EXPECT_FALSE(store.InMove());
+        }
+        engine::SettingsStore store(path_);
+        EXPECT_EQ(store.GetInt("score"), c.expectedOnDisk);
+        EXPECT_EQ(store.HasKey("new"), c.keyOnDisk);
+    }
+}
+
+// Work that copies a commit (the board file) runs after it, and never after a
+// move that was given up.
+TEST_F(SettingsStoreTest, AfterCommitWaitsForTheMoveAndDiesWithARollback) {
     engine::SettingsStore store(path_);
-    EXPECT_TRUE(store.IsPersistent());
-    EXPECT_EQ(store.GetInt("coins"), 1234);
-    EXPECT_EQ(store.GetFloat("volume"), 0.25f);
-    EXPECT_EQ(store.GetString("lang"), "en");
-    EXPECT_TRUE(FilesStartingWith("settings.db.corrupt-").empty());
+    int ran = 0;
+    store.AfterCommit([&] { ++ran; });
+    EXPECT_EQ(ran, 1);  // nothing pending: at once
+    store.BeginMove();
+    store.SetInt("k", 1);
+    store.AfterCommit([&] { ++ran; });
+    store.Commit();
+    EXPECT_EQ(ran, 1);
+    store.CommitMove();
+    EXPECT_EQ(ran, 2);
+    store.BeginMove();
+    store.AfterCommit([&] { ++ran; });
+    store.RollbackMove();
+    store.Commit();
+    EXPECT_EQ(ran, 2);
+}
+
+// A healthy store that cannot be written (read-only folder or file, a
+// companion file in the way) is never set aside: its values are shown when
+// it can be read, writes are refused with one notice, and the next start has
+// everything.
+TEST_F(SettingsStoreTest, AnUnwritableStoreIsNeverSetAside) {
+    {
+        engine::SettingsStore store(path_);
+        store.SetInt("Model1BestScore", 228);
+    }
+    const fs::path wal = path_.string() + "-wal";
+    struct Case {
+        const char* what;
+        bool needsPermissions;  // root writes through any permission
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        bool valuesShown;
+    };
+    const fs::perms folderPerms = fs::status(dir_).permissions();
+    const fs::perms filePerms = fs::status(path_).permissions();
+    const Case cases[] = {
+        {"read-only folder", true,
+         [&] { fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { fs::permissions(dir_, folderPerms); }, true},
+        {"read-only file", true, [&] { fs::permissions(path_, fs::perms::owner_read); },
+         [&] { fs::permissions(path_, filePerms); }, true},
+        {"its log cannot be made", false, [&] { fs::create_directory(wal); },
+         [&] { fs::remove(wal); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsPermissions && geteuid() == 0) continue;
+        c.spoil();
+        {
+            engine::SettingsStore store(path_);
+            std::vector<std::string> notices;
+            store.SetWriteRefusedNotice([&](const std::string& text) { notices.push_back(text); });
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetInt("Model1BestScore"), c.valuesShown ? 228 : 0);
+            EXPECT_FALSE(store.SetInt("Model1BestScore", 300));
+            EXPECT_FALSE(store.SetInt("Model1Score", 10));
+            EXPECT_EQ(store.GetInt("Model1BestScore"), 300);  // play goes on in memory
+            EXPECT_EQ(notices.size(), 1u);
+        }
+        c.mend();
+        EXPECT_TRUE(FilesStartingWith("settings.db.corrupt-").empty());
+        engine::SettingsStore store(path_);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("Model1BestScore"), 228);
+    }
+}
+
+TEST_F(SettingsStoreTest, FilesAreForTheUserOnly) {
+    {
+        engine::SettingsStore store(path_);
+        store.SetInt("k", 1);
+        store.Commit();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const fs::path file = path_.string() + suffix;
+            if (!fs::exists(file)) continue;
+            SCOPED_TRACE(file.string());
+            struct stat info {};
+            ASSERT_EQ(stat(file.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+        }
+    }
+    // A store from an older version made with 0644 is closed up too.
+    chmod(path_.c_str(), 0644);
+    engine::SettingsStore store(path_);
+    struct stat info {};
+    ASSERT_EQ(stat(path_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

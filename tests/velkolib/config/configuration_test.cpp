@@ -3,9 +3,11 @@
 #include "velkolib/config/configuration.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "../analytics/log_capture.hpp"
 #include "platform/engine/engine.hpp"
@@ -131,6 +133,38 @@ TEST_F(ConfigurationTest, MissingOrMalformedFilesKeepBuiltInValues) {
         EXPECT_FALSE(Configuration::LoadSettingsFile(path)) << c.what;
         EXPECT_TRUE(log.Mentions(c.logged)) << c.what;
         EXPECT_TRUE(Configuration::STORE_URL.empty()) << c.what;
+    }
+}
+
+// Only a regular file of settings size is read: a link to /dev/zero, a FIFO
+// without a writer or a huge file neither hangs nor floods start-up.
+TEST_F(ConfigurationTest, OnlySmallRegularFilesAreRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a file past the cap",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "{\"storeUrl\": \"https://x\"}"
+                              << std::string(Configuration::kMaxSettingsFileBytes, ' ');
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Configuration::ResetToBuiltIn();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const auto path = dir_ / "settings.json";
+        c.make(path);
+        LogCapture log;
+        EXPECT_FALSE(Configuration::LoadSettingsFile(path));
+        EXPECT_TRUE(log.Mentions("cannot be read"));
+        EXPECT_TRUE(Configuration::STORE_URL.empty());
     }
 }
 
