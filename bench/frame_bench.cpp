@@ -93,24 +93,39 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median") medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.aggregate_name != "median") continue;
+            // Runs of one function over several arguments are kept apart.
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            medians_[run.run_name.args.empty() ? run.run_name.function_name : name] =
+                run.GetAdjustedRealTime();
+            if (!run.report_label.empty()) labels_[name] = run.report_label;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatio() const {
         auto base = medians_.find("BM_FrameBaseline");
         auto full = medians_.find("BM_FrameWithTweensAndCalls");
-        if (base == medians_.end() || full == medians_.end() || base->second <= 0) return;
-        std::printf("frame with %d tweens and %d calls: %.1f us median, %.2fx the %d-object baseline (%.1f us)\n",
-                    kTweens, kCalls, full->second, full->second / base->second, kObjects, base->second);
+        if (base == medians_.end() || base->second <= 0) return;
+        std::printf("%d-object baseline: %.1f us median\n", kObjects, base->second);
+        if (full != medians_.end()) {
+            std::printf("frame with %d tweens and %d calls: %.1f us median, %.2fx the baseline\n",
+                        kTweens, kCalls, full->second, full->second / base->second);
+        }
         if (auto many = medians_.find("BM_FrameWithManyCalls"); many != medians_.end()) {
             std::printf("frame with %d pending calls (%d repeating): %.1f us median, %.2fx the baseline\n",
                         kManyCalls, kRepeating, many->second, many->second / base->second);
+        }
+        for (const auto& [name, label] : labels_) {
+            auto busiest = medians_.find(name);
+            if (busiest == medians_.end()) continue;
+            std::printf("busiest frame of %s: %.1f us median, %.2fx the baseline\n", label.c_str(),
+                        busiest->second, busiest->second / base->second);
         }
     }
 
 private:
     std::map<std::string, double> medians_;
+    std::map<std::string, std::string> labels_;  // run name of a labelled run -> its label
 };
 
 }  // namespace

@@ -59,11 +59,13 @@ public:
 
     // Advances n frames.
     void Frames(int n);
+    // True when `settle` would stop: the scene has started, the play screen
+    // takes input, no full-screen ad shows, no scene tween or delayed call is due.
+    bool Settled() const;
 
 private:
     bool Tap(Vec2 world, std::string& error);
     bool WorldToScreen(Vec2 world, Vec2& screen, std::string& error) const;
-    bool Settled() const;
 
     Engine& engine_;
     DriverHooks hooks_;

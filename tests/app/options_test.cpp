@@ -42,3 +42,65 @@ TEST(Options, SeedsOutOfRangeAreRejected) {
 }
 
 }  // namespace
+
+TEST(Options, SimSubcommandTakesItsOwnAndTheProgramsOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<int> exit;
+        bool simulate;
+        std::string mode;
+        int games;
+        std::string bot;
+        bool json;
+        std::optional<std::uint64_t> seed;
+        std::string dataDir;
+    };
+    const Case cases[] = {
+        {{"sim"}, std::nullopt, true, "all", 10, "greedy", false, std::nullopt, ""},
+        {{"sim", "--mode", "TwoN", "--games", "3", "--seed", "9", "--bot", "random", "--json"},
+         std::nullopt,
+         true,
+         "TwoN",
+         3,
+         "random",
+         true,
+         9u,
+         ""},
+        // The program's options also after the subcommand.
+        {{"sim", "--mode", "PlusOne", "--data-dir", "/tmp/x"},
+         std::nullopt,
+         true,
+         "PlusOne",
+         10,
+         "greedy",
+         false,
+         std::nullopt,
+         "/tmp/x"},
+        {{"--seed", "5", "sim"}, std::nullopt, true, "all", 10, "greedy", false, 5u, ""},
+        {{"--headless"}, std::nullopt, false, "all", 10, "greedy", false, std::nullopt, ""},
+        {{"sim", "--bot", "clever"}, 105, true, "all", 10, "clever", false, std::nullopt, ""},
+        {{"sim", "--games", "0"}, 105, true, "all", 0, "greedy", false, std::nullopt, ""},
+        {{"sim", "--seed", "-1"}, 2, true, "all", 10, "greedy", false, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        app::Options options;
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const auto exit = Parse(c.args, options);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exit.has_value(), c.exit.has_value());
+        if (exit && c.exit) EXPECT_NE(*exit, 0);
+        if (exit) continue;
+        EXPECT_EQ(options.simulate, c.simulate);
+        EXPECT_EQ(options.sim.mode, c.mode);
+        EXPECT_EQ(options.sim.games, c.games);
+        EXPECT_EQ(options.sim.bot, c.bot);
+        EXPECT_EQ(options.sim.json, c.json);
+        EXPECT_EQ(options.seed, c.seed);
+        EXPECT_EQ(options.dataDir, c.dataDir);
+    }
+}
