@@ -11,7 +11,7 @@ std::optional<MoveDir> Pick(const std::vector<MoveDir>& dirs, const Draw& draw) 
     if (dirs.empty()) return std::nullopt;
     if (dirs.size() == 1) return dirs.front();
     const int n = static_cast<int>(dirs.size());
-    return dirs[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
+    return dirs[static_cast<std::size_t>(board_value::DrawIn(draw, 0, n))];
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ std::optional<MergeChoice> Pick(const std::vector<MergeChoice>& moves, const Dra
     if (moves.empty()) return std::nullopt;
     if (moves.size() == 1) return moves.front();
     const int last = static_cast<int>(moves.size()) - 1;
-    return moves[static_cast<std::size_t>(std::clamp(draw(0, last + 1), 0, last))];
+    return moves[static_cast<std::size_t>(board_value::DrawIn(draw, 0, last + 1))];
 }
 
 }  // namespace

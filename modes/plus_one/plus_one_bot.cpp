@@ -11,7 +11,7 @@ Cell Pick(const std::vector<Cell>& cells, const Draw& draw) {
     if (cells.empty()) return {0, 0};
     if (cells.size() == 1) return cells.front();
     const int n = static_cast<int>(cells.size());
-    return cells[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
+    return cells[static_cast<std::size_t>(board_value::DrawIn(draw, 0, n))];
 }
 
 std::vector<Cell> TiledCells(const Numbers& board) {

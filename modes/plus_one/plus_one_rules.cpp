@@ -26,8 +26,8 @@ void Collect(const Numbers& board, Cell at, std::vector<Cell>& group) {
 
 int DrawFrom(const std::vector<int>& values, const Draw& draw) {
     if (values.empty()) return kStartNumbers[0];
-    const int k = draw(0, static_cast<int>(values.size()));
-    return values[static_cast<std::size_t>(std::clamp(k, 0, static_cast<int>(values.size()) - 1))];
+    return values[static_cast<std::size_t>(
+        board_value::DrawIn(draw, 0, static_cast<int>(values.size())))];
 }
 
 }  // namespace
