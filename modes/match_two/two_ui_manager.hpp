@@ -69,7 +69,6 @@ class TwoUIManager : public CommonUIManager {
 
     void Awake() override;
     void Start() override;
-    void Update() override;
 
   protected:
     void OnDestroy() override;
