@@ -1,5 +1,6 @@
 #include "play_screen/play_scene_builder.hpp"
 
+#include <functional>
 #include <string>
 
 #include "core/global_manager.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/crazy_time/crazy_time_palette.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
 #include "play_screen/play_scene_style.hpp"
 #include "play_screen/pop_up_panel.hpp"
@@ -41,7 +43,11 @@ using ui_kit::AddPanel;
 
 // The bottom row's centre: its buttons and counts end above y −557, the top
 // of the ad banner's strip.
-constexpr float kBottomRowY = -480.0f;
+constexpr float kBottomRowY = -470.0f;
+// Crazy Time's row, between the board's frame (down to y −355) and the bottom row.
+constexpr float kBarY = -382.0f;
+constexpr Color kTrack = crazy_time::kBarTrack;
+constexpr Color kBarInk = crazy_time::kBarInk;
 
 GameObject& MakeAudio(Engine& e, const std::string& name) {
     GameObject& o = e.CreateObject(name);
@@ -169,34 +175,72 @@ void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIMa
     refs.BestScoreTxt = &style::Label("BestScoreTxt", canvas, {160.0f, 440.0f}, "0", 38);
 }
 
-// Crazy Time bar, just below the board, then the bottom row: restart, the
-// tool bar, return (clear of the bottom 110 units, where an ad banner
-// shows); the praise banner and the debug line.
+// A tool button with its two counts told apart: the uses left in this game
+// on a badge at its corner, the stock (all modes) captioned below it.
+struct ToolButtonParts {
+    engine::Button* button = nullptr;
+    Text* left = nullptr;
+    Text* stock = nullptr;
+    Text* stockCaption = nullptr;
+};
+ToolButtonParts AddToolButton(GameObject& canvas, const std::string& name, float x,
+                              const char* sprite, std::function<void()> onClick,
+                              const std::string& leftName, const std::string& stockName) {
+    GameObject& object = style::Button(name, canvas, {x, kBottomRowY}, {130.0f, 110.0f},
+                                       Color::White(), std::move(onClick), sprite);
+    ToolButtonParts parts;
+    parts.button = object.GetComponent<engine::Button>();
+    Image& badge =
+        ui_kit::AddImage(object, leftName + "Badge", {40.0f, 42.0f}, {88.0f, 32.0f}, kTrack);
+    parts.left = &style::Label(leftName, badge.gameObject(), {0.0f, 0.0f}, "", 20, {88.0f, 32.0f});
+    parts.stockCaption = &style::Label(stockName, object, {-47.0f, -72.0f}, "", 22, {90.0f, 30.0f});
+    parts.stockCaption->alignment = TextAnchor::MiddleRight;
+    return parts;
+}
+
+// Crazy Time's row just below the board: its label, the ten segments and the
+// seconds left, all on a dark track that keeps them readable while the
+// background flashes. Then the bottom row: restart, the tool bar, return
+// (clear of the bottom 110 units, where an ad banner shows); the praise
+// banner and the debug line.
 void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
-    GameObject& progress = AddGroup(canvas, "ProgressRoot", {0.0f, -376.0f});
+    // The track is drawn first; the row's parts sit on it, beside it in the canvas.
+    ui_kit::AddImage(canvas, "CrazyTimeBar", {0.0f, kBarY}, {730.0f, 40.0f}, kTrack);
+    refs.CrazyTimeBarTxt = &style::Label("CrazyTimeBarTxt", canvas, {-280.0f, kBarY}, "", 22,
+                                         {160.0f, 36.0f}, kBarInk);
+    GameObject& progress = AddGroup(canvas, "ProgressRoot", {12.0f, kBarY});
     for (int k = 0; k < 10; ++k) {
         GameObject& seg = AddGroup(progress, "Progress" + std::to_string(k),
-                                   {-243.0f + 54.0f * static_cast<float>(k), 0.0f});
-        seg.AddComponent<Image>("", Vec2{48.0f, 18.0f}).color = ui.crazyTime().colorNormal;
+                                   {-180.0f + 40.0f * static_cast<float>(k), 0.0f});
+        seg.AddComponent<Image>("", Vec2{34.0f, 18.0f}).color = ui.crazyTime().colorNormal;
         seg.AddComponent<ProgressFlash>();
     }
+    refs.CrazyTimeSecondsTxt = &style::Label("CrazyTimeSecondsTxt", canvas, {300.0f, kBarY}, "", 26,
+                                             {120.0f, 36.0f}, kBarInk);
+    refs.CrazyTimeSecondsTxt->gameObject().SetActive(false);
 
     GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, kBottomRowY},
                                         {170.0f, 96.0f}, kButton, [&ui] { ui.ReStartBtn(); });
     refs.ReStartButton = restart.GetComponent<engine::Button>();
     refs.NewGameTxt = &style::Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
-    GameObject& scissors = style::Button(
-        "PressScciorBtn", canvas, {-90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
-        [&ui] { ui.PressScciorBtn(); }, CommonUIManager::ScciorOnPath);
-    refs.ScciorBtn = scissors.GetComponent<engine::Button>();
-    refs.TotalScciorTxt = &style::Label("TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30,
-                                        {60.0f, 40.0f}, Color::White());
-    GameObject& refresh = style::Button(
-        "PressFreashBtn", canvas, {90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
-        [&ui] { ui.PressFreashBtn(); }, CommonUIManager::FreashOnPath);
-    refs.FreashBtn = refresh.GetComponent<engine::Button>();
-    refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30,
-                                        {60.0f, 40.0f}, Color::White());
+    const ToolButtonParts scissors = AddToolButton(
+        canvas, "PressScciorBtn", -90.0f, CommonUIManager::ScciorOnPath,
+        [&ui] { ui.PressScciorBtn(); }, "ScciorLeftTxt", "ScciorStockTxt");
+    refs.ScciorBtn = scissors.button;
+    refs.ScciorLeftTxt = scissors.left;
+    refs.ScciorStockTxt = scissors.stockCaption;
+    refs.TotalScciorTxt = &style::Label("TotalScciorTxt", scissors.button->gameObject(),
+                                        {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
+    refs.TotalScciorTxt->alignment = TextAnchor::MiddleLeft;
+    const ToolButtonParts refresh = AddToolButton(
+        canvas, "PressFreashBtn", 90.0f, CommonUIManager::FreashOnPath,
+        [&ui] { ui.PressFreashBtn(); }, "FreashLeftTxt", "FreashStockTxt");
+    refs.FreashBtn = refresh.button;
+    refs.FreashLeftTxt = refresh.left;
+    refs.FreashStockTxt = refresh.stockCaption;
+    refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh.button->gameObject(),
+                                        {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
+    refs.TotalFreashTxt->alignment = TextAnchor::MiddleLeft;
     GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, kBottomRowY},
                                      {170.0f, 96.0f}, kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
     refs.ReturnMainTxt =
@@ -211,6 +255,17 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     refs.Good = &good;
 
     style::Label("CrazyTimeLog", canvas, {0.0f, -640.0f}, "", 20, {700.0f, 30.0f});
+}
+
+// The scissors view's instruction, over the Crazy Time row (the row is of no
+// use while a tile is being chosen).
+void AddScissorsTip(GameObject& canvas, PlaySceneRefs& refs) {
+    GameObject& tip =
+        ui_kit::AddImage(canvas, "ScciorTip", {0.0f, kBarY}, {730.0f, 44.0f}, kCard).gameObject();
+    refs.ScciorTipTxt =
+        &style::Label("ScciorTipTxt", tip, {0.0f, 0.0f}, "", 28, {700.0f, 40.0f}, kInk);
+    tip.SetActive(false);
+    refs.ScciorTip = &tip;
 }
 
 void AddRestartPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
@@ -262,24 +317,32 @@ void AddToolPanels(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
     style::Label("Text", closeTool, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
     refs.ToolPanel = &toolPanel;
 
+    // The free panel says what its video gives; while the video waits for its
+    // cooldown the clock and its caption stand in for the video button's label.
     GameObject& freePanel = AddPanel(canvas, "Free_panel");
-    GameObject& freeCard = AddCard(freePanel, {560.0f, 480.0f}, kCard);
+    GameObject& freeCard = AddCard(freePanel, {560.0f, 500.0f}, kCard);
     for (int k = 0; k < 2; ++k) {
         refs.FreePanelToolImage.push_back(
             &AddGroup(freeCard, "FreePanelToolImage" + std::to_string(k),
-                      {-80.0f + 160.0f * static_cast<float>(k), 110.0f})
+                      {-80.0f + 160.0f * static_cast<float>(k), 140.0f})
                  .AddComponent<Image>("", Vec2{120.0f, 120.0f}));
     }
-    refs.FreePanelTimeTxt = &style::Label("FreePanelTimeTxt", freeCard, {0.0f, -20.0f}, "00:00", 40,
-                                          {300.0f, 70.0f}, kInk);
-    GameObject& watchTool = style::Button("GetPropByWatch", freeCard, {0.0f, -130.0f},
+    refs.FreePanelTxt =
+        &style::Label("FreePanelTxt", freeCard, {0.0f, 20.0f}, "", 30, {500.0f, 80.0f}, kInk);
+    refs.FreePanelTimeTxt = &style::Label("FreePanelTimeTxt", freeCard, {90.0f, -60.0f}, "00:00",
+                                          34, {120.0f, 50.0f}, kInk);
+    refs.FreePanelTimeTxt->alignment = TextAnchor::MiddleLeft;
+    refs.FreePanelWaitTxt = &style::Label("FreePanelWaitTxt", refs.FreePanelTimeTxt->gameObject(),
+                                          {-180.0f, 0.0f}, "", 28, {240.0f, 50.0f}, kInk);
+    refs.FreePanelWaitTxt->alignment = TextAnchor::MiddleRight;
+    GameObject& watchTool = style::Button("GetPropByWatch", freeCard, {0.0f, -160.0f},
                                           {260.0f, 90.0f}, kButton, [&ui] { ui.GetPropByWatch(); });
     refs.WatchVideoBtn = watchTool.GetComponent<engine::Button>();
     GameObject& videoImage = AddGroup(watchTool, "VideoImage", {0.0f, 0.0f});
-    style::Label("Text", videoImage, {0.0f, 0.0f}, "▶", 44, {260.0f, 90.0f});
+    refs.WatchVideoTxt = &style::Label("Text", videoImage, {0.0f, 0.0f}, "▶", 36, {260.0f, 90.0f});
     refs.VideoImage = &videoImage;
     GameObject& closeFree =
-        style::Button("CloseFreePanel", freeCard, {230.0f, 190.0f}, {70.0f, 70.0f}, kButtonQuiet,
+        style::Button("CloseFreePanel", freeCard, {230.0f, 200.0f}, {70.0f, 70.0f}, kButtonQuiet,
                       [&ui] { ui.CloseFreePanel(); });
     style::Label("Text", closeFree, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
     refs.FreePanel = &freePanel;
@@ -347,6 +410,7 @@ void BuildPlayScene(Engine& e, const mode_table::ModeEntry& mode, PlaySceneHook&
     AddHeader(canvas, mode, ui, refs);
     hook.AddStatus(scene);
     AddFooter(canvas, ui, refs);
+    AddScissorsTip(canvas, refs);
     AddRestartPanel(canvas, ui, refs);
     AddTeachPanel(canvas, ui, refs);
     hook.AddPanels(scene);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/chess.hpp"
+#include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
@@ -16,6 +17,7 @@
 #include "platform/render/world_clip.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/crazy_time/crazy_time_palette.hpp"
 #include "play_screen/play_scene_style.hpp"
 #include "play_screen/tile_template.hpp"
 #include "presentation/particle.hpp"
@@ -33,6 +35,9 @@ using play_screen::style::kCard;
 using play_screen::style::kInk;
 using play_screen::style::Label;
 using ui_kit::AddGroup;
+
+// The heart in front of the health bar, light enough to read on its track.
+constexpr Color kHeart = Color::Bytes(255, 128, 128);
 
 // A sparkle holder: child 0 the merge burst, child 1 the burst of a miss.
 GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
@@ -84,9 +89,12 @@ CommonUIManager& PlusOneSceneHook::AddScreen(GameObject& screenObject) {
     return *ui_;
 }
 
-// Health bar, just above the board.
+// Health bar, just above the board, on a dark track with a heart in front.
 void PlusOneSceneHook::AddStatus(play_screen::PlayScene& scene) {
-    GameObject& health = AddGroup(*scene.canvas, "HealthBar", {0.0f, 372.0f});
+    ui_kit::AddImage(*scene.canvas, "HealthBarBack", {0.0f, 376.0f}, {520.0f, 34.0f},
+                     crazy_time::kBarTrack);
+    Label("HealthIcon", *scene.canvas, {-232.0f, 376.0f}, "♥", 28, {40.0f, 34.0f}, kHeart);
+    GameObject& health = AddGroup(*scene.canvas, "HealthBar", {24.0f, 376.0f});
     for (int k = 0; k < 5; ++k) {
         GameObject& seg = AddGroup(health, "Health" + std::to_string(k + 1),
                                    {-168.0f + 84.0f * static_cast<float>(k), 0.0f});
@@ -108,12 +116,14 @@ void PlusOneSceneHook::AddPanels(play_screen::PlayScene& scene) {
     own_.RevivalTimeTxt =
         &Label("RevivalTimeTxt", watchCard, {0.0f, 20.0f}, std::to_string(kReviveCountdownSeconds),
                80, {200.0f, 110.0f}, kButton);
+    const bool chinese = GlobalManager::Instance().Language == 1;
     GameObject& revive = Button("WatchVideoForRevival", watchCard, {0.0f, -110.0f}, {300.0f, 96.0f},
                                 kButton, [&ui] { ui.WatchVideoForRevival(); });
-    Label("Text", revive, {0.0f, 0.0f}, "▶", 44, {300.0f, 96.0f});
+    Label("Text", revive, {0.0f, 0.0f}, chinese ? "▶ 看视频复活" : "▶ Watch & revive", 34,
+          {300.0f, 96.0f});
     GameObject& decline = Button("NotWatchVideoBtn", watchCard, {0.0f, -210.0f}, {220.0f, 70.0f},
                                  kButtonQuiet, [&ui] { ui.NotWatchVideoBtn(); });
-    Label("Text", decline, {0.0f, 0.0f}, "✕", 36, {220.0f, 70.0f});
+    Label("Text", decline, {0.0f, 0.0f}, chinese ? "放弃" : "No thanks", 30, {220.0f, 70.0f});
     own_.RevivalPanel = &watch;
     own_.Revival_CH = &reviveCh;
     own_.Revival_EN = &reviveEn;
