@@ -9,6 +9,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/display_options.hpp"
+#include "presentation/ui_kit.hpp"
 
 namespace presentation {
 
@@ -60,7 +61,9 @@ void ApplyTheme(engine::Engine& engine) {
     }
     for (engine::Image* image : engine.FindObjectsOfType<engine::Image>(true)) {
         // White is also the plain tint of pictures: only plain rectangles change.
-        if (image->sprite.empty()) image->color = DarkCounterpart(image->color, false);
+        if (image->sprite.empty() || ui_kit::IsKitSurface(image->sprite)) {
+            image->color = DarkCounterpart(image->color, false);
+        }
     }
     for (engine::Text* text : engine.FindObjectsOfType<engine::Text>(true)) {
         text->color = DarkCounterpart(text->color, true);
