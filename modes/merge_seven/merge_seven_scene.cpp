@@ -30,7 +30,6 @@ namespace {
 
 using namespace engine;
 using play_screen::style::Button;
-using play_screen::style::kButton;
 using play_screen::style::Label;
 
 // A tile: the record, its picture and its number text.
@@ -158,10 +157,10 @@ void MergeSevenSceneHook::AddStatus(play_screen::PlayScene& scene) {
         &Label("TotalNextOneTxt", stock, {26.0f, 0.0f}, "0", 22, {36.0f, 28.0f}, Color::White());
     scene.refs.TotalNextOneTxt->alignment = TextAnchor::MiddleLeft;
     own_.NextOneBtn = next.GetComponent<engine::Button>();
-    GameObject& video = Button("VideoRewardNewChess", *scene.canvas, {285.0f, -300.0f},
-                               {110.0f, 110.0f}, kButton, [&ui] { ui.VideoRewardNewChess(); });
-    Label("Text", video, {0.0f, 0.0f}, "▶", 44, {110.0f, 110.0f});
-    own_.VideoNewChessBtn = video.GetComponent<engine::Button>();
+    // A new piece for a video: the kit's round "play" button.
+    own_.VideoNewChessBtn = &ui_kit::AddDiscButton(
+        *scene.canvas, "VideoRewardNewChess", {285.0f, -300.0f}, 110.0f, ui_kit::colors::kPositive,
+        [&ui] { ui.VideoRewardNewChess(); }, "play");
 }
 
 void MergeSevenSceneHook::Finish(play_screen::PlayScene& scene) {

@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/render/world_clip.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/crazy_time/crazy_time_palette.hpp"
@@ -28,11 +29,6 @@ namespace plus_one {
 namespace {
 
 using namespace engine;
-using play_screen::style::Button;
-using play_screen::style::kButton;
-using play_screen::style::kButtonQuiet;
-using play_screen::style::kCard;
-using play_screen::style::kInk;
 using play_screen::style::Label;
 using ui_kit::AddGroup;
 
@@ -107,23 +103,27 @@ void PlusOneSceneHook::AddStatus(play_screen::PlayScene& scene) {
 void PlusOneSceneHook::AddPanels(play_screen::PlayScene& scene) {
     OneUI::OneUIManager& ui = *ui_;
     GameObject& watch = ui_kit::AddPanel(*scene.canvas, "Watch_panel");
-    GameObject& watchCard = ui_kit::AddCard(watch, {580.0f, 520.0f}, kCard);
+    GameObject& watchCard = ui_kit::AddKitCard(watch, {580.0f, 520.0f});
     GameObject& reviveCh = AddGroup(watchCard, "Revival_CH", {0.0f, 150.0f});
-    Label("Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {540.0f, 120.0f}, kInk);
+    Label("Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {516.0f, 120.0f},
+          ui_kit::colors::kInk);
     GameObject& reviveEn = AddGroup(watchCard, "Revival_EN", {0.0f, 150.0f});
     Label("Text", reviveEn, {0.0f, 0.0f}, "Out of health!\nWatch a video to revive?", 34,
-          {540.0f, 120.0f}, kInk);
+          {516.0f, 120.0f}, ui_kit::colors::kInk);
     own_.RevivalTimeTxt =
         &Label("RevivalTimeTxt", watchCard, {0.0f, 20.0f}, std::to_string(kReviveCountdownSeconds),
-               80, {200.0f, 110.0f}, kButton);
+               ui_kit::kDisplaySize, {200.0f, 110.0f}, ui_kit::colors::kPrimary);
+    own_.RevivalTimeTxt->bold = true;
     const bool chinese = GlobalManager::Instance().Language == 1;
-    GameObject& revive = Button("WatchVideoForRevival", watchCard, {0.0f, -110.0f}, {300.0f, 96.0f},
-                                kButton, [&ui] { ui.WatchVideoForRevival(); });
-    Label("Text", revive, {0.0f, 0.0f}, chinese ? "▶ 看视频复活" : "▶ Watch & revive", 34,
-          {300.0f, 96.0f});
-    GameObject& decline = Button("NotWatchVideoBtn", watchCard, {0.0f, -210.0f}, {220.0f, 70.0f},
-                                 kButtonQuiet, [&ui] { ui.NotWatchVideoBtn(); });
-    Label("Text", decline, {0.0f, 0.0f}, chinese ? "放弃" : "No thanks", 30, {220.0f, 70.0f});
+    engine::Button& revive =
+        ui_kit::AddKitButton(watchCard, "WatchVideoForRevival", {0.0f, -104.0f}, {320.0f, 96.0f},
+                             ui_kit::colors::kPositive, [&ui] { ui.WatchVideoForRevival(); });
+    ui_kit::AddButtonLabel(revive, "Text", chinese ? "▶ 看视频复活" : "▶ Watch & revive",
+                           ui_kit::TextRole::Body);
+    engine::Button& decline = ui_kit::AddKitButton(
+        watchCard, "NotWatchVideoBtn", {0.0f, -200.0f}, {240.0f, ui_kit::kSmallButtonHeight},
+        ui_kit::colors::kNeutral, [&ui] { ui.NotWatchVideoBtn(); });
+    ui_kit::AddButtonLabel(decline, "Text", chinese ? "放弃" : "No thanks", ui_kit::TextRole::Body);
     own_.RevivalPanel = &watch;
     own_.Revival_CH = &reviveCh;
     own_.Revival_EN = &reviveEn;
