@@ -394,10 +394,9 @@ void AddCrazyPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
 // The message pop-up, last on the canvas: it answers a panel's button
 // ("No resources"), so it draws over every panel.
 void AddPopUp(GameObject& canvas, PlaySceneRefs& refs) {
-    GameObject& popUpPanel = AddGroup(canvas, "PopUp", {0.0f, -250.0f});
-    auto& popBack = popUpPanel.AddComponent<Image>("", Vec2{460.0f, 90.0f});
-    popBack.color = Color::Bytes(20, 28, 40, 220);
-    popBack.raycastTarget = false;
+    GameObject& popUpPanel = ui_kit::AddChip(canvas, "PopUp", {0.0f, -250.0f}, {460.0f, 90.0f},
+                                             Color::Bytes(20, 28, 40, 220))
+                                 .gameObject();
     popUpPanel.AddComponent<PopUpPanel>();
     refs.popUp = &style::Label("popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
     popUpPanel.SetActive(false);
