@@ -86,33 +86,20 @@ engine::Text& AddStyledLabel(GameObject& parent, std::string name, Vec2 pos, std
     return label;
 }
 
-namespace {
-engine::Image& Sliced(engine::Image& image) {
-    image.type = engine::ImageType::Sliced;
-    image.pixelsPerUnit = kit::kPixelsPerUnit;
-    return image;
-}
-}  // namespace
-
 engine::Image& AddSurface(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color,
                           bool catchPresses) {
-    return Sliced(AddImage(parent, std::move(name), pos, size, color, kit::kCard, catchPresses));
+    return engine::kit::MakeSurface(
+        AddImage(parent, std::move(name), pos, size, color, "", catchPresses));
 }
 
 engine::Image& AddChip(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color) {
-    return Sliced(AddImage(parent, std::move(name), pos, size, color, kit::kChip));
+    return engine::kit::MakeChip(AddImage(parent, std::move(name), pos, size, color));
 }
 
 void StyleAsKitButton(engine::Button& button) {
     if (auto* image = button.gameObject().GetComponent<engine::Image>()) {
-        image->sprite = kit::kButton;
-        Sliced(*image);
+        engine::kit::StyleButton(button, *image);
     }
-    button.pressedSprite = kit::kButtonPressed;
-    button.disabledSprite = kit::kButtonDisabled;
-    // The pictures show the states; the tints only soften them.
-    button.pressedTint = Color(0.94f, 0.94f, 0.94f, 1.0f);
-    button.disabledTint = Color(0.72f, 0.72f, 0.74f, 0.7f);
 }
 
 engine::Button& AddKitButton(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color,
@@ -146,11 +133,7 @@ engine::Button& AddDiscButton(GameObject& parent, std::string name, Vec2 pos, fl
                               const std::string& glyph) {
     engine::Button& button = AddButton(parent, std::move(name), pos, {diameter, diameter}, color,
                                        std::move(onClick), kit::kDisc);
-    button.gameObject().GetComponent<engine::Image>()->preserveAspect = true;
-    button.pressedSprite = kit::kDiscPressed;
-    button.disabledSprite = kit::kDiscDisabled;
-    button.pressedTint = Color(0.94f, 0.94f, 0.94f, 1.0f);
-    button.disabledTint = Color(0.72f, 0.72f, 0.74f, 0.7f);
+    engine::kit::StyleDisc(button, *button.gameObject().GetComponent<engine::Image>());
     if (!glyph.empty()) {
         // The face's centre sits a little above the picture's (the lip is below).
         AddGlyph(button.gameObject(), "glyph", {0.0f, diameter * 0.03f}, diameter * 0.5f, glyph);
@@ -162,8 +145,10 @@ engine::Image& AddOutline(engine::Button& button, std::string name, Color color)
     Vec2 size{100.0f, 100.0f};
     if (auto* image = button.gameObject().GetComponent<engine::Image>()) size = image->size;
     const float grow = 2 * (kOutlineWidth + kOutlineGap);
-    engine::Image& ring = Sliced(AddImage(button.gameObject(), std::move(name), {0.0f, 0.0f},
-                                          {size.x + grow, size.y + grow}, color, kit::kOutline));
+    engine::Image& ring =
+        engine::kit::MakeSliced(AddImage(button.gameObject(), std::move(name), {0.0f, 0.0f},
+                                         {size.x + grow, size.y + grow}, color),
+                                kit::kOutline);
     ring.gameObject().SetActive(false);
     return ring;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/math.hpp"
+#include "platform/ui/kit_style.hpp"
 
 namespace engine {
 class Button;
@@ -29,44 +30,41 @@ enum class TextRole {
     Body,     // sentences, other button labels
     Caption,  // captions under values, small labels, badges
 };
-inline constexpr int kDisplaySize = 88;
-inline constexpr int kTitleSize = 48;
-inline constexpr int kValueSize = 40;
-inline constexpr int kBodySize = 30;
-inline constexpr int kCaptionSize = 24;
+inline constexpr int kDisplaySize = engine::kit::kDisplaySize;
+inline constexpr int kTitleSize = engine::kit::kTitleSize;
+inline constexpr int kValueSize = engine::kit::kValueSize;
+inline constexpr int kBodySize = engine::kit::kBodySize;
+inline constexpr int kCaptionSize = engine::kit::kCaptionSize;
 int FontSize(TextRole role);
 
-// Spacing: every position and size is a multiple of the 8-unit grid.
-inline constexpr float kGrid = 8;
-inline constexpr float kGap = 16;            // between neighbours
-inline constexpr float kPadding = 32;        // inside a card
-inline constexpr float kMargin = 40;         // screen edge to content
-inline constexpr float kContentWidth = 604;  // cards, grids and rows: the start menu's two columns
+// Spacing, shapes and colours: the engine's kit (platform/ui/kit_style.hpp).
+using engine::kit::kButtonHeight;
+using engine::kit::kButtonLip;
+using engine::kit::kButtonRadius;
+using engine::kit::kCardRadius;
+using engine::kit::kChipRadius;
+using engine::kit::kContentWidth;
+using engine::kit::kDiscSize;
+using engine::kit::kGap;
+using engine::kit::kGlyphSize;
+using engine::kit::kGrid;
+using engine::kit::kMargin;
+using engine::kit::kOutlineGap;
+using engine::kit::kOutlineWidth;
+using engine::kit::kPadding;
+using engine::kit::kSmallButtonHeight;
 
-// Shapes (canvas units). Corners keep their radius at every size.
-inline constexpr float kButtonRadius = 22;
-inline constexpr float kButtonLip = 8;  // the darker edge under a button's face
-inline constexpr float kCardRadius = 28;
-inline constexpr float kChipRadius = 14;
-inline constexpr float kButtonHeight = 96;       // main actions
-inline constexpr float kSmallButtonHeight = 72;  // secondary actions
-inline constexpr float kDiscSize = 112;          // round buttons
-inline constexpr float kGlyphSize = 56;          // a glyph on a disc
-inline constexpr float kOutlineWidth = 6;        // the ring around a chosen button
-inline constexpr float kOutlineGap = 4;          // between the button and its ring
-
-// Colours of the family.
 namespace colors {
-inline constexpr engine::Color kPrimary = engine::Color::Bytes(242, 140, 40);    // the main action
-inline constexpr engine::Color kSecondary = engine::Color::Bytes(44, 150, 196);  // other actions
-inline constexpr engine::Color kNeutral = engine::Color::Bytes(104, 98, 120);    // quiet actions
-inline constexpr engine::Color kPositive = engine::Color::Bytes(84, 160, 82);    // yes, watch, get
-inline constexpr engine::Color kNegative = engine::Color::Bytes(214, 84, 72);    // no, close
-inline constexpr engine::Color kSurface = engine::Color::Bytes(255, 255, 255);   // cards
-inline constexpr engine::Color kWell = engine::Color::Bytes(246, 241, 230);      // chips on cards
-inline constexpr engine::Color kInk = engine::Color::Bytes(64, 58, 74);
-inline constexpr engine::Color kMutedInk = engine::Color::Bytes(140, 132, 150);
-inline constexpr engine::Color kOnColour = engine::Color::White();  // ink on a button
+using engine::kit::kInk;
+using engine::kit::kMutedInk;
+using engine::kit::kNegative;
+using engine::kit::kNeutral;
+using engine::kit::kOnColour;
+using engine::kit::kPositive;
+using engine::kit::kPrimary;
+using engine::kit::kSecondary;
+using engine::kit::kSurface;
+using engine::kit::kWell;
 }  // namespace colors
 
 // A label set in the type scale (Display and Title are bold).
