@@ -369,7 +369,10 @@ void AddToolPanels(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
     refs.FreePanel = &freePanel;
 }
 
-// Crazy Time offer.
+// Crazy Time offer. Its title is a deeper orange than the main buttons', so
+// that it keeps 3.4 : 1 on the white card.
+constexpr Color kCrazyTitleInk = Color::Bytes(214, 110, 20);
+
 void AddCrazyPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     GameObject& crazyPanel = AddPanel(canvas, "Crazy_panel");
     GameObject& crazyBg =
@@ -378,7 +381,7 @@ void AddCrazyPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
         &style::Label("Crazy_txt", crazyBg, {0.0f, 40.0f}, "", 32, {536.0f, 160.0f}, colors::kInk);
     GameObject& crazyTitle = AddGroup(crazyPanel, "Crazy_title", {0.0f, 230.0f});
     refs.crazyTitle =
-        &style::Label("Text", crazyTitle, {0.0f, 0.0f}, "", 52, {500.0f, 90.0f}, colors::kPrimary);
+        &style::Label("Text", crazyTitle, {0.0f, 0.0f}, "", 52, {500.0f, 90.0f}, kCrazyTitleInk);
     refs.crazyTitle->bold = true;
     refs.crazyTimeWatch = &ui_kit::AddButtonLabel(
         ui_kit::AddKitButton(crazyPanel, "watch_Btn", {0.0f, -136.0f}, {288.0f, 96.0f},
