@@ -208,7 +208,8 @@ struct ToolButtonParts {
 };
 ToolButtonParts AddToolButton(GameObject& canvas, const std::string& name, float x,
                               const char* sprite, std::function<void()> onClick,
-                              const std::string& leftName, const std::string& stockName) {
+                              const std::string& leftName, const std::string& captionName,
+                              const std::string& stockName) {
     GameObject& object = style::Button(name, canvas, {x, kBottomRowY}, {130.0f, 110.0f},
                                        Color::White(), std::move(onClick), sprite);
     ToolButtonParts parts;
@@ -216,8 +217,12 @@ ToolButtonParts AddToolButton(GameObject& canvas, const std::string& name, float
     Image& badge =
         ui_kit::AddChip(object, leftName + "Badge", {40.0f, 42.0f}, {88.0f, 32.0f}, kTrack);
     parts.left = &style::Label(leftName, badge.gameObject(), {0.0f, 0.0f}, "", 20, {88.0f, 32.0f});
-    parts.stockCaption = &style::Label(stockName, object, {-47.0f, -72.0f}, "", 22, {90.0f, 30.0f});
+    parts.stockCaption =
+        &style::Label(captionName, object, {-47.0f, -72.0f}, "", 22, {90.0f, 30.0f});
     parts.stockCaption->alignment = TextAnchor::MiddleRight;
+    parts.stock =
+        &style::Label(stockName, object, {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
+    parts.stock->alignment = TextAnchor::MiddleLeft;
     return parts;
 }
 
@@ -249,22 +254,18 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     refs.NewGameTxt = &ui_kit::AddButtonLabel(restart, "NewGameTxt", "", TextRole::Body);
     const ToolButtonParts scissors = AddToolButton(
         canvas, "PressScciorBtn", -90.0f, CommonUIManager::ScciorOnPath,
-        [&ui] { ui.PressScciorBtn(); }, "ScciorLeftTxt", "ScciorStockTxt");
+        [&ui] { ui.PressScciorBtn(); }, "ScciorLeftTxt", "ScciorStockTxt", "TotalScciorTxt");
     refs.ScciorBtn = scissors.button;
     refs.ScciorLeftTxt = scissors.left;
     refs.ScciorStockTxt = scissors.stockCaption;
-    refs.TotalScciorTxt = &style::Label("TotalScciorTxt", scissors.button->gameObject(),
-                                        {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
-    refs.TotalScciorTxt->alignment = TextAnchor::MiddleLeft;
+    refs.TotalScciorTxt = scissors.stock;
     const ToolButtonParts refresh = AddToolButton(
         canvas, "PressFreashBtn", 90.0f, CommonUIManager::FreashOnPath,
-        [&ui] { ui.PressFreashBtn(); }, "FreashLeftTxt", "FreashStockTxt");
+        [&ui] { ui.PressFreashBtn(); }, "FreashLeftTxt", "FreashStockTxt", "TotalFreashTxt");
     refs.FreashBtn = refresh.button;
     refs.FreashLeftTxt = refresh.left;
     refs.FreashStockTxt = refresh.stockCaption;
-    refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh.button->gameObject(),
-                                        {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
-    refs.TotalFreashTxt->alignment = TextAnchor::MiddleLeft;
+    refs.TotalFreashTxt = refresh.stock;
     engine::Button& back =
         ui_kit::AddKitButton(canvas, "ReturnMainBtn", {270.0f, kBottomRowY}, {176.0f, 96.0f},
                              colors::kNeutral, [&ui] { ui.ReturnMainBtn(); });
