@@ -93,7 +93,13 @@ engine::Image& AddSurface(GameObject& parent, std::string name, Vec2 pos, Vec2 s
 }
 
 engine::Image& AddChip(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color) {
-    return engine::kit::MakeChip(AddImage(parent, std::move(name), pos, size, color));
+    engine::Image& chip =
+        engine::kit::MakeChip(AddImage(parent, std::move(name), pos, size, color));
+    // A well must stay apart from its card in the dark theme too.
+    if (color == colors::kWell) {
+        engine::kit::SetThemedColour(chip.gameObject(), color, engine::kit::kDarkWell, false);
+    }
+    return chip;
 }
 
 void StyleAsKitButton(engine::Button& button) {
@@ -149,6 +155,9 @@ engine::Image& AddOutline(engine::Button& button, std::string name, Color color)
         engine::kit::MakeSliced(AddImage(button.gameObject(), std::move(name), {0.0f, 0.0f},
                                          {size.x + grow, size.y + grow}, color),
                                 kit::kOutline);
+    if (color == colors::kInk) {
+        engine::kit::SetThemedColour(ring.gameObject(), color, engine::kit::kDarkInk, false);
+    }
     ring.gameObject().SetActive(false);
     return ring;
 }

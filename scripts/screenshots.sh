@@ -170,11 +170,20 @@ screen_end_new() { end_screen 4321 4321 1; }
 screen_end() { end_screen 1200 4321 1; }
 screen_end_rating() { end_screen 1200 4321 6; }
 
+# The dark theme: the same screens with the theme switched on first.
+dark_screens=(start setting leaderboards play_PlusOne crazy_offer_video ad_video ad_inter
+              welcome_back end_new end_rating)
+for screen in "${dark_screens[@]}"; do
+    [[ -n ${board[$screen]:-} ]] && board[${screen}_dark]=${board[$screen]}
+    eval "screen_${screen}_dark() { printf 'pref set DarkTheme 1\nscene Start\nsettle\n'; screen_$screen; }"
+done
+
 all_screens=(start start_stats leaderboards setting)
 for entry in "${modes[@]}"; do all_screens+=("play_${entry%%:*}"); done
 for entry in "${modes[@]}"; do all_screens+=("teach_${entry%%:*}"); done
 all_screens+=(restart tools scissors empty_stock revive crazy_offer crazy_offer_video crazy_running ad_video
               ad_inter welcome_back end_new end end_rating)
+for screen in "${dark_screens[@]}"; do all_screens+=("${screen}_dark"); done
 read -r -a screens <<<"${SCREENS:-${all_screens[*]}}"
 
 shoot() {  # screen lang size
