@@ -128,6 +128,7 @@ void CrazyTimeDisplay::CrazyTimeProgressUpdate() {
     const bool running = Running();
     int i = 0;
     for (engine::Image* segment : Segments(screen_.engine())) {
+        segment->size.y = i < lit ? crazy_time::kLitSegmentHeight : crazy_time::kDarkSegmentHeight;
         if (i < lit) {
             // While Crazy Time runs the lit segments are flashing.
             if (!running) segment->color = colorCrazyTime;

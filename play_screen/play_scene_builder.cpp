@@ -240,7 +240,8 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     for (int k = 0; k < 10; ++k) {
         GameObject& seg = AddGroup(progress, "Progress" + std::to_string(k),
                                    {-180.0f + 40.0f * static_cast<float>(k), 0.0f});
-        seg.AddComponent<Image>("", Vec2{34.0f, 18.0f}).color = ui.crazyTime().colorNormal;
+        seg.AddComponent<Image>("", Vec2{34.0f, crazy_time::kDarkSegmentHeight}).color =
+            ui.crazyTime().colorNormal;
         seg.AddComponent<ProgressFlash>();
     }
     refs.CrazyTimeSecondsTxt = &style::Label("CrazyTimeSecondsTxt", canvas, {300.0f, kBarY}, "", 26,

@@ -16,6 +16,11 @@ inline constexpr engine::Color kFlashNormalColor = engine::Color::Bytes(160, 160
 inline constexpr engine::Color kBarTrack = engine::Color::Bytes(36, 52, 82);
 inline constexpr engine::Color kBarInk = engine::Color::White();
 
+// The two segment colours differ by hue, hardly by lightness (1.02 : 1), so a
+// lit segment also stands taller than a dark one: the bar reads without colour.
+inline constexpr float kLitSegmentHeight = 22.0f;
+inline constexpr float kDarkSegmentHeight = 10.0f;
+
 // Relative luminance of an opaque colour (sRGB, as WCAG defines it).
 double RelativeLuminance(const engine::Color& color);
 // WCAG contrast ratio of two opaque colours, 1 … 21.

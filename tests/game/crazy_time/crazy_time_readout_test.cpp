@@ -91,6 +91,34 @@ TEST(CrazyTimeContrast, EveryColourOfTheBarsRowReadsAgainstWhatItSitsOn) {
     }
 }
 
+class CrazyTimeBarShape : public Model1Fixture {};
+
+// Lit and dark segments are told apart by height too, before and during Crazy Time.
+TEST_F(CrazyTimeBarShape, LitSegmentsStandTallerThanDarkOnes) {
+    Open();
+    const auto tall = [&] {
+        int n = 0;
+        for (auto* segment : e.Find("ProgressRoot")->GetComponentsInChildren<engine::Image>(true)) {
+            n += segment->size.y == crazy_time::kLitSegmentHeight;
+        }
+        return n;
+    };
+    struct Case {
+        int roundScore;
+        int lit;
+    };
+    for (const Case c : {Case{0, 0}, Case{450, 5}, Case{2000, 10}}) {
+        gm().CurrCrazyTimeRoundScore = c.roundScore;
+        ui().CrazyTimeProgressUpdate();
+        EXPECT_EQ(tall(), c.lit) << "round score " << c.roundScore;
+    }
+    ui().CrazyTimeStart();
+    Run(1.0f);
+    EXPECT_EQ(tall(), 10);
+    Run(15.0f);  // 14 s left
+    EXPECT_EQ(tall(), 5);
+}
+
 class CrazyTimeBarColours : public Model1Fixture {};
 
 TEST_F(CrazyTimeBarColours, SceneUsesThePaletteThatIsChecked) {
