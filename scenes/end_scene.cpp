@@ -38,6 +38,8 @@ constexpr float kRecordsY = -48;  // 128 high: 16 .. -112
 constexpr float kRecordsH = 128;
 constexpr float kAgainY = -184;
 constexpr float kHomeY = -296;
+// The rating prompt sits below the score card, so the score stays in sight.
+constexpr float kPromptY = -200;
 constexpr float kWellW = (kInner - 2 * ui_kit::kGap) / 3;
 constexpr float kWellX[3] = {-(kWellW + ui_kit::kGap), 0, kWellW + ui_kit::kGap};
 
@@ -50,12 +52,15 @@ GameObject& AddCaption(GameObject& parent, const char* name, float x, const char
 }
 
 void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
-    GameObject& panel = ui_kit::AddPanel(canvas, "CommentPanel");
-    ui_kit::AddSurface(panel, "CommentCard", {0, 0}, {kWidth, 448}, ui_kit::colors::kSurface, true);
-    auto& cn = ui_kit::AddStyledLabel(panel, "CommentChTxt", {0, 112},
+    // A light shade: the score above the prompt stays readable.
+    GameObject& panel =
+        ui_kit::AddPanel(canvas, "CommentPanel", engine::Color::Bytes(20, 28, 40, 110));
+    ui_kit::AddSurface(panel, "CommentCard", {0, kPromptY}, {kWidth, 448}, ui_kit::colors::kSurface,
+                       true);
+    auto& cn = ui_kit::AddStyledLabel(panel, "CommentChTxt", {0, kPromptY + 112},
                                       "喜欢这个游戏吗？\n给我们评个分吧！", ui_kit::TextRole::Value,
                                       {kInner, 144});
-    auto& en = ui_kit::AddStyledLabel(panel, "CommentEnTxt", {0, 112},
+    auto& en = ui_kit::AddStyledLabel(panel, "CommentEnTxt", {0, kPromptY + 112},
                                       "Enjoying the game?\nPlease rate it!",
                                       ui_kit::TextRole::Value, {kInner, 144});
     cn.gameObject().SetActive(false);
@@ -64,13 +69,13 @@ void BuildCommentPanel(GameObject& canvas, EndUIManager& end) {
     end.CommentEnTxt = &en.gameObject();
 
     const Vec2 buttonSize{kInner - 2 * ui_kit::kPadding, ui_kit::kButtonHeight};
-    auto& rate = ui_kit::AddKitButton(panel, "PressComment", {0, -40}, buttonSize,
+    auto& rate = ui_kit::AddKitButton(panel, "PressComment", {0, kPromptY - 40}, buttonSize,
                                       ui_kit::colors::kPrimary, [&end] { end.PressComment(); });
     AddLocalizedText(rate.gameObject(), "label", {0, ui_kit::kButtonLip / 2}, "Rate now", "去评分",
                      ui_kit::kValueSize, {buttonSize.x - 32, 80}, Color::White())
         .bold = true;
     const Vec2 laterSize{buttonSize.x, ui_kit::kSmallButtonHeight};
-    auto& later = ui_kit::AddKitButton(panel, "PressNotComment", {0, -152}, laterSize,
+    auto& later = ui_kit::AddKitButton(panel, "PressNotComment", {0, kPromptY - 152}, laterSize,
                                        ui_kit::colors::kNeutral, [&end] { end.PressNotComment(); });
     AddLocalizedText(later.gameObject(), "label", {0, ui_kit::kButtonLip / 2}, "Not now",
                      "以后再说", ui_kit::kBodySize, {laterSize.x - 32, 56}, Color::White());

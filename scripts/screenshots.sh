@@ -80,6 +80,7 @@ EOS
 # Each screen: a function printing the driver script up to the picture
 # ("SHOT" is replaced by the picture's file), and the board it needs.
 declare -A board=()
+declare -A extra_options=()
 screen_start() { printf 'settle\nwait 1\nSHOT\n'; }
 screen_start_stats() {
     cat <<EOS
@@ -147,6 +148,9 @@ screen_ad_video() {
     resume_plus_one 5
     printf 'cell 2 2\nsettle\nwait 2\nclick watch_Btn\nwait 1\nSHOT\n'
 }
+# The more-games list, served from config/more_games on a loopback port.
+extra_options[more_games]="--settings $work/more_games_settings.json"
+screen_more_games() { printf 'settle\nwait 1\nclick MoreGameLink\nsettle 5\nwait 1\nSHOT\n'; }
 screen_ad_inter() { printf 'settle\nwait 61\n%s\nclick PlayMode1\nwait 1\nSHOT\n' "$tutorials_done"; }
 screen_welcome_back() { resume_plus_one 5; printf 'background\nwait 2\nforeground\nwait 0.5\nSHOT\n'; }
 end_screen() {  # score best count
@@ -172,7 +176,7 @@ screen_end_rating() { end_screen 1200 4321 6; }
 
 # The dark theme: the same screens with the theme switched on first.
 dark_screens=(start setting leaderboards play_PlusOne crazy_offer_video ad_video ad_inter
-              welcome_back end_new end_rating)
+              welcome_back end_new end_rating more_games)
 for screen in "${dark_screens[@]}"; do
     [[ -n ${board[$screen]:-} ]] && board[${screen}_dark]=${board[$screen]}
     eval "screen_${screen}_dark() { printf 'pref set DarkTheme 1\nscene Start\nsettle\n'; screen_$screen; }"
@@ -182,7 +186,7 @@ all_screens=(start start_stats leaderboards setting)
 for entry in "${modes[@]}"; do all_screens+=("play_${entry%%:*}"); done
 for entry in "${modes[@]}"; do all_screens+=("teach_${entry%%:*}"); done
 all_screens+=(restart tools scissors empty_stock revive crazy_offer crazy_offer_video crazy_running ad_video
-              ad_inter welcome_back end_new end end_rating)
+              ad_inter welcome_back end_new end end_rating more_games)
 for screen in "${dark_screens[@]}"; do all_screens+=("${screen}_dark"); done
 read -r -a screens <<<"${SCREENS:-${all_screens[*]}}"
 
@@ -199,12 +203,29 @@ shoot() {  # screen lang size
         -e "s|^SHOT\$|screenshot $out/$name.png|" >"$dir/script.txt"
     # shellcheck disable=SC2086
     if ! "$program" --headless --data-dir "$dir/data" --seed 7 --lang "$lang" \
-        ${size_options[$size]} --script "$dir/script.txt" >"$dir/log.txt" 2>&1; then
+        ${size_options[$size]} ${extra_options[${screen%_dark}]:-} \
+        --script "$dir/script.txt" >"$dir/log.txt" 2>&1; then
         echo "failed: $name (see below)" >&2
         tail -5 "$dir/log.txt" >&2
         return 1
     fi
 }
+
+# A loopback server for the more-games list (stopped on exit).
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 --directory "$root/config/more_games" "$port" \
+    >"$work/http.log" 2>&1 &
+server=$!
+disown "$server"  # not one of the screenshot jobs waited for below
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+python3 - "$root/config/settings.json" "$work/more_games_settings.json" "$port" <<'PY'
+import json, sys
+settings = json.load(open(sys.argv[1]))
+base = "http://127.0.0.1:" + sys.argv[3] + "/"
+settings["moreGamesUrl"] = base + "moregame.json"
+settings["iconServerUrl"] = base
+json.dump(settings, open(sys.argv[2], "w"))
+PY
 
 mkdir -p "$out/first"
 failed=0

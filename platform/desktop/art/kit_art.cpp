@@ -30,23 +30,31 @@ struct Layout {
     // Width and height of the shape's rectangle in the picture.
     int w;
     int h;
+    // Rows and columns past the corner that must not stretch either: where a
+    // shadow's or a pushed face's own corner ends.
+    PixelInsets reach{};
 };
 
 engine::Bitmap Finish(PixelCanvas& canvas, const Layout& l) {
     engine::Bitmap b = canvas.Take();
     b.outset = l.outset;
     const int r = static_cast<int>(std::ceil(l.radius)) + 1;
-    b.border = {l.outset.left + r, l.outset.top + r, l.outset.right + r,
-                l.outset.bottom + r + static_cast<int>(std::ceil(l.lip))};
+    b.border = {l.outset.left + r + l.reach.left, l.outset.top + r + l.reach.top,
+                l.outset.right + r + l.reach.right,
+                l.outset.bottom + r + static_cast<int>(std::ceil(l.lip)) + l.reach.bottom};
     return b;
 }
 
 // The picture holds the rectangle (w × h) with room for the outsets; the
 // middle rows and columns (between the borders) are uniform so they stretch.
+// The three button pictures share one layout, so that a press swaps
+// pictures of the same shape.
 Layout ButtonLayout() {
     const int r = static_cast<int>(kKitButtonRadius);
     const int lip = static_cast<int>(kKitButtonLip);
-    return {{3, 1, 3, 8}, kKitButtonRadius, kKitButtonLip, 2 * r + 6, 2 * r + lip + 6};
+    const PixelInsets reach{0, 7, 0, 0};  // the pushed face starts 6 rows lower
+    return {{3, 1, 3, 8}, kKitButtonRadius, kKitButtonLip, 2 * r + 6, 2 * r + lip + 6 + reach.top,
+            reach};
 }
 
 engine::Bitmap ButtonPicture(KitPicture kind) {
@@ -96,7 +104,9 @@ engine::Bitmap ButtonPicture(KitPicture kind) {
 
 engine::Bitmap CardPicture() {
     const int r = static_cast<int>(kKitCardRadius);
-    const Layout l{{14, 8, 14, 22}, kKitCardRadius, 0, 2 * r + 6, 2 * r + 6};
+    // The shadow sits 2 in at the sides and 8 lower: its corners end further in.
+    const PixelInsets reach{2, 8, 2, 0};
+    const Layout l{{14, 8, 14, 22}, kKitCardRadius, 0, 2 * r + 6 + 4, 2 * r + 6 + 8, reach};
     PixelCanvas canvas(l.w + l.outset.left + l.outset.right, l.h + l.outset.top + l.outset.bottom);
     const Vec2 min{static_cast<float>(l.outset.left), static_cast<float>(l.outset.top)};
     const Vec2 max{min.x + l.w, min.y + l.h};

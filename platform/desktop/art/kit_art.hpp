@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/art/pixel_canvas.hpp"
+#include "platform/ui/kit_style.hpp"
 
 namespace desktop::art {
 
@@ -22,14 +23,14 @@ enum class KitPicture {
     Outline,  // a rounded ring around a button: the chosen one of a group
 };
 
-// Corner radii and lip in canvas units; the sliced pictures keep them at any size.
-inline constexpr float kKitButtonRadius = 22;
-inline constexpr float kKitButtonLip = 8;
-inline constexpr float kKitCardRadius = 28;
-inline constexpr float kKitChipRadius = 14;
-// The outline's ring: its inner edge follows a button's corner kKitOutlineGap outside it.
-inline constexpr float kKitOutlineWidth = 6;
-inline constexpr float kKitOutlineGap = 4;
+// Corner radii, lip and ring in canvas units (one picture pixel each): the
+// kit's shapes, which the sliced pictures keep at any size.
+inline constexpr float kKitButtonRadius = engine::kit::kButtonRadius;
+inline constexpr float kKitButtonLip = engine::kit::kButtonLip;
+inline constexpr float kKitCardRadius = engine::kit::kCardRadius;
+inline constexpr float kKitChipRadius = engine::kit::kChipRadius;
+inline constexpr float kKitOutlineWidth = engine::kit::kOutlineWidth;
+inline constexpr float kKitOutlineGap = engine::kit::kOutlineGap;
 
 // The picture, with its slice border and shadow outset set.
 engine::Bitmap KitPictureOf(KitPicture picture);

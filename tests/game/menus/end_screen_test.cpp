@@ -34,6 +34,9 @@ TEST_F(EndScreen, ShowsTheGameAndMarksANewBest) {
     EXPECT_TRUE(Shown("New"));
     EXPECT_EQ(Object("ScoreTxt").GetComponent<engine::Text>()->fontSize, 85);
     EXPECT_EQ(Object("New").GetComponent<engine::Image>()->sprite, "Sprites/English/new");
+    // The round badge keeps its proportions in either language.
+    const auto* badge = Object("New").GetComponent<engine::Image>();
+    EXPECT_TRUE(badge->preserveAspect || badge->size.x == badge->size.y);
     EXPECT_TRUE(Shown("MaxEn"));
     EXPECT_FALSE(Shown("MaxCh"));
 
