@@ -11,6 +11,7 @@
 #include "platform/data_folder.hpp"
 #include "platform/data_folder_lock.hpp"
 #include "platform/desktop/desktop.hpp"
+#include "platform/desktop/letterbox.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/headless/driver.hpp"
 #include "velkolib/frame/velko_ui_builder.hpp"
@@ -60,6 +61,12 @@ int RunProgram(const Options& options) {
         return desktop::RunWindow(engine, window);
     }
 
+    if (options.sizeGiven) {
+        // Headless, a window size gives the game picture that window would
+        // show (letterboxed 9:16), so screenshots show that size's layout.
+        const desktop::Viewport view = desktop::FitViewport(options.width, options.height);
+        engine.SetScreenSize({static_cast<float>(view.w), static_cast<float>(view.h)});
+    }
     engine::Driver driver(engine, MakeGameHooks(engine), std::cout, std::cerr);
     // A script begins on a started scene, so that its first commands (a
     // `mode`, say) are not undone by the scene's start-up.

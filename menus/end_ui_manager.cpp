@@ -11,7 +11,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/tween/tween_bindings.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/key_buttons.hpp"
@@ -45,7 +47,8 @@ void EndUIManager::Start() {
     if (menus::ShouldAskForRating(prefs.HasKey(GlobalManager::Count),
                                   prefs.GetInt(GlobalManager::Count),
                                   prefs.HasKey(GlobalManager::ShowComment))) {
-        SetActive(CommentPanel, true);
+        // The player sees the score land first; the prompt follows.
+        Invoke("ShowCommentPanel", kRatingPromptDelay, [this] { SetActive(CommentPanel, true); });
     }
 
     VelkoLib::AdBridge::UnlockAding();
@@ -90,8 +93,23 @@ void EndUIManager::AssignValue(std::string_view scorekey, std::string_view bestK
     SetText(MaxNumTxt, std::to_string(prefs.GetInt(numberKey)));
     SetText(CountTxt, std::to_string(prefs.GetInt(countKey)));
     NewImgActive(score, best);
-    if (BestTxt && MaxNumTxt) UIUtility::ChangeMainUIFontsize(*BestTxt, *MaxNumTxt);
+    if (BestTxt && MaxNumTxt) {
+        UIUtility::ChangeMainUIFontsize(*BestTxt, *MaxNumTxt);
+        // The records share the value size, as on the start menu.
+        BestTxt->fontSize =
+            menus::OnTypeScale(BestTxt->fontSize, menus::kBestStepBase, engine::kit::kValueSize);
+        MaxNumTxt->fontSize = menus::OnTypeScale(MaxNumTxt->fontSize, menus::kLargestStepBase,
+                                                 engine::kit::kValueSize);
+    }
     ChangeScore(score);
+    PlayScoreLanding();
+}
+
+void EndUIManager::PlayScoreLanding() {
+    if (!ScoreTxt) return;
+    engine::GameObject& score = ScoreTxt->gameObject();
+    score.SetLocalScale({kScoreLandingFrom, kScoreLandingFrom, 1.0f});
+    engine::ScaleTo(score, 1.0f, kScoreLandingSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void EndUIManager::NewImgActive(std::int64_t score, std::int64_t best) {

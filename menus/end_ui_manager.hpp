@@ -19,6 +19,11 @@ class EndUIManager : public engine::Component {
   public:
     static constexpr const char* NewChPath = "Sprites/Chinese/new";
     static constexpr const char* NewEnPath = "Sprites/English/new";
+    // The score lands (grows to its size) as the screen opens; the rating
+    // prompt waits until the player has seen it.
+    static constexpr float kScoreLandingSeconds = 0.4f;
+    static constexpr float kScoreLandingFrom = 0.6f;
+    static constexpr float kRatingPromptDelay = 1.2f;
 
     // Scene objects (filled by the scene builder).
     engine::Text* ScoreTxt = nullptr;
@@ -56,4 +61,5 @@ class EndUIManager : public engine::Component {
     void AddCount(std::string_view countKey);
     void ChangeScore(std::int64_t score);
     void CloseCommentPanel();
+    void PlayScoreLanding();
 };

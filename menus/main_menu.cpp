@@ -20,6 +20,7 @@
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/key_buttons.hpp"
 #include "presentation/optional_ui.hpp"
+#include "presentation/ui_kit.hpp"
 #include "velkolib/ads/network_bridges.hpp"
 #include "velkolib/ads/video_ad.hpp"
 #include "velkolib/cloud/leaderboard.hpp"
@@ -201,7 +202,15 @@ void Main::AssignValue() {
     AssignForInt(entry->keys.Best, MaxScoreTxt);
     AssignForInt(entry->keys.Number, MaxNumberTxt);
     AssignForInt(entry->keys.Count, CompleteTxt);
-    if (MaxScoreTxt && MaxNumberTxt) UIUtility::ChangeMainUIFontsize(*MaxScoreTxt, *MaxNumberTxt);
+    if (MaxScoreTxt && MaxNumberTxt) {
+        UIUtility::ChangeMainUIFontsize(*MaxScoreTxt, *MaxNumberTxt);
+        // The three values share the value size; longer numbers shrink in
+        // the same steps as before.
+        MaxScoreTxt->fontSize =
+            menus::OnTypeScale(MaxScoreTxt->fontSize, menus::kBestStepBase, ui_kit::kValueSize);
+        MaxNumberTxt->fontSize =
+            menus::OnTypeScale(MaxNumberTxt->fontSize, menus::kLargestStepBase, ui_kit::kValueSize);
+    }
 }
 
 void Main::AssignForInt(std::string_view key, engine::Text* text) {

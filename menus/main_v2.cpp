@@ -34,13 +34,15 @@ struct Entrance {
     float delay;
 };
 
+constexpr float kX = MainV2::kColumnX;
+constexpr auto kRows = MainV2::kRowY;
 constexpr Entrance kEntrance[] = {
-    {&MainV2::mode1Btn, {-500, 165}, true, -155, 0.15f},
-    {&MainV2::mode3Btn, {-500, 0}, true, -155, 0.30f},
-    {&MainV2::mode10Btn, {-500, -165}, true, -155, 0.45f},
-    {&MainV2::mode2Btn, {500, 165}, true, 155, 0.15f},
-    {&MainV2::mode7Btn, {500, 0}, true, 155, 0.30f},
-    {&MainV2::mode2NBtn, {500, -165}, true, 155, 0.45f},
+    {&MainV2::mode1Btn, {-500, kRows[0]}, true, -kX, 0.15f},
+    {&MainV2::mode3Btn, {-500, kRows[1]}, true, -kX, 0.30f},
+    {&MainV2::mode10Btn, {-500, kRows[2]}, true, -kX, 0.45f},
+    {&MainV2::mode2Btn, {500, kRows[0]}, true, kX, 0.15f},
+    {&MainV2::mode7Btn, {500, kRows[1]}, true, kX, 0.30f},
+    {&MainV2::mode2NBtn, {500, kRows[2]}, true, kX, 0.45f},
     {&MainV2::logoCN, {0, 800}, false, 456, 0.15f},
     {&MainV2::logoEN, {0, 800}, false, 456, 0.15f},
     {&MainV2::leaderboardBtn, {-198, -800}, false, -407, 0.11f},

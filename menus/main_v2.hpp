@@ -31,6 +31,11 @@ class MainV2 : public engine::Component {
     engine::GameObject* moreBtnCN = nullptr;
     engine::GameObject* moreBtnEN = nullptr;
 
+    // Heights of the grid's three rows in its group (the entrance starts each
+    // row there), and the columns the buttons slide to.
+    static constexpr std::array<float, 3> kRowY{136, 0, -136};
+    static constexpr float kColumnX = 155;
+
     // Mode names: row 0 English, row 1 Chinese, columns in mode order.
     static constexpr std::array<std::array<std::string_view, 6>, 2> modeNames{{
         {"Plus One", "Match Two", "Add Three", "Merge Seven", "Make Ten", "2N"},

@@ -1,5 +1,8 @@
 #include "menus/menu_rules.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace menus {
 
 std::optional<ModeStep> ChooseMode(bool reserve, int mode, Arrows arrows) {
@@ -44,6 +47,11 @@ bool ShowNewBadge(std::int64_t score, std::int64_t best) { return score == best;
 
 bool ShouldAskForRating(bool hasCount, int count, bool hasShowComment) {
     return hasCount && count > 4 && !hasShowComment;
+}
+
+int OnTypeScale(int size, int base, int target) {
+    if (base <= 0) return target;
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(size) * target / base)));
 }
 
 }  // namespace menus

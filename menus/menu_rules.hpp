@@ -35,6 +35,15 @@ Arrows ArrowsForStoredMode(int mode, Arrows current);
 // enabled exactly when there is a mode on its side.
 Arrows ArrowsForMode(int mode);
 
+// The statistics' font-size steps (ChangeMainUIFontsize, the score's steps)
+// start at these sizes for short numbers.
+inline constexpr int kBestStepBase = 80;
+inline constexpr int kLargestStepBase = 38;
+inline constexpr int kScoreStepBase = 100;
+// A stepped size carried onto the type scale: base becomes target and the
+// smaller steps for longer numbers shrink in proportion (never below 1).
+int OnTypeScale(int size, int base, int target);
+
 // Font size of the end screen's score text for a score.
 int ScoreFontSize(std::int64_t score);
 

@@ -32,11 +32,12 @@
 #include "platform/ui/text.hpp"
 #include "play_screen/pop_up_panel.hpp"
 #include "play_screen/praise_banner.hpp"
+#include "play_screen/state_texts.hpp"
 #include "play_screen/stored_score.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
-#include "presentation/key_buttons.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -120,6 +121,7 @@ void CommonUIManager::Start() {
     StartMode();
     CountWatchVideoTime();
     ResetShakeTip();
+    toolBar_.ShowToolState();
 }
 
 void CommonUIManager::Update() {
@@ -128,6 +130,7 @@ void CommonUIManager::Update() {
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
     HandlePlayKeys();
     CountWatchVideoTime();
+    toolBar_.ShowToolState();
     SetGoodInactive(scene().Good);
     ToolShakeTipCheck();
     CrazyTimeCheck();
@@ -194,6 +197,12 @@ void CommonUIManager::LanguageSetting(const std::string& onSprite, const std::st
     SetText(scene().crazyTimeContent, t.crazyContent);
     SetText(scene().crazyTimeWatch, t.crazyWatch);
     SetText(scene().crazyTitle, t.crazyTitle);
+    SetText(scene().ScciorStockTxt, play_screen::ToolStockCaption(chinese));
+    SetText(scene().FreashStockTxt, play_screen::ToolStockCaption(chinese));
+    SetText(scene().ScciorTipTxt, play_screen::ScissorsTip(chinese));
+    SetText(scene().FreePanelWaitTxt, play_screen::NextVideoCaption(chinese));
+    SetText(scene().WatchVideoTxt, play_screen::WatchVideoLabel(chinese));
+    crazyTime_.ShowCrazyTimeState();
 
     if (scene().SoundBtn) scene().SoundBtn->sprite = presentation::SoundOn() ? onSprite : offSprite;
     if (scene().playingBackground) scene().playingBackground->color = crazyTime_.flashNormalColor;

@@ -23,6 +23,7 @@
 #include "play_screen/crazy_time/crazy_offer_guard.hpp"
 #include "play_screen/crazy_time/crazy_time_rules.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
+#include "play_screen/state_texts.hpp"
 #include "presentation/btn_music_manager.hpp"
 #include "presentation/crazy_time_manager.hpp"
 #include "presentation/music_manager.hpp"
@@ -127,6 +128,7 @@ void CrazyTimeDisplay::CrazyTimeProgressUpdate() {
     const bool running = Running();
     int i = 0;
     for (engine::Image* segment : Segments(screen_.engine())) {
+        segment->size.y = i < lit ? crazy_time::kLitSegmentHeight : crazy_time::kDarkSegmentHeight;
         if (i < lit) {
             // While Crazy Time runs the lit segments are flashing.
             if (!running) segment->color = colorCrazyTime;
@@ -343,6 +345,7 @@ void CrazyTimeDisplay::CrazyTimeStart() {
         if (!screen_.scene().crazyParticle->isPlaying()) screen_.scene().crazyParticle->Play();
     }
     PlayMusic(crazyMusicId, false, 0.1f, 0.1f);
+    ShowCrazyTimeState();
 }
 
 void CrazyTimeDisplay::CrazyTimeCheck() {
@@ -369,6 +372,7 @@ void CrazyTimeDisplay::CrazyTimeCheck() {
 
     if (gm.CrazyTimeTime <= 0.0f) return;
     gm.CrazyTimeTime -= dt;
+    ShowCrazyTimeState();
     ++crazyTimeFrame;
     const crazy_time::PhaseChange change = crazy_time::NextPhase(gm.CrazyTimeTime, crazyTimePhase);
     if (change.flashDuration > 0.0f) {
@@ -379,6 +383,7 @@ void CrazyTimeDisplay::CrazyTimeCheck() {
     // Exactly 0 ends it too, or the look would stay with Crazy Time over.
     if (gm.CrazyTimeTime > 0.0f) return;
     gm.CrazyTimeTime = 0.0f;
+    ShowCrazyTimeState();
     if (screen_.scene().playingBackground) {
         engine::ColorTo(*screen_.scene().playingBackground, flashNormalColor, 0.5f)
             .OnComplete(engine::WhileAlive(screen_, [this] { ReturnBackground(); }));
@@ -409,6 +414,23 @@ void CrazyTimeDisplay::CrazyTimeQuit() {
     if (screen_.scene().playingBackground)
         screen_.scene().playingBackground->color = flashNormalColor;
     ReturnBackground();
+    ShowCrazyTimeState();
+}
+
+void CrazyTimeDisplay::ShowCrazyTimeState() {
+    const float left = GlobalManager::Instance().CrazyTimeTime;
+    const bool running = left > 0.0f;
+    const bool chinese = GlobalManager::Instance().Language == 1;
+    const auto set = [](engine::Text* text, const std::string& value) {
+        if (text && text->text != value) text->text = value;
+    };
+    set(screen_.scene().CrazyTimeBarTxt, play_screen::CrazyBarLabel(chinese, running));
+    engine::Text* seconds = screen_.scene().CrazyTimeSecondsTxt;
+    if (!seconds) return;
+    seconds->gameObject().SetActive(running);
+    // Counted up to the next whole second: 30 at the start, 1 in the last second.
+    if (running)
+        set(seconds, play_screen::CrazySecondsLeft(chinese, static_cast<int>(std::ceil(left))));
 }
 
 void CrazyTimeDisplay::ReturnBackground() {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "play_screen/crazy_time/crazy_time_palette.hpp"
 
 namespace engine {
 class GameObject;
@@ -55,11 +56,13 @@ class CrazyTimeDisplay {
     void CrazyTimePanelClosed();
     // Takes the plain picture back once Crazy Time and its fade are over.
     void ReturnBackground();
+    // The bar's label and, while Crazy Time runs, its whole seconds left.
+    void ShowCrazyTimeState();
 
-    engine::Color colorCrazyTime = engine::Color::Bytes(221, 159, 95, 255);
-    engine::Color colorNormal = engine::Color::Bytes(124, 179, 186, 255);
+    engine::Color colorCrazyTime = crazy_time::kColorCrazyTime;
+    engine::Color colorNormal = crazy_time::kColorNormal;
     engine::Tween flashTweener;
-    engine::Color flashNormalColor{160 / 255.0f, 160 / 255.0f, 160 / 255.0f, 1.0f};
+    engine::Color flashNormalColor = crazy_time::kFlashNormalColor;
     std::array<engine::Tween, 3> crazyScrollScaleTweener;
     int crazyMusicId = 1;
     std::array<engine::GameObject*, 3> crazyRolling{};  // the stripes "BG1".."BG3"

@@ -1,5 +1,6 @@
 #include "play_screen/play_scene_builder.hpp"
 
+#include <functional>
 #include <string>
 
 #include "core/global_manager.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/crazy_time/crazy_time_palette.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
 #include "play_screen/play_scene_style.hpp"
 #include "play_screen/pop_up_panel.hpp"
@@ -31,17 +33,44 @@ namespace play_screen {
 namespace {
 
 using namespace engine;
-using style::kButton;
-using style::kButtonQuiet;
-using style::kCard;
-using style::kInk;
-using ui_kit::AddCard;
 using ui_kit::AddGroup;
 using ui_kit::AddPanel;
 
 // The bottom row's centre: its buttons and counts end above y −557, the top
 // of the ad banner's strip.
-constexpr float kBottomRowY = -480.0f;
+constexpr float kBottomRowY = -470.0f;
+// Crazy Time's row, between the board's frame (down to y −355) and the bottom row.
+constexpr float kBarY = -382.0f;
+constexpr Color kTrack = crazy_time::kBarTrack;
+constexpr Color kBarInk = crazy_time::kBarInk;
+namespace colors = ui_kit::colors;
+using ui_kit::TextRole;
+
+// A button of the kit's family with its label on the face.
+engine::Button& KitButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                          Color color, std::function<void()> onClick, const std::string& label) {
+    engine::Button& button =
+        ui_kit::AddKitButton(parent, name, at, size, color, std::move(onClick));
+    ui_kit::AddButtonLabel(button, "Text", label, TextRole::Value);
+    return button;
+}
+
+// A kit button that carries one glyph (yes, no, use).
+engine::Button& GlyphButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                            Color color, std::function<void()> onClick, const std::string& glyph) {
+    engine::Button& button =
+        ui_kit::AddKitButton(parent, name, at, size, color, std::move(onClick));
+    ui_kit::AddGlyph(button.gameObject(), "Text", {0.0f, ui_kit::kButtonLip * 0.5f},
+                     ui_kit::kGlyphSize, glyph);
+    return button;
+}
+
+// A panel's round close button.
+engine::Button& CloseDisc(GameObject& parent, const std::string& name, Vec2 at,
+                          std::function<void()> onClick) {
+    return ui_kit::AddDiscButton(parent, name, at, 72.0f, colors::kNegative, std::move(onClick),
+                                 "close");
+}
 
 GameObject& MakeAudio(Engine& e, const std::string& name) {
     GameObject& o = e.CreateObject(name);
@@ -155,9 +184,9 @@ void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIMa
     refs.ModeEn = &style::Label("ModeEn", canvas, {0.0f, 600.0f}, std::string(mode.englishName), 52)
                        .gameObject();
 
-    GameObject& teach = style::Button("OpenTeach", canvas, {-300.0f, 600.0f}, {90.0f, 90.0f},
-                                      kButtonQuiet, [&ui] { ui.OpenTeach(); });
-    style::Label("Text", teach, {0.0f, 0.0f}, "?", 54, {90.0f, 90.0f});
+    engine::Button& teach = ui_kit::AddDiscButton(canvas, "OpenTeach", {-300.0f, 600.0f}, 96.0f,
+                                                  colors::kSecondary, [&ui] { ui.OpenTeach(); });
+    style::Label("Text", teach.gameObject(), {0.0f, 3.0f}, "?", ui_kit::kValueSize, {90.0f, 90.0f});
     GameObject& sound = style::Button("PrssSoundBtn", canvas, {300.0f, 600.0f}, {90.0f, 90.0f},
                                       Color::White(), [&ui] { ui.PrssSoundBtn(); });
     refs.SoundBtn = sound.GetComponent<Image>();
@@ -169,38 +198,79 @@ void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIMa
     refs.BestScoreTxt = &style::Label("BestScoreTxt", canvas, {160.0f, 440.0f}, "0", 38);
 }
 
-// Crazy Time bar, just below the board, then the bottom row: restart, the
-// tool bar, return (clear of the bottom 110 units, where an ad banner
-// shows); the praise banner and the debug line.
+// A tool button with its two counts told apart: the uses left in this game
+// on a badge at its corner, the stock (all modes) captioned below it.
+struct ToolButtonParts {
+    engine::Button* button = nullptr;
+    Text* left = nullptr;
+    Text* stock = nullptr;
+    Text* stockCaption = nullptr;
+};
+ToolButtonParts AddToolButton(GameObject& canvas, const std::string& name, float x,
+                              const char* sprite, std::function<void()> onClick,
+                              const std::string& leftName, const std::string& captionName,
+                              const std::string& stockName) {
+    GameObject& object = style::Button(name, canvas, {x, kBottomRowY}, {130.0f, 110.0f},
+                                       Color::White(), std::move(onClick), sprite);
+    ToolButtonParts parts;
+    parts.button = object.GetComponent<engine::Button>();
+    Image& badge =
+        ui_kit::AddChip(object, leftName + "Badge", {40.0f, 42.0f}, {88.0f, 32.0f}, kTrack);
+    parts.left = &style::Label(leftName, badge.gameObject(), {0.0f, 0.0f}, "", 20, {88.0f, 32.0f});
+    parts.stockCaption =
+        &style::Label(captionName, object, {-47.0f, -72.0f}, "", 22, {90.0f, 30.0f});
+    parts.stockCaption->alignment = TextAnchor::MiddleRight;
+    parts.stock =
+        &style::Label(stockName, object, {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
+    parts.stock->alignment = TextAnchor::MiddleLeft;
+    return parts;
+}
+
+// Crazy Time's row just below the board: its label, the ten segments and the
+// seconds left, all on a dark track that keeps them readable while the
+// background flashes. Then the bottom row: restart, the tool bar, return
+// (clear of the bottom 110 units, where an ad banner shows); the praise
+// banner and the debug line.
 void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
-    GameObject& progress = AddGroup(canvas, "ProgressRoot", {0.0f, -376.0f});
+    // The track is drawn first; the row's parts sit on it, beside it in the canvas.
+    ui_kit::AddChip(canvas, "CrazyTimeBar", {0.0f, kBarY}, {730.0f, 40.0f}, kTrack);
+    refs.CrazyTimeBarTxt = &style::Label("CrazyTimeBarTxt", canvas, {-280.0f, kBarY}, "", 22,
+                                         {160.0f, 36.0f}, kBarInk);
+    GameObject& progress = AddGroup(canvas, "ProgressRoot", {12.0f, kBarY});
     for (int k = 0; k < 10; ++k) {
         GameObject& seg = AddGroup(progress, "Progress" + std::to_string(k),
-                                   {-243.0f + 54.0f * static_cast<float>(k), 0.0f});
-        seg.AddComponent<Image>("", Vec2{48.0f, 18.0f}).color = ui.crazyTime().colorNormal;
+                                   {-180.0f + 40.0f * static_cast<float>(k), 0.0f});
+        seg.AddComponent<Image>("", Vec2{34.0f, crazy_time::kDarkSegmentHeight}).color =
+            ui.crazyTime().colorNormal;
         seg.AddComponent<ProgressFlash>();
     }
+    refs.CrazyTimeSecondsTxt = &style::Label("CrazyTimeSecondsTxt", canvas, {300.0f, kBarY}, "", 26,
+                                             {120.0f, 36.0f}, kBarInk);
+    refs.CrazyTimeSecondsTxt->gameObject().SetActive(false);
 
-    GameObject& restart = style::Button("ReStartBtn", canvas, {-270.0f, kBottomRowY},
-                                        {170.0f, 96.0f}, kButton, [&ui] { ui.ReStartBtn(); });
-    refs.ReStartButton = restart.GetComponent<engine::Button>();
-    refs.NewGameTxt = &style::Label("NewGameTxt", restart, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
-    GameObject& scissors = style::Button(
-        "PressScciorBtn", canvas, {-90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
-        [&ui] { ui.PressScciorBtn(); }, CommonUIManager::ScciorOnPath);
-    refs.ScciorBtn = scissors.GetComponent<engine::Button>();
-    refs.TotalScciorTxt = &style::Label("TotalScciorTxt", scissors, {45.0f, -45.0f}, "0", 30,
-                                        {60.0f, 40.0f}, Color::White());
-    GameObject& refresh = style::Button(
-        "PressFreashBtn", canvas, {90.0f, kBottomRowY}, {130.0f, 110.0f}, Color::White(),
-        [&ui] { ui.PressFreashBtn(); }, CommonUIManager::FreashOnPath);
-    refs.FreashBtn = refresh.GetComponent<engine::Button>();
-    refs.TotalFreashTxt = &style::Label("TotalFreashTxt", refresh, {45.0f, -45.0f}, "0", 30,
-                                        {60.0f, 40.0f}, Color::White());
-    GameObject& back = style::Button("ReturnMainBtn", canvas, {270.0f, kBottomRowY},
-                                     {170.0f, 96.0f}, kButtonQuiet, [&ui] { ui.ReturnMainBtn(); });
-    refs.ReturnMainTxt =
-        &style::Label("ReturnMainTxt", back, {0.0f, 0.0f}, "", 30, {165.0f, 90.0f});
+    engine::Button& restart =
+        ui_kit::AddKitButton(canvas, "ReStartBtn", {-270.0f, kBottomRowY}, {176.0f, 96.0f},
+                             colors::kSecondary, [&ui] { ui.ReStartBtn(); });
+    refs.ReStartButton = &restart;
+    refs.NewGameTxt = &ui_kit::AddButtonLabel(restart, "NewGameTxt", "", TextRole::Body);
+    const ToolButtonParts scissors = AddToolButton(
+        canvas, "PressScciorBtn", -90.0f, CommonUIManager::ScciorOnPath,
+        [&ui] { ui.PressScciorBtn(); }, "ScciorLeftTxt", "ScciorStockTxt", "TotalScciorTxt");
+    refs.ScciorBtn = scissors.button;
+    refs.ScciorLeftTxt = scissors.left;
+    refs.ScciorStockTxt = scissors.stockCaption;
+    refs.TotalScciorTxt = scissors.stock;
+    const ToolButtonParts refresh = AddToolButton(
+        canvas, "PressFreashBtn", 90.0f, CommonUIManager::FreashOnPath,
+        [&ui] { ui.PressFreashBtn(); }, "FreashLeftTxt", "FreashStockTxt", "TotalFreashTxt");
+    refs.FreashBtn = refresh.button;
+    refs.FreashLeftTxt = refresh.left;
+    refs.FreashStockTxt = refresh.stockCaption;
+    refs.TotalFreashTxt = refresh.stock;
+    engine::Button& back =
+        ui_kit::AddKitButton(canvas, "ReturnMainBtn", {270.0f, kBottomRowY}, {176.0f, 96.0f},
+                             colors::kNeutral, [&ui] { ui.ReturnMainBtn(); });
+    refs.ReturnMainTxt = &ui_kit::AddButtonLabel(back, "ReturnMainTxt", "", TextRole::Body);
 
     GameObject& good = AddGroup(canvas, "Good", {0.0f, 120.0f});
     good.AddComponent<PraiseBanner>();
@@ -213,18 +283,29 @@ void AddFooter(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     style::Label("CrazyTimeLog", canvas, {0.0f, -640.0f}, "", 20, {700.0f, 30.0f});
 }
 
+// The scissors view's instruction, over the Crazy Time row (the row is of no
+// use while a tile is being chosen).
+void AddScissorsTip(GameObject& canvas, PlaySceneRefs& refs) {
+    GameObject& tip =
+        ui_kit::AddChip(canvas, "ScciorTip", {0.0f, kBarY}, {730.0f, 44.0f}, colors::kSurface)
+            .gameObject();
+    refs.ScciorTipTxt =
+        &style::Label("ScciorTipTxt", tip, {0.0f, 0.0f}, "", 28, {700.0f, 40.0f}, colors::kInk);
+    tip.SetActive(false);
+    refs.ScciorTip = &tip;
+}
+
 void AddRestartPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     GameObject& restartPanel = AddPanel(canvas, "Restart_panel");
-    GameObject& restartCard = AddCard(restartPanel, {560.0f, 360.0f}, kCard);
-    refs.RestartPanelTxt =
-        &style::Label("RestartPanelTxt", restartCard, {0.0f, 70.0f}, "", 36, {520.0f, 80.0f}, kInk);
-    GameObject& yes = style::Button("PressRestart", restartCard, {-120.0f, -80.0f}, {200.0f, 90.0f},
-                                    kButton, [&ui] { ui.PressRestart(); });
-    refs.PressRestartButton = yes.GetComponent<engine::Button>();
-    style::Label("Text", yes, {0.0f, 0.0f}, "✓", 44, {200.0f, 90.0f});
-    GameObject& no = style::Button("Continue", restartCard, {120.0f, -80.0f}, {200.0f, 90.0f},
-                                   kButtonQuiet, [&ui] { ui.Continue(); });
-    style::Label("Text", no, {0.0f, 0.0f}, "✕", 44, {200.0f, 90.0f});
+    GameObject& restartCard = ui_kit::AddKitCard(restartPanel, {560.0f, 360.0f});
+    refs.RestartPanelTxt = &style::Label("RestartPanelTxt", restartCard, {0.0f, 64.0f}, "", 34,
+                                         {496.0f, 80.0f}, colors::kInk);
+    refs.PressRestartButton = &GlyphButton(
+        restartCard, "PressRestart", {-120.0f, -80.0f}, {216.0f, 96.0f}, colors::kPositive,
+        [&ui] { ui.PressRestart(); }, "check");
+    GlyphButton(
+        restartCard, "Continue", {120.0f, -80.0f}, {216.0f, 96.0f}, colors::kNegative,
+        [&ui] { ui.Continue(); }, "close");
     refs.RestartPanel = &restartPanel;
 }
 
@@ -238,83 +319,89 @@ void AddTeachPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs)
     // The cards are drawn for a wider frame; keep their proportions.
     refs.TeachOnePic->preserveAspect = true;
     refs.TeachTwoPic->preserveAspect = true;
-    GameObject& close = style::Button("CloseTeach", teach, {0.0f, kBottomRowY}, {240.0f, 96.0f},
-                                      kButton, [&ui] { ui.CloseTeach(); });
-    style::Label("Text", close, {0.0f, 0.0f},
-                 GlobalManager::Instance().Language == 1 ? "知道了" : "OK", 40, {240.0f, 96.0f});
+    KitButton(
+        teach, "CloseTeach", {0.0f, kBottomRowY}, {240.0f, 96.0f}, colors::kPrimary,
+        [&ui] { ui.CloseTeach(); }, GlobalManager::Instance().Language == 1 ? "知道了" : "OK");
     refs.TeachPanel = &teach;
 }
 
 // Tool panel (use the chosen tool) and free panel (an empty stock, refilled by a video).
 void AddToolPanels(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     GameObject& toolPanel = AddPanel(canvas, "Tool_panel");
-    GameObject& toolCard = AddCard(toolPanel, {560.0f, 460.0f}, kCard);
+    GameObject& toolCard = ui_kit::AddKitCard(toolPanel, {560.0f, 460.0f});
     refs.ToolImage = &AddGroup(toolCard, "ToolImage", {0.0f, 110.0f})
                           .AddComponent<Image>("", Vec2{140.0f, 140.0f});
-    refs.ToolPanelTxt =
-        &style::Label("ToolPanelTxt", toolCard, {0.0f, -10.0f}, "", 30, {520.0f, 70.0f}, kInk);
-    GameObject& use = style::Button("UseToolBtn", toolCard, {0.0f, -120.0f}, {240.0f, 90.0f},
-                                    kButton, [&ui] { ui.UseToolBtn(); });
-    style::Label("Text", use, {0.0f, 0.0f}, "✓", 44, {240.0f, 90.0f});
-    GameObject& closeTool =
-        style::Button("CloseToolPanel", toolCard, {230.0f, 180.0f}, {70.0f, 70.0f}, kButtonQuiet,
-                      [&ui] { ui.CloseToolPanel(); });
-    style::Label("Text", closeTool, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    refs.ToolPanelTxt = &style::Label("ToolPanelTxt", toolCard, {0.0f, -10.0f}, "",
+                                      ui_kit::kBodySize, {496.0f, 70.0f}, colors::kInk);
+    GlyphButton(
+        toolCard, "UseToolBtn", {0.0f, -128.0f}, {240.0f, 96.0f}, colors::kPositive,
+        [&ui] { ui.UseToolBtn(); }, "check");
+    CloseDisc(toolCard, "CloseToolPanel", {224.0f, 176.0f}, [&ui] { ui.CloseToolPanel(); });
     refs.ToolPanel = &toolPanel;
 
+    // The free panel says what its video gives; while the video waits for its
+    // cooldown the clock and its caption stand in for the video button's label.
     GameObject& freePanel = AddPanel(canvas, "Free_panel");
-    GameObject& freeCard = AddCard(freePanel, {560.0f, 480.0f}, kCard);
+    GameObject& freeCard = ui_kit::AddKitCard(freePanel, {560.0f, 500.0f});
     for (int k = 0; k < 2; ++k) {
         refs.FreePanelToolImage.push_back(
             &AddGroup(freeCard, "FreePanelToolImage" + std::to_string(k),
-                      {-80.0f + 160.0f * static_cast<float>(k), 110.0f})
+                      {-80.0f + 160.0f * static_cast<float>(k), 140.0f})
                  .AddComponent<Image>("", Vec2{120.0f, 120.0f}));
     }
-    refs.FreePanelTimeTxt = &style::Label("FreePanelTimeTxt", freeCard, {0.0f, -20.0f}, "00:00", 40,
-                                          {300.0f, 70.0f}, kInk);
-    GameObject& watchTool = style::Button("GetPropByWatch", freeCard, {0.0f, -130.0f},
-                                          {260.0f, 90.0f}, kButton, [&ui] { ui.GetPropByWatch(); });
-    refs.WatchVideoBtn = watchTool.GetComponent<engine::Button>();
-    GameObject& videoImage = AddGroup(watchTool, "VideoImage", {0.0f, 0.0f});
-    style::Label("Text", videoImage, {0.0f, 0.0f}, "▶", 44, {260.0f, 90.0f});
+    refs.FreePanelTxt = &style::Label("FreePanelTxt", freeCard, {0.0f, 20.0f}, "",
+                                      ui_kit::kBodySize, {496.0f, 80.0f}, colors::kInk);
+    refs.FreePanelTimeTxt = &style::Label("FreePanelTimeTxt", freeCard, {90.0f, -60.0f}, "00:00",
+                                          34, {120.0f, 50.0f}, colors::kInk);
+    refs.FreePanelTimeTxt->alignment = TextAnchor::MiddleLeft;
+    refs.FreePanelWaitTxt =
+        &style::Label("FreePanelWaitTxt", refs.FreePanelTimeTxt->gameObject(), {-180.0f, 0.0f}, "",
+                      28, {240.0f, 50.0f}, colors::kMutedInk);
+    refs.FreePanelWaitTxt->alignment = TextAnchor::MiddleRight;
+    engine::Button& watchTool =
+        ui_kit::AddKitButton(freeCard, "GetPropByWatch", {0.0f, -160.0f}, {264.0f, 96.0f},
+                             colors::kPositive, [&ui] { ui.GetPropByWatch(); });
+    refs.WatchVideoBtn = &watchTool;
+    GameObject& videoImage =
+        AddGroup(watchTool.gameObject(), "VideoImage", {0.0f, ui_kit::kButtonLip * 0.5f});
+    refs.WatchVideoTxt =
+        &style::Label("Text", videoImage, {0.0f, 0.0f}, "▶", ui_kit::kValueSize, {232.0f, 88.0f});
     refs.VideoImage = &videoImage;
-    GameObject& closeFree =
-        style::Button("CloseFreePanel", freeCard, {230.0f, 190.0f}, {70.0f, 70.0f}, kButtonQuiet,
-                      [&ui] { ui.CloseFreePanel(); });
-    style::Label("Text", closeFree, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+    CloseDisc(freeCard, "CloseFreePanel", {224.0f, 196.0f}, [&ui] { ui.CloseFreePanel(); });
     refs.FreePanel = &freePanel;
 }
 
-// Crazy Time offer.
+// Crazy Time offer. Its title is a deeper orange than the main buttons', so
+// that it keeps 3.4 : 1 on the white card.
+constexpr Color kCrazyTitleInk = Color::Bytes(214, 110, 20);
+
 void AddCrazyPanel(GameObject& canvas, CommonUIManager& ui, PlaySceneRefs& refs) {
     GameObject& crazyPanel = AddPanel(canvas, "Crazy_panel");
-    GameObject& crazyBg = AddGroup(crazyPanel, "Crazy_bg", {0.0f, 0.0f});
-    crazyBg.AddComponent<Image>("", Vec2{600.0f, 560.0f}).color = kCard;
+    GameObject& crazyBg =
+        ui_kit::AddSurface(crazyPanel, "Crazy_bg", {0.0f, 0.0f}, {600.0f, 560.0f}).gameObject();
     refs.crazyTimeContent =
-        &style::Label("Crazy_txt", crazyBg, {0.0f, 40.0f}, "", 32, {560.0f, 160.0f}, kInk);
+        &style::Label("Crazy_txt", crazyBg, {0.0f, 40.0f}, "", 32, {536.0f, 160.0f}, colors::kInk);
     GameObject& crazyTitle = AddGroup(crazyPanel, "Crazy_title", {0.0f, 230.0f});
     refs.crazyTitle =
-        &style::Label("Text", crazyTitle, {0.0f, 0.0f}, "", 50, {500.0f, 90.0f}, kButton);
-    GameObject& crazyWatch =
-        style::Button("watch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f}, kButton,
-                      [&ui] { ui.WatchVideoForCrazyTime(); });
-    refs.crazyTimeWatch = &style::Label("Text", crazyWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
-    GameObject& noWatch = style::Button("nowatch_Btn", crazyPanel, {0.0f, -130.0f}, {280.0f, 90.0f},
-                                        kButton, [&ui] { ui.CrazyTimeNoAds(); });
-    style::Label("Text", noWatch, {0.0f, 0.0f}, "", 38, {280.0f, 90.0f});
-    GameObject& cancel = style::Button("cancel_Btn", crazyPanel, {250.0f, 250.0f}, {70.0f, 70.0f},
-                                       kButtonQuiet, [&ui] { ui.CrazyTimeCancel(); });
-    style::Label("Text", cancel, {0.0f, 0.0f}, "✕", 32, {70.0f, 70.0f});
+        &style::Label("Text", crazyTitle, {0.0f, 0.0f}, "", 52, {500.0f, 90.0f}, kCrazyTitleInk);
+    refs.crazyTitle->bold = true;
+    refs.crazyTimeWatch = &ui_kit::AddButtonLabel(
+        ui_kit::AddKitButton(crazyPanel, "watch_Btn", {0.0f, -136.0f}, {288.0f, 96.0f},
+                             colors::kPositive, [&ui] { ui.WatchVideoForCrazyTime(); }),
+        "Text", "");
+    KitButton(
+        crazyPanel, "nowatch_Btn", {0.0f, -136.0f}, {288.0f, 96.0f}, colors::kPrimary,
+        [&ui] { ui.CrazyTimeNoAds(); }, "");
+    CloseDisc(crazyPanel, "cancel_Btn", {248.0f, 232.0f}, [&ui] { ui.CrazyTimeCancel(); });
     refs.crazyTimePanel = &crazyPanel;
 }
 
 // The message pop-up, last on the canvas: it answers a panel's button
 // ("No resources"), so it draws over every panel.
 void AddPopUp(GameObject& canvas, PlaySceneRefs& refs) {
-    GameObject& popUpPanel = AddGroup(canvas, "PopUp", {0.0f, -250.0f});
-    auto& popBack = popUpPanel.AddComponent<Image>("", Vec2{460.0f, 90.0f});
-    popBack.color = Color::Bytes(20, 28, 40, 220);
-    popBack.raycastTarget = false;
+    GameObject& popUpPanel = ui_kit::AddChip(canvas, "PopUp", {0.0f, -250.0f}, {460.0f, 90.0f},
+                                             Color::Bytes(20, 28, 40, 220))
+                                 .gameObject();
     popUpPanel.AddComponent<PopUpPanel>();
     refs.popUp = &style::Label("popUp", popUpPanel, {0.0f, 0.0f}, "", 34, {440.0f, 80.0f});
     popUpPanel.SetActive(false);
@@ -347,6 +434,7 @@ void BuildPlayScene(Engine& e, const mode_table::ModeEntry& mode, PlaySceneHook&
     AddHeader(canvas, mode, ui, refs);
     hook.AddStatus(scene);
     AddFooter(canvas, ui, refs);
+    AddScissorsTip(canvas, refs);
     AddRestartPanel(canvas, ui, refs);
     AddTeachPanel(canvas, ui, refs);
     hook.AddPanels(scene);

@@ -19,7 +19,7 @@ struct PlaySceneRefs {
     engine::GameObject* ModeCh = nullptr;  // shown only in the Chinese interface
     engine::GameObject* ModeEn = nullptr;  // shown only in the English interface
     engine::GameObject* RestartPanel = nullptr;
-    engine::Button* ReStartButton = nullptr;     // opens the restart panel (R)
+    engine::Button* ReStartButton = nullptr;       // opens the restart panel (R)
     engine::Button* PressRestartButton = nullptr;  // the panel's yes (Enter)
     engine::Text* RestartPanelTxt = nullptr;
     engine::GameObject* ToolPanel = nullptr;
@@ -63,4 +63,17 @@ struct PlaySceneRefs {
     engine::SpriteRenderer* playingBackground = nullptr;
     engine::ParticleSystem* crazyParticle = nullptr;
     engine::GameObject* scrollPrefab = nullptr;
+
+    // The shell's own readouts of the states above.
+    engine::Text* CrazyTimeBarTxt = nullptr;      // the bar's label
+    engine::Text* CrazyTimeSecondsTxt = nullptr;  // seconds left, while Crazy Time runs
+    engine::Text* ScciorLeftTxt = nullptr;        // uses left in this game, on the button
+    engine::Text* FreashLeftTxt = nullptr;
+    engine::Text* ScciorStockTxt = nullptr;   // caption of TotalScciorTxt
+    engine::Text* FreashStockTxt = nullptr;   // caption of TotalFreashTxt
+    engine::GameObject* ScciorTip = nullptr;  // the scissors view's instruction
+    engine::Text* ScciorTipTxt = nullptr;
+    engine::Text* FreePanelTxt = nullptr;      // what the free panel's video gives
+    engine::Text* FreePanelWaitTxt = nullptr;  // caption of the cooldown clock
+    engine::Text* WatchVideoTxt = nullptr;     // label of the free panel's video button
 };

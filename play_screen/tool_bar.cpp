@@ -25,9 +25,11 @@
 #include "platform/ui/text.hpp"
 #include "play_screen/common_ui_manager.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
+#include "play_screen/state_texts.hpp"
 #include "play_screen/tools/refresh_shuffle.hpp"
 #include "play_screen/tools/tool_rules.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/optional_ui.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/video_ad.hpp"
@@ -49,6 +51,12 @@ constexpr int kLastTile = 24;
 tools::Tool ToRules(Tool tool) { return static_cast<tools::Tool>(static_cast<int>(tool)); }
 
 int ModeValue() { return static_cast<int>(GlobalManager::Instance().SelectMode); }
+
+bool Chinese() { return GlobalManager::Instance().Language == 1; }
+
+void SetTextIfChanged(engine::Text* text, const std::string& value) {
+    if (text && text->text != value) text->text = value;
+}
 
 // A stock minus one use, never below 0.
 int UseOne(int stock) { return std::max(0, stock - 1); }
@@ -99,6 +107,9 @@ void ToolBar::PressNextOneBtn() {
 
 void ToolBar::ShowFreePanel(const std::string& offSprite) {
     SetActive(screen_.scene().FreePanel, true);
+    SetText(screen_.scene().FreePanelTxt,
+            play_screen::VideoGives(Chinese(), ToRules(GlobalManager::Instance().SelectTool),
+                                    tools::kVideoStock));
     screen_.ShowCrazyParticle(false);
     screen_.Mode7HideNewChess();
     for (engine::Image* image : screen_.scene().FreePanelToolImage) {
@@ -193,6 +204,7 @@ void ToolBar::PressSccior() {
             screen_.scene().ScciorBackground->GetComponent<engine::SpriteRenderer>());
         screen_.scene().ScciorBackground->SetActive(true);
     }
+    SetActive(screen_.scene().ScciorTip, true);
     screen_.ShowCrazyParticle(true);
     for (engine::GameObject* block : screen_.engine().FindGameObjectsWithTag("CrazyBlock")) {
         screen_.engine().Destroy(*block);
@@ -208,6 +220,7 @@ void ToolBar::CancelScissors() {
 void ToolBar::CloseScissorsView() {
     if (screen_.scene().ScciorCamera) screen_.scene().ScciorCamera->SetEnabled(false);
     SetActive(screen_.scene().ScciorBackground, false);
+    SetActive(screen_.scene().ScciorTip, false);
 }
 
 void ToolBar::CloseScciorWindow(const std::string& modeScciorKey) {
@@ -388,6 +401,26 @@ void ToolBar::ShowToolStocks() {
     SetText(screen_.scene().TotalNextOneTxt, std::to_string(prefs.GetInt(GlobalManager::NextOne)));
 }
 
+void ToolBar::ShowToolState() {
+    const auto* keys = GlobalManager::KeysOf(GlobalManager::Instance().SelectMode);
+    if (!keys) return;
+    auto& prefs = screen_.engine().prefs();
+    const bool chinese = Chinese();
+    const auto show = [&](engine::Button* button, engine::Text* left, const char* key,
+                          const std::string& onSprite, const std::string& offSprite) {
+        const int uses = prefs.GetInt(key);
+        SetTextIfChanged(left, play_screen::ToolUsesLeft(chinese, uses));
+        if (!button) return;
+        auto* picture = button->gameObject().GetComponent<engine::Image>();
+        const std::string& sprite = uses > 0 ? onSprite : offSprite;
+        if (picture && !sprite.empty() && picture->sprite != sprite) picture->sprite = sprite;
+    };
+    show(screen_.scene().ScciorBtn, screen_.scene().ScciorLeftTxt, keys->Sccior, _scciorOnSprite,
+         _sccoirOffSprite);
+    show(screen_.scene().FreashBtn, screen_.scene().FreashLeftTxt, keys->Freash, _freashOnSprite,
+         _freashOffSprite);
+}
+
 void ToolBar::CountWatchVideoTime() {
     auto& prefs = screen_.engine().prefs();
     const int now = UIUtility::GetSecFrom2018();
@@ -440,7 +473,8 @@ void ToolBar::ToolShakeTipCheck() {
         .startTiming(
             5.0f, [] { CommonUIManager::shakeTipStart = false; }, nullptr);
     for (engine::Button* button : {screen_.scene().ScciorBtn, screen_.scene().FreashBtn}) {
-        if (!button || !button->interactable) continue;
+        // A button behind a panel is out of the player's reach: no hint there.
+        if (!presentation::ClickReaches(screen_.engine(), button)) continue;
         engine::GameObject& object = button->gameObject();
         engine::NewSequence(object)
             .Append(engine::ScaleTo(object, engine::Vec3{1.2f, 1.2f, 1.0f}, 0.5f)

@@ -81,6 +81,9 @@ class ToolBar {
     int IdleSeconds() const;
     // Shows the three stocks on their texts.
     void ShowToolStocks();
+    // The scissors and refresh buttons' uses left in this game, and the
+    // off picture once a tool is used up for the game.
+    void ShowToolState();
 
     std::string _scciorOnSprite, _freashOnSprite, _sccoirOffSprite, _freashOffSprite,
         _nextOneOffSprite;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/ui/kit_style.hpp"
+
 namespace engine {
 class Engine;
 class SettingsStore;
@@ -14,8 +16,8 @@ namespace presentation {
 
 // Stored keys (integers).
 inline constexpr std::string_view kTilePaletteKey = "TilePalette";  // 1: colour-blind friendly
-inline constexpr std::string_view kDarkThemeKey = "DarkTheme";      // 1: dark
-inline constexpr std::string_view kAnimationSpeedKey = "AnimationSpeed";  // percent
+inline constexpr std::string_view kDarkThemeKey = engine::kit::kDarkThemeKey;  // 1: dark
+inline constexpr std::string_view kAnimationSpeedKey = "AnimationSpeed";       // percent
 
 // The speeds offered, in percent of normal, in the order the switch steps.
 inline constexpr std::array<int, 4> kAnimationSpeeds{50, 100, 150, 200};

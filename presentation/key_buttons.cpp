@@ -8,7 +8,7 @@
 
 namespace presentation {
 
-bool PressButtonByKey(const engine::Engine& engine, engine::Button* button) {
+bool ClickReaches(const engine::Engine& engine, const engine::Button* button) {
     if (!button || !button->isActiveAndEnabled() || !button->interactable) return false;
     auto* graphic = button->gameObject().GetComponent<engine::Graphic>();
     engine::Canvas* canvas = graphic ? graphic->canvas() : nullptr;
@@ -16,7 +16,11 @@ bool PressButtonByKey(const engine::Engine& engine, engine::Button* button) {
     engine::Vec2 min, max;
     graphic->CanvasRect(min, max);
     engine::Graphic* hit = engine::RaycastUi(engine, canvas->CanvasToScreen((min + max) * 0.5f));
-    if (!hit || engine::ButtonFor(*hit) != button) return false;
+    return hit && engine::ButtonFor(*hit) == button;
+}
+
+bool PressButtonByKey(const engine::Engine& engine, engine::Button* button) {
+    if (!ClickReaches(engine, button)) return false;
     button->Click();
     return true;
 }

@@ -9,6 +9,9 @@ class Engine;
 
 namespace presentation {
 
+// True when a press on the button's centre would reach it: shown, enabled
+// and not covered by a panel or overlay.
+bool ClickReaches(const engine::Engine& engine, const engine::Button* button);
 // Clicks the button when a press on its centre would reach it; true if it did.
 bool PressButtonByKey(const engine::Engine& engine, engine::Button* button);
 

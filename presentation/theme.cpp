@@ -7,8 +7,10 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/display_options.hpp"
+#include "presentation/ui_kit.hpp"
 
 namespace presentation {
 
@@ -54,15 +56,27 @@ Color DarkCounterpart(const Color& light, bool ink) {
 }
 
 void ApplyTheme(engine::Engine& engine) {
-    if (!ReadDisplayOptions(engine.prefs()).darkTheme) return;
+    const bool dark = ReadDisplayOptions(engine.prefs()).darkTheme;
+    // Parts that carry both looks (the library's panels live across scenes)
+    // follow the theme either way.
+    engine.ForEachObject(
+        [dark](engine::GameObject& o) {
+            if (!o.parent()) engine::kit::ApplyThemedColours(o, dark);
+        },
+        true);
+    if (!dark) return;
     for (engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>(true)) {
         camera->backgroundColor = DarkCounterpart(camera->backgroundColor, false);
     }
     for (engine::Image* image : engine.FindObjectsOfType<engine::Image>(true)) {
+        if (image->gameObject().GetComponent<engine::kit::ThemedColour>()) continue;
         // White is also the plain tint of pictures: only plain rectangles change.
-        if (image->sprite.empty()) image->color = DarkCounterpart(image->color, false);
+        if (image->sprite.empty() || ui_kit::IsKitSurface(image->sprite)) {
+            image->color = DarkCounterpart(image->color, false);
+        }
     }
     for (engine::Text* text : engine.FindObjectsOfType<engine::Text>(true)) {
+        if (text->gameObject().GetComponent<engine::kit::ThemedColour>()) continue;
         text->color = DarkCounterpart(text->color, true);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "presentation/ui_kit.hpp"
 
 namespace scenes {
 
@@ -24,11 +25,24 @@ using menus::AddImage;
 using menus::AddText;
 namespace palette = menus::palette;
 
-// Rows of the card, top to bottom.
-constexpr float kSoundRow = 330.0f;
-constexpr float kPaletteRow = 215.0f;
-constexpr float kThemeRow = 100.0f;
-constexpr float kSpeedRow = -15.0f;
+// Layout (canvas units, y up) on the kit's grid: the title, the options
+// card (one row each, label left and switch right, the palette's tiles
+// below), the keys card and the back button, all one width.
+constexpr float kWidth = ui_kit::kContentWidth;
+constexpr float kCardTop = 448;
+constexpr float kRowStep = 96;
+constexpr float kSoundRow = kCardTop - 64;
+constexpr float kPaletteRow = kSoundRow - kRowStep;
+constexpr float kThemeRow = kPaletteRow - kRowStep;
+constexpr float kSpeedRow = kThemeRow - kRowStep;
+constexpr float kPreviewRow = kSpeedRow - kRowStep;
+constexpr float kCardBottom = kPreviewRow - 64;
+constexpr float kKeysTop = kCardBottom - ui_kit::kGap;
+constexpr float kKeysHeight = 200;
+constexpr float kBackY = kKeysTop - kKeysHeight - ui_kit::kGap - ui_kit::kButtonHeight / 2;
+// Labels start at the card's padding; switches end there.
+constexpr float kLabelLeft = -kWidth / 2 + ui_kit::kPadding;
+constexpr float kSwitchX = kWidth / 2 - ui_kit::kPadding - 80;
 
 // One language's version of the page's words.
 struct PageWords {
@@ -57,14 +71,25 @@ constexpr PageWords kEnglish{
     "Keys\n1–6: play a mode   ← →: choose a mode\nEnter: Play   R: restart   Escape: back\n"
     "Add Three: arrows or W/A/S/D swipe"};
 
+engine::Text& AddRowLabel(GameObject& page, const char* name, float row, const char* text) {
+    constexpr float kBox = 360;
+    auto& label = ui_kit::AddStyledLabel(page, name, {kLabelLeft + kBox / 2, row}, text,
+                                         ui_kit::TextRole::Body, {kBox, 64});
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    return label;
+}
+
 GameObject& AddPage(GameObject& canvas, const char* name, const PageWords& words) {
     GameObject& page = AddGroup(canvas, name, {0, 0});
-    AddText(page, "Title", {0, 540}, words.title, 72, {600, 100}).bold = true;
-    AddText(page, "SoundLabel", {-120, kSoundRow}, words.sound, 44, {320, 80});
-    AddText(page, "PaletteLabel", {-120, kPaletteRow}, words.palette, 40, {320, 80});
-    AddText(page, "ThemeLabel", {-120, kThemeRow}, words.theme, 40, {320, 80});
-    AddText(page, "SpeedLabel", {-120, kSpeedRow}, words.speed, 40, {320, 80});
-    AddText(page, "KeysTxt", {0, -330}, words.keys, 26, {580, 200});
+    ui_kit::AddStyledLabel(page, "Title", {0, 528}, words.title, ui_kit::TextRole::Title,
+                           {kWidth, 80});
+    AddRowLabel(page, "SoundLabel", kSoundRow, words.sound);
+    AddRowLabel(page, "PaletteLabel", kPaletteRow, words.palette);
+    AddRowLabel(page, "ThemeLabel", kThemeRow, words.theme);
+    AddRowLabel(page, "SpeedLabel", kSpeedRow, words.speed);
+    ui_kit::AddStyledLabel(page, "KeysTxt", {0, kKeysTop - kKeysHeight / 2}, words.keys,
+                           ui_kit::TextRole::Caption,
+                           {kWidth - 2 * ui_kit::kPadding, kKeysHeight - ui_kit::kGap});
     page.SetActive(false);
     return page;
 }
@@ -73,8 +98,9 @@ GameObject& AddPage(GameObject& canvas, const char* name, const PageWords& words
 engine::Text& AddSwitch(GameObject& canvas, const char* name, float row,
                         std::function<void()> onClick) {
     auto& button =
-        AddButton(canvas, name, {150, row}, {170, 80}, palette::kAccent, std::move(onClick));
-    return AddText(button.gameObject(), "state", {0, 0}, "", 36, {160, 70}, Color::White());
+        ui_kit::AddKitButton(canvas, name, {kSwitchX, row}, {160, ui_kit::kSmallButtonHeight},
+                             ui_kit::colors::kSecondary, std::move(onClick));
+    return ui_kit::AddButtonLabel(button, "state", "", ui_kit::TextRole::Body);
 }
 
 }  // namespace
@@ -85,19 +111,22 @@ void BuildSettingScene(engine::Engine& engine) {
 
     GameObject& canvas = menus::AddCanvas(engine, "Canvas");
     AddImage(canvas, "Background", {0, 0}, {750, 1334}, palette::kBackground);
-    AddImage(canvas, "SettingCard", {0, 140}, {640, 560}, palette::kCard);
-    AddImage(canvas, "KeysCard", {0, -330}, {640, 220}, palette::kCard);
+    ui_kit::AddSurface(canvas, "SettingCard", {0, (kCardTop + kCardBottom) / 2},
+                       {kWidth, kCardTop - kCardBottom});
+    ui_kit::AddSurface(canvas, "KeysCard", {0, kKeysTop - kKeysHeight / 2}, {kWidth, kKeysHeight});
 
     GameObject& managerObject = engine.CreateObject("Setting");
     Setting& setting = managerObject.AddComponent<Setting>();
     setting.Setting_CH = &AddPage(canvas, "Setting_CH", kChinese);
     setting.Setting_EN = &AddPage(canvas, "Setting_EN", kEnglish);
 
+    // The sound switch is the round sound button of the play screens.
     setting.SoundBtn = &AddButton(
-        canvas, "PressSoundBtn", {110, kSoundRow}, {100, 100}, Color::White(),
+        canvas, "PressSoundBtn", {kSwitchX - 32, kSoundRow}, {80, 80}, Color::White(),
         [&setting] { setting.PressSoundBtn(); }, Setting::m_musicOnPath);
     setting.SoundStateTxt =
-        &AddText(canvas, "SoundStateTxt", {210, kSoundRow}, "", 30, {90, 40}, palette::kMutedInk);
+        &ui_kit::AddStyledLabel(canvas, "SoundStateTxt", {kSwitchX + 48, kSoundRow}, "",
+                                ui_kit::TextRole::Body, {72, 48}, palette::kMutedInk);
     setting.PaletteStateTxt = &AddSwitch(canvas, "PressPaletteBtn", kPaletteRow,
                                          [&setting] { setting.PressPaletteBtn(); });
     setting.ThemeStateTxt =
@@ -105,18 +134,22 @@ void BuildSettingScene(engine::Engine& engine) {
     setting.SpeedStateTxt =
         &AddSwitch(canvas, "PressSpeedBtn", kSpeedRow, [&setting] { setting.PressSpeedBtn(); });
 
-    // A row of tiles that shows the chosen palette.
-    GameObject& preview = AddGroup(canvas, "TilePreview", {0, -95});
+    // A row of tiles that shows the chosen palette, spread over the card.
+    GameObject& preview = AddGroup(canvas, "TilePreview", {0, kPreviewRow});
+    constexpr float kTile = 80;
+    constexpr float kStep = (kWidth - 2 * ui_kit::kPadding - kTile) / 5;
     for (int n = 1; n <= 6; ++n) {
         AddImage(preview, "Tile" + std::to_string(n),
-                 {-225.0f + 90.0f * static_cast<float>(n - 1), 0}, {76, 76}, Color::White(),
-                 std::string(GlobalManager::AtlasPath) + "/" + std::to_string(n));
+                 {-kStep * 2.5f + kStep * static_cast<float>(n - 1), 0}, {kTile, kTile},
+                 Color::White(), std::string(GlobalManager::AtlasPath) + "/" + std::to_string(n));
     }
 
-    auto& back = AddButton(canvas, "ReturnMain", {0, -530}, {420, 100}, palette::kAccent,
-                           [&setting] { setting.ReturnMain(); });
-    menus::AddLocalizedText(back.gameObject(), "label", {0, 0}, "Back", "返回", 48, {400, 90},
-                            Color::White());
+    auto& back =
+        ui_kit::AddKitButton(canvas, "ReturnMain", {0, kBackY}, {kWidth, ui_kit::kButtonHeight},
+                             palette::kAccent, [&setting] { setting.ReturnMain(); });
+    menus::AddLocalizedText(back.gameObject(), "label", {0, ui_kit::kButtonLip / 2}, "Back", "返回",
+                            ui_kit::kValueSize, {kWidth - 32, 80}, Color::White())
+        .bold = true;
 }
 
 }  // namespace scenes

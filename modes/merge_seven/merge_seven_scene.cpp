@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/chess.hpp"
+#include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "modes/merge_seven/merge_seven_piece.hpp"
 #include "modes/merge_seven/seven_ctrl_manager.hpp"
@@ -15,9 +16,12 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/crazy_time/crazy_time_palette.hpp"
 #include "play_screen/crazy_time/plain_sprite.hpp"
 #include "play_screen/play_scene_style.hpp"
+#include "play_screen/state_texts.hpp"
 #include "presentation/ui_kit.hpp"
 
 namespace merge_seven {
@@ -26,7 +30,6 @@ namespace {
 
 using namespace engine;
 using play_screen::style::Button;
-using play_screen::style::kButton;
 using play_screen::style::Label;
 
 // A tile: the record, its picture and its number text.
@@ -142,13 +145,22 @@ void MergeSevenSceneHook::AddStatus(play_screen::PlayScene& scene) {
     GameObject& next = Button(
         "PressNextOneBtn", *scene.canvas, {-285.0f, -300.0f}, {110.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressNextOneBtn(); }, "Sprites/icon/OnNextOne");
+    // The stock, captioned on a small track along the button's foot.
+    GameObject& stock = ui_kit::AddImage(next, "NextOneStock", {0.0f, -40.0f}, {110.0f, 28.0f},
+                                         crazy_time::kBarTrack)
+                            .gameObject();
+    Text& caption = Label("NextOneStockTxt", stock, {-30.0f, 0.0f},
+                          play_screen::ToolStockCaption(GlobalManager::Instance().Language == 1),
+                          20, {56.0f, 28.0f});
+    caption.alignment = TextAnchor::MiddleRight;
     scene.refs.TotalNextOneTxt =
-        &Label("TotalNextOneTxt", next, {40.0f, -40.0f}, "0", 30, {60.0f, 40.0f}, Color::White());
+        &Label("TotalNextOneTxt", stock, {26.0f, 0.0f}, "0", 22, {36.0f, 28.0f}, Color::White());
+    scene.refs.TotalNextOneTxt->alignment = TextAnchor::MiddleLeft;
     own_.NextOneBtn = next.GetComponent<engine::Button>();
-    GameObject& video = Button("VideoRewardNewChess", *scene.canvas, {285.0f, -300.0f},
-                               {110.0f, 110.0f}, kButton, [&ui] { ui.VideoRewardNewChess(); });
-    Label("Text", video, {0.0f, 0.0f}, "▶", 44, {110.0f, 110.0f});
-    own_.VideoNewChessBtn = video.GetComponent<engine::Button>();
+    // A new piece for a video: the kit's round "play" button.
+    own_.VideoNewChessBtn = &ui_kit::AddDiscButton(
+        *scene.canvas, "VideoRewardNewChess", {285.0f, -300.0f}, 110.0f, ui_kit::colors::kPositive,
+        [&ui] { ui.VideoRewardNewChess(); }, "play");
 }
 
 void MergeSevenSceneHook::Finish(play_screen::PlayScene& scene) {

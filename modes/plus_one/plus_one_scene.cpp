@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/chess.hpp"
+#include "core/global_manager.hpp"
 #include "core/mode_table.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
 #include "modes/plus_one/one_init_manager.hpp"
@@ -14,8 +15,10 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/render/world_clip.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "play_screen/crazy_time/crazy_time_palette.hpp"
 #include "play_screen/play_scene_style.hpp"
 #include "play_screen/tile_template.hpp"
 #include "presentation/particle.hpp"
@@ -26,13 +29,11 @@ namespace plus_one {
 namespace {
 
 using namespace engine;
-using play_screen::style::Button;
-using play_screen::style::kButton;
-using play_screen::style::kButtonQuiet;
-using play_screen::style::kCard;
-using play_screen::style::kInk;
 using play_screen::style::Label;
 using ui_kit::AddGroup;
+
+// The heart in front of the health bar, light enough to read on its track.
+constexpr Color kHeart = Color::Bytes(255, 128, 128);
 
 // A sparkle holder: child 0 the merge burst, child 1 the burst of a miss.
 GameObject& MakeParticleTemplate(Engine& e, GameObject& templates) {
@@ -84,9 +85,12 @@ CommonUIManager& PlusOneSceneHook::AddScreen(GameObject& screenObject) {
     return *ui_;
 }
 
-// Health bar, just above the board.
+// Health bar, just above the board, on a dark track with a heart in front.
 void PlusOneSceneHook::AddStatus(play_screen::PlayScene& scene) {
-    GameObject& health = AddGroup(*scene.canvas, "HealthBar", {0.0f, 372.0f});
+    ui_kit::AddImage(*scene.canvas, "HealthBarBack", {0.0f, 376.0f}, {520.0f, 34.0f},
+                     crazy_time::kBarTrack);
+    Label("HealthIcon", *scene.canvas, {-232.0f, 376.0f}, "♥", 28, {40.0f, 34.0f}, kHeart);
+    GameObject& health = AddGroup(*scene.canvas, "HealthBar", {24.0f, 376.0f});
     for (int k = 0; k < 5; ++k) {
         GameObject& seg = AddGroup(health, "Health" + std::to_string(k + 1),
                                    {-168.0f + 84.0f * static_cast<float>(k), 0.0f});
@@ -99,21 +103,27 @@ void PlusOneSceneHook::AddStatus(play_screen::PlayScene& scene) {
 void PlusOneSceneHook::AddPanels(play_screen::PlayScene& scene) {
     OneUI::OneUIManager& ui = *ui_;
     GameObject& watch = ui_kit::AddPanel(*scene.canvas, "Watch_panel");
-    GameObject& watchCard = ui_kit::AddCard(watch, {580.0f, 520.0f}, kCard);
+    GameObject& watchCard = ui_kit::AddKitCard(watch, {580.0f, 520.0f});
     GameObject& reviveCh = AddGroup(watchCard, "Revival_CH", {0.0f, 150.0f});
-    Label("Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {540.0f, 120.0f}, kInk);
+    Label("Text", reviveCh, {0.0f, 0.0f}, "生命耗尽！\n观看视频复活？", 38, {516.0f, 120.0f},
+          ui_kit::colors::kInk);
     GameObject& reviveEn = AddGroup(watchCard, "Revival_EN", {0.0f, 150.0f});
     Label("Text", reviveEn, {0.0f, 0.0f}, "Out of health!\nWatch a video to revive?", 34,
-          {540.0f, 120.0f}, kInk);
+          {516.0f, 120.0f}, ui_kit::colors::kInk);
     own_.RevivalTimeTxt =
         &Label("RevivalTimeTxt", watchCard, {0.0f, 20.0f}, std::to_string(kReviveCountdownSeconds),
-               80, {200.0f, 110.0f}, kButton);
-    GameObject& revive = Button("WatchVideoForRevival", watchCard, {0.0f, -110.0f}, {300.0f, 96.0f},
-                                kButton, [&ui] { ui.WatchVideoForRevival(); });
-    Label("Text", revive, {0.0f, 0.0f}, "▶", 44, {300.0f, 96.0f});
-    GameObject& decline = Button("NotWatchVideoBtn", watchCard, {0.0f, -210.0f}, {220.0f, 70.0f},
-                                 kButtonQuiet, [&ui] { ui.NotWatchVideoBtn(); });
-    Label("Text", decline, {0.0f, 0.0f}, "✕", 36, {220.0f, 70.0f});
+               ui_kit::kDisplaySize, {200.0f, 110.0f}, ui_kit::colors::kPrimary);
+    own_.RevivalTimeTxt->bold = true;
+    const bool chinese = GlobalManager::Instance().Language == 1;
+    engine::Button& revive =
+        ui_kit::AddKitButton(watchCard, "WatchVideoForRevival", {0.0f, -104.0f}, {320.0f, 96.0f},
+                             ui_kit::colors::kPositive, [&ui] { ui.WatchVideoForRevival(); });
+    ui_kit::AddButtonLabel(revive, "Text", chinese ? "▶ 看视频复活" : "▶ Watch & revive",
+                           ui_kit::TextRole::Body);
+    engine::Button& decline = ui_kit::AddKitButton(
+        watchCard, "NotWatchVideoBtn", {0.0f, -200.0f}, {240.0f, ui_kit::kSmallButtonHeight},
+        ui_kit::colors::kNeutral, [&ui] { ui.NotWatchVideoBtn(); });
+    ui_kit::AddButtonLabel(decline, "Text", chinese ? "放弃" : "No thanks", ui_kit::TextRole::Body);
     own_.RevivalPanel = &watch;
     own_.Revival_CH = &reviveCh;
     own_.Revival_EN = &reviveEn;

@@ -14,8 +14,9 @@ class GameObject;
 
 namespace plus_one {
 
-// Starting number of the revive offer's countdown, in seconds.
-inline constexpr int kReviveCountdownSeconds = 5;
+// Starting number of the revive offer's countdown, in seconds: long enough
+// to read the offer and decide (it ends one tick after showing 0).
+inline constexpr int kReviveCountdownSeconds = 10;
 
 // Plus One's part of its play scene.
 class PlusOneSceneHook final : public play_screen::PlaySceneHook {

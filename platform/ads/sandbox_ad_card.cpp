@@ -8,18 +8,30 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 
 namespace adsdk {
 
 namespace {
+namespace kit = engine::kit;
+
 engine::Text& AddText(engine::Engine& e, engine::GameObject& parent, const std::string& name,
-                      const std::string& content, int fontSize, float y) {
+                      const std::string& content, int fontSize, float y, bool dark,
+                      engine::Color light = kit::kInk, engine::Color darkInk = kit::kDarkInk) {
     engine::GameObject& o = e.CreateObject(name, &parent);
     o.SetLocalPosition({0.0f, y, 0.0f});
-    auto& text = o.AddComponent<engine::Text>(content, fontSize, engine::Vec2{700.0f, 90.0f});
-    text.color = engine::Color::White();
-    return text;
+    o.AddComponent<engine::Text>(content, fontSize,
+                                 engine::Vec2{kit::kContentWidth - 2 * kit::kPadding, 90.0f});
+    kit::SetThemedColour(o, light, darkInk, dark);
+    return *o.GetComponent<engine::Text>();
+}
+
+engine::Image& AddPlate(engine::Engine& e, engine::GameObject& parent, const std::string& name,
+                        engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject& o = e.CreateObject(name, &parent);
+    o.SetLocalPosition({at.x, at.y, 0.0f});
+    return o.AddComponent<engine::Image>("", size);
 }
 }  // namespace
 
@@ -28,27 +40,47 @@ engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
                                          ShowSettings settings, AdLanguage language,
                                          ShowCallbacks callbacks) {
     engine::Engine& e = parent.engine();
+    const bool dark = kit::DarkThemeStored(e.prefs());
     engine::GameObject& card = e.CreateObject("SandboxAdCard", &parent);
     auto& canvas = card.AddComponent<engine::Canvas>();
     canvas.sortingOrder = 1000;  // above the game and the library's overlays
 
-    // Catches every press, so nothing under the ad is played while it shows.
-    engine::GameObject& back = e.CreateObject("AdBackground", &card);
-    auto& image = back.AddComponent<engine::Image>("", engine::Vec2{3000.0f, 3000.0f});
-    image.color = engine::Color(0.08f, 0.09f, 0.12f, 1.0f);
+    // Opaque, and catches every press, so nothing under the ad is seen or played.
+    engine::Image& back = AddPlate(e, card, "AdBackground", {}, {3000.0f, 3000.0f});
+    kit::SetThemedColour(back.gameObject(), kit::kBackground, kit::kDarkBackground, dark);
 
-    AddText(e, card, "AdTitle", Say(language, "Advertisement", "广告"), 64, 300.0f).bold = true;
+    // The ad itself: a card of the kit with what it is and how long it lasts.
+    engine::Image& panel =
+        AddPlate(e, card, "AdPanel", {0.0f, 80.0f}, {kit::kContentWidth, 520.0f});
+    kit::MakeSurface(panel);
+    panel.raycastTarget = false;
+    kit::SetThemedColour(panel.gameObject(), kit::kSurface, kit::kDarkSurface, dark);
+    engine::Image& well = AddPlate(e, card, "AdCountdownWell", {0.0f, -40.0f},
+                                   {kit::kContentWidth - 2 * kit::kPadding, 136.0f});
+    kit::MakeChip(well);
+    well.raycastTarget = false;
+    kit::SetThemedColour(well.gameObject(), kit::kWell, kit::kDarkWell, dark);
+
+    AddText(e, card, "AdTitle", Say(language, "Advertisement", "广告"), kit::kTitleSize, 240.0f,
+            dark)
+        .bold = true;
     const char* what = kind == AdKind::RewardedVideo ? Say(language, "Rewarded video", "激励视频")
                                                      : Say(language, "Interstitial", "插屏广告");
-    AddText(e, card, "AdNetwork", networkTitle + " \xC2\xB7 " + what, 40, 180.0f);
-    AddText(e, card, "AdCountdown", "", 48, 0.0f);
+    AddText(e, card, "AdNetwork", networkTitle + " \xC2\xB7 " + what, kit::kBodySize, 160.0f, dark,
+            kit::kMutedInk, kit::kDarkMutedInk);
+    AddText(e, card, "AdCountdown", "", kit::kTitleSize, -40.0f, dark);
 
-    engine::GameObject& close = e.CreateObject("AdCloseBtn", &card);
-    close.SetLocalPosition({250.0f, 560.0f, 0.0f});
-    auto& closeImage = close.AddComponent<engine::Image>("", engine::Vec2{180.0f, 90.0f});
-    closeImage.color = engine::Color(0.3f, 0.3f, 0.35f, 1.0f);
+    engine::Image& closeImage =
+        AddPlate(e, card, "AdCloseBtn", {kit::kContentWidth / 2 - 100.0f, 560.0f},
+                 {200.0f, kit::kSmallButtonHeight});
+    closeImage.color = kit::kNeutral;
+    engine::GameObject& close = closeImage.gameObject();
     auto& closeButton = close.AddComponent<engine::Button>();
-    AddText(e, close, "Text", Say(language, "Close", "关闭"), 36, 0.0f);
+    kit::StyleButton(closeButton, closeImage);
+    engine::Text& closeText =
+        AddText(e, close, "Text", Say(language, "Close", "关闭"), kit::kBodySize,
+                kit::kButtonLip / 2, dark, kit::kOnColour, kit::kOnColour);
+    closeText.size = {180.0f, 56.0f};
     close.SetActive(false);
 
     auto& component =

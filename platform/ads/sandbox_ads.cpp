@@ -9,6 +9,7 @@
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 
 namespace adsdk {
@@ -147,13 +148,17 @@ void SandboxAds::ShowBanner(std::string_view network, const std::string& network
     canvas.sortingOrder = 900;
     engine::GameObject& bar = engine().CreateObject("Banner", &strip);
     bar.SetLocalPosition({0.0f, -engine::Canvas::kReference.y / 2 + 55.0f, 0.0f});
-    auto& image = bar.AddComponent<engine::Image>("", engine::Vec2{750.0f, 110.0f});
-    image.color = engine::Color(0.95f, 0.95f, 0.9f, 1.0f);
+    // The kit's well and ink, in the theme of the moment; the strip outlives
+    // scenes, so it carries both colours for the theme pass.
+    namespace kit = engine::kit;
+    const bool dark = kit::DarkThemeStored(engine().prefs());
+    bar.AddComponent<engine::Image>("", engine::Vec2{750.0f, 110.0f});
+    kit::SetThemedColour(bar, kit::kWell, kit::kDarkWell, dark);
     engine::GameObject& label = engine().CreateObject("BannerText", &bar);
     const std::string caption = Say(language_, "Test Ad · ", "测试广告 · ") + networkTitle +
                                 Say(language_, " banner", " 横幅");
-    auto& text = label.AddComponent<engine::Text>(caption, 30, engine::Vec2{700.0f, 90.0f});
-    text.color = engine::Color(0.2f, 0.2f, 0.2f, 1.0f);
+    label.AddComponent<engine::Text>(caption, kit::kBodySize, engine::Vec2{700.0f, 90.0f});
+    kit::SetThemedColour(label, kit::kMutedInk, kit::kDarkMutedInk, dark);
     banners_[std::string(network)] = strip.id();
 }
 

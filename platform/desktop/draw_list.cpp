@@ -247,11 +247,14 @@ class CanvasPass {
     void AddGraphic(const engine::Graphic& g, PartKind kind, const CanvasPlacement& place,
                     const engine::Button* button) {
         Color tint = g.color;
+        const std::string* swap = nullptr;
         if (button) {
             if (!button->interactable) {
                 tint = Multiply(tint, button->disabledTint);
+                swap = &button->disabledSprite;
             } else if (button->pressed()) {
                 tint = Multiply(tint, button->pressedTint);
+                swap = &button->pressedSprite;
             }
         }
         if (tint.a <= 0.0f) return;
@@ -269,7 +272,12 @@ class CanvasPass {
             const auto& image = static_cast<const engine::Image&>(g);
             if (item.size.x < 0.25f || item.size.y < 0.25f) return;
             item.kind = DrawKind::Quad;
-            item.sprite = image.sprite;
+            item.sprite = swap && !swap->empty() && !image.sprite.empty() ? *swap : image.sprite;
+            if (image.type == engine::ImageType::Sliced && !item.sprite.empty()) {
+                item.sliced = true;
+                const float units = std::max(std::fabs(place.scale.x), std::fabs(place.scale.y));
+                item.sliceScale = scale_ * units / std::max(image.pixelsPerUnit, 1e-3f);
+            }
             item.flipX = place.scale.x < 0;
             item.flipY = place.scale.y < 0;
             item.preserveAspect = image.preserveAspect;
@@ -390,12 +398,13 @@ std::uint64_t Digest(const std::vector<DrawItem>& items) {
         const float f[] = {i.center.x,    i.center.y,    i.size.x,      i.size.y,    i.angle,
                            i.tint.r,      i.tint.g,      i.tint.b,      i.tint.a,    i.fillAmount,
                            i.lineSpacing, i.textScale.x, i.textScale.y, i.clipMin.x, i.clipMin.y,
-                           i.clipMax.x,   i.clipMax.y};
+                           i.clipMax.x,   i.clipMax.y,   i.sliceScale};
         h.Bytes(f, sizeof f);
         const int n[] = {
             i.flipX,      i.flipY,          i.filled,    static_cast<int>(i.fillMethod),
             i.fillOrigin, i.preserveAspect, i.fontPx,    i.bold,
-            i.hAlign,     i.vAlign,         i.wrapWidth, i.clipped};
+            i.hAlign,     i.vAlign,         i.wrapWidth, i.clipped,
+            i.sliced};
         h.Bytes(n, sizeof n);
     }
     return h.value();

@@ -42,6 +42,9 @@ struct DrawItem {
     float fillAmount = 1.0f;
     int fillOrigin = 0;
     bool preserveAspect = false;
+    // Sliced pictures: output pixels per picture pixel of the fixed corners.
+    bool sliced = false;
+    float sliceScale = 1.0f;
     // Text: glyph size in pixels, alignment inside the box (0 start, 1 middle,
     // 2 end; vertical 0 is the top), wrap width in glyph pixels (0: no wrap)
     // and the scale the rendered block is drawn at.

@@ -5,12 +5,14 @@
 
 #include "platform/desktop/art/banner_art.hpp"
 #include "platform/desktop/art/icon_art.hpp"
+#include "platform/desktop/art/kit_art.hpp"
 #include "platform/desktop/art/tile_art.hpp"
 #include "platform/desktop/art/tutorial_art.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/fonts.hpp"
 #include "platform/desktop/sound/game_clips.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/ui/kit_sprites.hpp"
 
 namespace desktop {
 
@@ -49,6 +51,31 @@ void RegisterGeneratedAssets(engine::Resources& resources, std::function<bool()>
         const bool enabled = i.enabled;
         resources.RegisterSprite(i.path,
                                  [icon, enabled] { return art::IconPicture(icon, enabled); });
+    }
+
+    using art::KitPicture;
+    namespace kit = engine::kit_sprites;
+    const struct {
+        const char* path;
+        KitPicture picture;
+    } kitPictures[] = {
+        {kit::kButton, KitPicture::Button},
+        {kit::kButtonPressed, KitPicture::ButtonPressed},
+        {kit::kButtonDisabled, KitPicture::ButtonDisabled},
+        {kit::kCard, KitPicture::Card},
+        {kit::kChip, KitPicture::Chip},
+        {kit::kOutline, KitPicture::Outline},
+        {kit::kDisc, KitPicture::Disc},
+        {kit::kDiscPressed, KitPicture::DiscPressed},
+        {kit::kDiscDisabled, KitPicture::DiscDisabled},
+    };
+    for (const auto& k : kitPictures) {
+        const KitPicture picture = k.picture;
+        resources.RegisterSprite(k.path, [picture] { return art::KitPictureOf(picture); });
+    }
+    for (const std::string& glyph : art::GlyphNames()) {
+        resources.RegisterSprite(kit::kGlyphPrefix + glyph,
+                                 [glyph] { return art::GlyphPicture(glyph); });
     }
 
     using art::Praise;

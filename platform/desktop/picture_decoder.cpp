@@ -19,7 +19,7 @@ std::optional<engine::Bitmap> DecodePicture(std::string_view bytes) {
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
-    engine::Bitmap out{rgba->w, rgba->h, {}};
+    engine::Bitmap out{rgba->w, rgba->h, {}, {}, {}};
     out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {

@@ -35,7 +35,7 @@ std::vector<Span> Spans(int from, int to) {
 }  // namespace
 
 engine::Bitmap ScaleBitmap(const engine::Bitmap& source, int w, int h) {
-    engine::Bitmap out{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 0)};
+    engine::Bitmap out{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 0), {}, {}};
     const int sw = source.width, sh = source.height;
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 ||
         source.rgba.size() < static_cast<std::size_t>(sw) * sh * 4) {

@@ -22,7 +22,7 @@ SDL_Color ToSdl(const engine::Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b
 // The soft dot particles are drawn with: full in the middle, fading out.
 engine::Bitmap ParticleDot() {
     constexpr int n = 32;
-    engine::Bitmap b{n, n, std::vector<std::uint8_t>(n * n * 4, 255)};
+    engine::Bitmap b{n, n, std::vector<std::uint8_t>(n * n * 4, 255), {}, {}};
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
@@ -81,6 +81,8 @@ const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path)
     SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
     picture.w = bitmap->width;
     picture.h = bitmap->height;
+    picture.border = bitmap->border;
+    picture.outset = bitmap->outset;
     return &sprites_.emplace(path, std::move(picture)).first->second;
 }
 
@@ -149,6 +151,10 @@ void SceneRenderer::PaintQuad(const DrawItem& item) {
         const Picture* picture = PictureFor(item.sprite);
         if (!picture) return;
         texture = picture->texture.get();
+        if (item.sliced && !item.filled) {
+            PaintSliced(item, *picture);
+            return;
+        }
         if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
             const float k = std::min(size.x / picture->w, size.y / picture->h);
             size = {picture->w * k, picture->h * k};
@@ -187,6 +193,56 @@ void SceneRenderer::PaintQuad(const DrawItem& item) {
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::PaintSliced(const DrawItem& item, const Picture& picture) {
+    const engine::PixelInsets& b = picture.border;
+    const engine::PixelInsets& o = picture.outset;
+    // The picture's outer edge around the item's rectangle, in output pixels.
+    const float k = item.sliceScale;
+    const float x0 = item.center.x - item.size.x * 0.5f - o.left * k;
+    const float y0 = item.center.y - item.size.y * 0.5f - o.top * k;
+    const float x3 = item.center.x + item.size.x * 0.5f + o.right * k;
+    const float y3 = item.center.y + item.size.y * 0.5f + o.bottom * k;
+    // Corners shrink together when the rectangle is smaller than they are.
+    const float fit = std::min({1.0f, (x3 - x0) / std::max(1.0f, (b.left + b.right) * k),
+                                (y3 - y0) / std::max(1.0f, (b.top + b.bottom) * k)});
+    const float kk = k * fit;
+    const float xs[] = {x0, x0 + b.left * kk, x3 - b.right * kk, x3};
+    const float ys[] = {y0, y0 + b.top * kk, y3 - b.bottom * kk, y3};
+    SDL_Texture* texture = picture.texture.get();
+    // Drawn smaller than made: the pieces come from a copy scaled down once.
+    float su = 1.0f, sv = 1.0f;
+    const int sw = static_cast<int>(std::lround(picture.w * kk));
+    const int sh = static_cast<int>(std::lround(picture.h * kk));
+    if (sw > 0 && sh > 0 && (sw < picture.w || sh < picture.h)) {
+        if (SDL_Texture* exact = scaled_.Get(item.sprite, picture.w, picture.h, sw, sh, [&] {
+                return resources_.SpritePixels(item.sprite);
+            })) {
+            texture = exact;
+            su = static_cast<float>(sw) / picture.w;
+            sv = static_cast<float>(sh) / picture.h;
+        }
+    }
+    const auto at = [](int v, float s) { return static_cast<int>(std::lround(v * s)); };
+    const int us[] = {0, at(b.left, su), at(picture.w - b.right, su), at(picture.w, su)};
+    const int vs[] = {0, at(b.top, sv), at(picture.h - b.bottom, sv), at(picture.h, sv)};
+    const SDL_Color c = ToSdl(item.tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            // Pixel-aligned edges so that neighbouring pieces leave no seam.
+            const float left = std::round(xs[col]), right = std::round(xs[col + 1]);
+            const float top = std::round(ys[row]), bottom = std::round(ys[row + 1]);
+            if (src.w <= 0 || src.h <= 0 || right <= left || bottom <= top) continue;
+            const SDL_FRect dst{left, top, right - left, bottom - top};
+            // Each piece turns about the item's centre.
+            const SDL_FPoint pivot{item.center.x - left, item.center.y - top};
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.angle, &pivot, SDL_FLIP_NONE);
+        }
+    }
 }
 
 void SceneRenderer::PaintGeometry(const DrawItem& item, SDL_Texture* texture, Vec2 size) {

@@ -40,9 +40,12 @@ class SceneRenderer {
         TexturePtr texture;
         int w = 0;
         int h = 0;
+        engine::PixelInsets border;
+        engine::PixelInsets outset;
     };
     const Picture* PictureFor(const std::string& path);
     void PaintQuad(const DrawItem& item);
+    void PaintSliced(const DrawItem& item, const Picture& picture);
     void PaintText(const DrawItem& item);
     void PaintGeometry(const DrawItem& item, SDL_Texture* texture, engine::Vec2 size);
     // Limits painting to the item's clip rectangle; nullptr paints everywhere.

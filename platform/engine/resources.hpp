@@ -14,11 +14,25 @@ namespace engine {
 class Engine;
 class GameObject;
 
+// Insets of a picture in its pixels, from each edge.
+struct PixelInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 // RGBA8 pixels, rows top to bottom.
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    // Drawn sliced: the corners inside border keep their size, the edges
+    // between them and the middle stretch.
+    PixelInsets border;
+    // How far the picture reaches beyond the rectangle it is drawn for (a
+    // shadow, a glow), so that the rectangle stays the shape's own.
+    PixelInsets outset;
 };
 
 // Mono float samples at 44.1 kHz.

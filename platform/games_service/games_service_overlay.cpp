@@ -7,6 +7,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 
 namespace engine {
@@ -14,8 +15,8 @@ namespace engine {
 namespace {
 
 // The panel and what sits inside it, in canvas units around its centre.
-constexpr Vec2 kPanelSize{640.0f, 840.0f};
-constexpr float kPadding = 40.0f;
+constexpr Vec2 kPanelSize{kit::kContentWidth, 840.0f};
+constexpr float kPadding = kit::kPadding;
 constexpr float kTitleY = 350.0f;
 constexpr float kRowsTop = 250.0f;
 constexpr float kRowsBottom = -190.0f;
@@ -24,7 +25,7 @@ constexpr float kNoteY = -250.0f;
 constexpr float kCloseY = -345.0f;
 // A row's name takes the left part of the panel, its value the right part.
 constexpr float kValueWidth = 220.0f;
-constexpr float kColumnGap = 20.0f;
+constexpr float kColumnGap = kit::kGap;
 
 // Removes the overlay on the back key.
 class OverlayBackKey : public Cloneable<OverlayBackKey> {
@@ -37,14 +38,25 @@ class OverlayBackKey : public Cloneable<OverlayBackKey> {
     }
 };
 
+// A text in the kit's ink, in the theme's colour.
 Text& AddText(Engine& e, GameObject& parent, const std::string& name, const std::string& text,
-              int size, Vec2 at, Vec2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
+              int size, Vec2 at, Vec2 box, bool dark,
+              TextAnchor alignment = TextAnchor::MiddleCenter, Color light = kit::kInk,
+              Color darkInk = kit::kDarkInk) {
     GameObject& object = e.CreateObject(name, &parent);
     object.SetLocalPosition({at.x, at.y, 0.0f});
     Text& t = object.AddComponent<Text>(text, size, box);
     t.alignment = alignment;
-    t.color = Color::White();
+    kit::SetThemedColour(object, light, darkInk, dark);
     return t;
+}
+
+Image& AddPlate(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+    GameObject& object = e.CreateObject(name, &parent);
+    object.SetLocalPosition({at.x, at.y, 0.0f});
+    auto& image = object.AddComponent<Image>();
+    image.size = size;
+    return image;
 }
 
 }  // namespace
@@ -85,50 +97,66 @@ void ShowOverlay(const std::string& name, const OverlayTexts& texts,
     root.AddComponent<Canvas>().sortingOrder = 900;
     root.AddComponent<OverlayBackKey>();
 
+    const bool dark = kit::DarkThemeStored(e->prefs());
+
     // Full-screen shade that catches every press beneath the overlay.
     GameObject& shade = e->CreateObject("Shade", &root);
     auto& shadeImage = shade.AddComponent<Image>();
     shadeImage.size = Canvas::kReference;
-    shadeImage.color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+    shadeImage.color = kit::kShade;
 
     GameObject& panel = e->CreateObject("Panel", &root);
     auto& back = panel.AddComponent<Image>();
     back.size = kPanelSize;
-    back.color = Color(0.16f, 0.2f, 0.27f, 1.0f);
+    kit::MakeSurface(back);
+    kit::SetThemedColour(panel, kit::kSurface, kit::kDarkSurface, dark);
 
     const float inner = kPanelSize.x - 2.0f * kPadding;
     const float left = -kPanelSize.x * 0.5f + kPadding;
     const float right = kPanelSize.x * 0.5f - kPadding;
-    AddText(*e, panel, "Title", texts.title, 52, {0.0f, kTitleY}, {inner, 70.0f});
+    AddText(*e, panel, "Title", texts.title, kit::kTitleSize, {0.0f, kTitleY}, {inner, 72.0f}, dark)
+        .bold = true;
 
-    // Rows share the space between the title and the note; many rows sit closer.
+    // Rows share the space between the title and the note; many rows sit
+    // closer and smaller. Each row is a well with its name and its value.
     const float step =
         lines.size() > 1
             ? std::min(kRowStep, (kRowsTop - kRowsBottom) / static_cast<float>(lines.size() - 1))
             : kRowStep;
-    const int rowSize = step < kRowStep ? std::max(24, static_cast<int>(step * 0.45f)) : 38;
-    const float nameWidth = inner - kValueWidth - kColumnGap;
+    const int rowSize =
+        step < kRowStep ? std::max(20, static_cast<int>(step * 0.45f)) : kit::kBodySize;
+    const float wellInset = kit::kGap;
+    const float nameWidth = inner - kValueWidth - kColumnGap - 2 * wellInset;
     float y = kRowsTop;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::string row = "Row" + std::to_string(k);
-        AddText(*e, panel, row + "Name", lines[k].first, rowSize, {left + nameWidth * 0.5f, y},
-                {nameWidth, step}, TextAnchor::MiddleLeft);
-        AddText(*e, panel, row + "Value", lines[k].second, rowSize, {right - kValueWidth * 0.5f, y},
-                {kValueWidth, step}, TextAnchor::MiddleRight);
+        Image& well = AddPlate(*e, panel, row, {0.0f, y}, {inner, step - kit::kGrid});
+        kit::MakeChip(well);
+        kit::SetThemedColour(well.gameObject(), kit::kWell, kit::kDarkWell, dark);
+        AddText(*e, panel, row + "Name", lines[k].first, rowSize,
+                {left + wellInset + nameWidth * 0.5f, y}, {nameWidth, step}, dark,
+                TextAnchor::MiddleLeft);
+        AddText(*e, panel, row + "Value", lines[k].second, rowSize,
+                {right - wellInset - kValueWidth * 0.5f, y}, {kValueWidth, step}, dark,
+                TextAnchor::MiddleRight)
+            .bold = true;
         y -= step;
     }
     if (!texts.note.empty()) {
-        AddText(*e, panel, "Note", texts.note, 38, {0.0f, lines.empty() ? 40.0f : kNoteY},
-                {inner, 70.0f});
+        AddText(*e, panel, "Note", texts.note, kit::kBodySize,
+                {0.0f, lines.empty() ? 40.0f : kNoteY}, {inner, 70.0f}, dark,
+                TextAnchor::MiddleCenter, kit::kMutedInk, kit::kDarkMutedInk);
     }
 
     GameObject& close = e->CreateObject(kCloseOverlayButtonName, &panel);
     close.SetLocalPosition({0.0f, kCloseY, 0.0f});
     auto& closeImage = close.AddComponent<Image>();
-    closeImage.size = {260.0f, 90.0f};
-    closeImage.color = Color(0.35f, 0.6f, 0.3f, 1.0f);
+    closeImage.size = {inner, kit::kSmallButtonHeight};
+    closeImage.color = kit::kNeutral;
     auto& button = close.AddComponent<Button>();
-    AddText(*e, close, "Text", texts.close, 40, {}, {240.0f, 80.0f});
+    kit::StyleButton(button, closeImage);
+    AddText(*e, close, "Text", texts.close, kit::kBodySize, {0.0f, kit::kButtonLip / 2},
+            {inner - 32, 56.0f}, dark, TextAnchor::MiddleCenter, kit::kOnColour, kit::kOnColour);
     const ObjectId rootId = root.id();
     button.AddListener([e, rootId] {
         if (GameObject* overlay = e->FindObject(rootId)) e->Destroy(*overlay);

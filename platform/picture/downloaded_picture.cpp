@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 Bitmap Placeholder(const PictureInfo& info) {
-    Bitmap grey{info.width, info.height, {}};
+    Bitmap grey{info.width, info.height, {}, {}, {}};
     grey.rgba.assign(static_cast<std::size_t>(info.width) * info.height * 4, 160);
     return grey;
 }

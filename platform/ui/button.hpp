@@ -2,6 +2,7 @@
 // A clickable interface element. The press goes to the top-most element under
 // the pointer; the click fires when the release is over the same button.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -16,6 +17,10 @@ public:
     // Tint factors of the element's look in its states.
     Color pressedTint = Color(0.78f, 0.78f, 0.78f, 1.0f);
     Color disabledTint = Color(0.6f, 0.6f, 0.6f, 0.5f);
+    // Pictures the button's own image shows instead of its sprite while
+    // pressed or not interactable (empty: the sprite, tinted as above).
+    std::string pressedSprite;
+    std::string disabledSprite;
 
     // Adds a click listener; listeners run in the order added.
     void AddListener(std::function<void()> fn) { onClick_.push_back(std::move(fn)); }
@@ -28,7 +33,8 @@ public:
 
     // A copied button keeps no listeners: they belong to the original's owners.
     Button(const Button& other) : Cloneable<Button>(other), interactable(other.interactable),
-        pressedTint(other.pressedTint), disabledTint(other.disabledTint) {}
+        pressedTint(other.pressedTint), disabledTint(other.disabledTint),
+        pressedSprite(other.pressedSprite), disabledSprite(other.disabledSprite) {}
     Button() = default;
 
 private:

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+// Sliced: the picture's border corners keep their size (see Bitmap::border),
+// so one rounded picture serves every size of button, card and panel.
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Cloneable<Image, Graphic> {
@@ -24,6 +26,9 @@ public:
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 bottom, 1 top.
     int fillOrigin = 0;
     bool preserveAspect = false;
+    // Sliced: picture pixels per canvas unit (a picture drawn at twice the
+    // canvas detail has 2).
+    float pixelsPerUnit = 1.0f;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ using Lines = std::vector<std::pair<std::string, std::string>>;
 
 class OverlayScreen : public ::testing::Test {
   protected:
-    // Half the canvas: 375 × 667 pixels, the panel spans x 27..348.
+    // Half the canvas: 375 × 667 pixels, the panel spans x 37..338.
     OverlayScreen() : e(engine::EngineOptions{1, {375.0f, 667.0f}}) {}
 
     void Paint() {
@@ -31,7 +31,8 @@ class OverlayScreen : public ::testing::Test {
         frame = desktop::CaptureFrame(e, fonts, error);
         ASSERT_TRUE(frame) << error;
     }
-    // Light pixels (text) in the box.
+    // Pixels of the ink (dark text on the light card; the shade beyond the
+    // card is near black) in the box.
     int Ink(int x0, int y0, int x1, int y1) const {
         int n = 0;
         for (int y = y0; y < y1; ++y) {
@@ -39,7 +40,8 @@ class OverlayScreen : public ::testing::Test {
                 static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch);
             for (int x = x0; x < x1; ++x) {
                 const std::uint32_t v = row[x];
-                n += ((v >> 16) & 0xFF) > 160 && ((v >> 8) & 0xFF) > 160 && (v & 0xFF) > 160;
+                const auto inky = [](std::uint32_t c) { return c > 30 && c < 150; };
+                n += inky((v >> 16) & 0xFF) && inky((v >> 8) & 0xFF) && inky(v & 0xFF);
             }
         }
         return n;

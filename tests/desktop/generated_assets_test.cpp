@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/desktop/desktop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/ui/kit_sprites.hpp"
 
 namespace {
 
@@ -59,6 +61,51 @@ TEST_F(GeneratedAssets, EveryPictureTheGameNamesExistsAndIsDrawn) {
         ASSERT_NE(b, nullptr);
         ASSERT_EQ(b->rgba.size(), static_cast<std::size_t>(b->width) * b->height * 4);
         EXPECT_GT(Opaque(*b), b->width * b->height / 4);
+    }
+}
+
+// The kit's sliced pictures stretch without seams: between their borders
+// every row and every column repeats one pixel, and their corners are round.
+TEST_F(GeneratedAssets, KitPicturesStretchWithoutSeamsAndHaveRoundCorners) {
+    namespace kit = engine::kit_sprites;
+    for (const char* path : {kit::kButton, kit::kButtonPressed, kit::kButtonDisabled, kit::kCard,
+                             kit::kChip, kit::kOutline}) {
+        SCOPED_TRACE(path);
+        const engine::Bitmap* b = engine.resources().SpritePixels(path);
+        ASSERT_NE(b, nullptr);
+        const engine::PixelInsets& in = b->border;
+        ASSERT_LT(in.left + in.right, b->width);
+        ASSERT_LT(in.top + in.bottom, b->height);
+        const auto px = [&](int x, int y) {
+            const std::uint8_t* p = &b->rgba[(static_cast<std::size_t>(y) * b->width + x) * 4];
+            return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+        };
+        for (int y = 0; y < b->height; ++y) {
+            for (int x = in.left + 1; x < b->width - in.right; ++x) {
+                ASSERT_EQ(px(x, y), px(in.left, y)) << "row " << y << " changes at " << x;
+            }
+        }
+        for (int x = 0; x < b->width; ++x) {
+            for (int y = in.top + 1; y < b->height - in.bottom; ++y) {
+                ASSERT_EQ(px(x, y), px(x, in.top)) << "column " << x << " changes at " << y;
+            }
+        }
+        // The shape's own corner (inside the shadow's outset) is cut round.
+        EXPECT_LT(px(b->outset.left, b->outset.top)[3], 64);
+        // Filled in the middle, except the ring, which is open there.
+        EXPECT_EQ(px(b->width / 2, b->height / 2)[3] > 200, std::string(path) != kit::kOutline);
+    }
+    for (const char* path : {kit::kDisc, kit::kDiscPressed, kit::kDiscDisabled}) {
+        const engine::Bitmap* b = engine.resources().SpritePixels(path);
+        ASSERT_NE(b, nullptr) << path;
+        EXPECT_EQ(b->width, b->height) << path;
+        EXPECT_GT(Opaque(*b), b->width * b->height / 2) << path;
+    }
+    for (const char* glyph : {"left", "right", "trophy", "gear", "star", "grid", "home", "close"}) {
+        const engine::Bitmap* b =
+            engine.resources().SpritePixels(std::string(kit::kGlyphPrefix) + glyph);
+        ASSERT_NE(b, nullptr) << glyph;
+        EXPECT_GT(Opaque(*b), b->width * b->height / 20) << glyph;
     }
 }
 

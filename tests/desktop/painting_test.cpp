@@ -172,6 +172,89 @@ TEST_F(Painting, ButtonsLookPressedAndDisabled) {
     EXPECT_TRUE(Near(At(45, 80 - 48), 156, 156, 156, 8)) << At(45, 32);
 }
 
+// A sliced picture keeps its corners' size at any size (and reaches beyond
+// its rectangle by its outset); the edges and the middle stretch.
+TEST_F(Painting, SlicedPicturesKeepTheirCornersAtAnySize) {
+    // 20 × 20: red corners of 8, green edges, a blue middle of 4.
+    const auto quilt = [](PixelInsets outset) {
+        Bitmap b{20, 20, std::vector<std::uint8_t>(20 * 20 * 4, 255), {8, 8, 8, 8}, outset};
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const bool edgeX = x < 8 || x >= 12, edgeY = y < 8 || y >= 12;
+                std::uint8_t* p = &b.rgba[(y * 20 + x) * 4];
+                p[0] = edgeX && edgeY ? 255 : 0;
+                p[1] = edgeX != edgeY ? 255 : 0;
+                p[2] = !edgeX && !edgeY ? 255 : 0;
+            }
+        }
+        return b;
+    };
+    engine.resources().RegisterSprite("test/quilt", [&] { return quilt({}); });
+    engine.resources().RegisterSprite("test/quilt_out", [&] { return quilt({4, 4, 4, 4}); });
+    struct Case {
+        const char* sprite;
+        int grow;  // pixels the picture reaches beyond the rectangle
+    };
+    for (const Case& c : {Case{"test/quilt", 0}, Case{"test/quilt_out", 4}}) {
+        SCOPED_TRACE(c.sprite);
+        // 600 × 300 canvas units = 72 × 36 pixels; one picture pixel per output pixel.
+        Image& image = Picture({0, 0}, {600, 300}, Color::White(), c.sprite);
+        image.type = ImageType::Sliced;
+        image.pixelsPerUnit = 160.0f / 1334.0f;
+        Paint();
+        const int left = 45 - 36 - c.grow, top = 80 - 18 - c.grow;
+        const int right = 45 + 36 + c.grow, bottom = 80 + 18 + c.grow;
+        EXPECT_TRUE(Near(At(left + 3, top + 3), 255, 0, 0)) << At(left + 3, top + 3);
+        EXPECT_TRUE(Near(At(right - 4, bottom - 4), 255, 0, 0)) << At(right - 4, bottom - 4);
+        // Just inside the 8-pixel corner the edge begins, however wide the picture.
+        EXPECT_TRUE(Near(At(left + 10, top + 3), 0, 255, 0)) << At(left + 10, top + 3);
+        EXPECT_TRUE(Near(At(45, top + 3), 0, 255, 0)) << At(45, top + 3);
+        EXPECT_TRUE(Near(At(left + 3, 80), 0, 255, 0)) << At(left + 3, 80);
+        EXPECT_TRUE(Near(At(45, 80), 0, 0, 255)) << At(45, 80);
+        EXPECT_TRUE(Near(At(left - 1, 80), 0, 0, 0)) << "nothing beyond the outset";
+        engine.Destroy(image.gameObject());
+    }
+}
+
+// A button's own image shows its pressed or disabled picture in those states.
+TEST(DrawList, ButtonsSwapToTheirStatePictures) {
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool pressed;
+        const char* swapPressed;
+        const char* swapDisabled;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"resting", true, false, "p", "d", "face"},
+        {"pressed", true, true, "p", "d", "p"},
+        {"disabled", false, false, "p", "d", "d"},
+        {"pressed without a picture for it", true, true, "", "", "face"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e(EngineOptions{1, {750.0f, 1334.0f}});
+        GameObject& canvas = e.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        GameObject& o = e.CreateObject("Btn", &canvas);
+        o.AddComponent<Image>("face", Vec2{200, 100});
+        auto& button = o.AddComponent<Button>();
+        button.interactable = c.interactable;
+        button.SetPressed(c.pressed);
+        button.pressedSprite = c.swapPressed;
+        button.disabledSprite = c.swapDisabled;
+        // A label on the button keeps its own look.
+        GameObject& child = e.CreateObject("Icon", &o);
+        child.AddComponent<Image>("icon", Vec2{50, 50});
+        std::vector<std::string> sprites;
+        for (const auto& item : desktop::BuildDrawList(e)) {
+            if (item.kind == desktop::DrawKind::Quad) sprites.push_back(item.sprite);
+        }
+        EXPECT_EQ(sprites, (std::vector<std::string>{c.shown, "icon"}));
+    }
+}
+
 TEST_F(Painting, InactiveAndTransparentThingsAreNotPainted) {
     Sprite({0, 0, 0}, Color::Bytes(255, 0, 0)).gameObject().SetActive(false);
     Sprite({0, 0, 1}, Color(0, 1, 0, 0));
@@ -293,11 +376,10 @@ TEST(DrawList, WorldTextAnchorsPickTheAlignment) {
         int hAlign;
         int vAlign;
     };
-    for (const Case c : {Case{TextMeshAnchor::MiddleCenter, 1, 1},
-                         Case{TextMeshAnchor::MiddleLeft, 0, 1},
-                         Case{TextMeshAnchor::MiddleRight, 2, 1},
-                         Case{TextMeshAnchor::UpperCenter, 1, 0},
-                         Case{TextMeshAnchor::LowerCenter, 1, 2}}) {
+    for (const Case c :
+         {Case{TextMeshAnchor::MiddleCenter, 1, 1}, Case{TextMeshAnchor::MiddleLeft, 0, 1},
+          Case{TextMeshAnchor::MiddleRight, 2, 1}, Case{TextMeshAnchor::UpperCenter, 1, 0},
+          Case{TextMeshAnchor::LowerCenter, 1, 2}}) {
         t.anchor = c.anchor;
         e.Step(1.0f / 60.0f);
         const auto items = desktop::BuildDrawList(e);

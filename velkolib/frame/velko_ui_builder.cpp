@@ -8,6 +8,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/ad_request_timer.hpp"
@@ -44,6 +45,8 @@ GameObject& Child(GameObject& parent, const std::string& name, engine::Vec3 at =
     return o;
 }
 
+namespace kit = engine::kit;
+
 engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, int size,
                     engine::Vec3 at = {}, Vec2 box = {640.0f, 90.0f}) {
     auto& t = Child(parent, name, at).AddComponent<engine::Text>(text, size, box);
@@ -57,34 +60,68 @@ engine::Image& Panel(GameObject& o, Vec2 size, Color color) {
     return image;
 }
 
+// The panels below live across scenes: each part carries its colour in both
+// themes and the theme pass of every scene sets the one that applies.
+engine::Text& InkLabel(GameObject& parent, const std::string& name, const std::string& text,
+                       int size, engine::Vec3 at, Vec2 box) {
+    auto& t = Label(parent, name, text, size, at, box);
+    kit::SetThemedColour(t.gameObject(), kit::kInk, kit::kDarkInk, false);
+    return t;
+}
+
+engine::Image& Card(GameObject& o, Vec2 size) {
+    auto& image = kit::MakeSurface(Panel(o, size, kit::kSurface));
+    kit::SetThemedColour(o, kit::kSurface, kit::kDarkSurface, false);
+    return image;
+}
+
+// The break before an interstitial: a small card low on the screen, clear of
+// the scores and records every screen shows in its upper part.
 void BuildAdBreak(GameObject& ui, bool zh) {
     GameObject& adBreak = Child(ui, "AdBreak");
-    Panel(adBreak, kFullScreen, Color(0.0f, 0.0f, 0.0f, 0.6f));
-    Label(adBreak, "AdBreakText", zh ? "广告时间" : "Ad break", 56).bold = true;
+    Panel(adBreak, kFullScreen, kit::kShade);
+    GameObject& card = Child(adBreak, "AdBreakCard", {0.0f, -420.0f, 0.0f});
+    Card(card, {kit::kContentWidth, 136.0f});
+    InkLabel(card, "AdBreakText", zh ? "广告时间" : "Ad break", kit::kTitleSize, {},
+             {kit::kContentWidth - 2 * kit::kPadding, 90.0f})
+        .bold = true;
     adBreak.SetActive(false);
 }
 
 void BuildContinuePanel(GameObject& ui, bool zh) {
     GameObject& panel = Child(ui, "Continue_panel");
-    Panel(panel, kFullScreen, Color(0.0f, 0.0f, 0.0f, 0.55f));
+    Panel(panel, kFullScreen, kit::kShade);
     GameObject& content = Child(panel, "Content");
-    Panel(content, {600.0f, 460.0f}, Color::Bytes(255, 248, 236));
-    GameObject& title = Child(content, "Continue_title", {0.0f, 110.0f, 0.0f});
-    Label(title, "Title", zh ? "欢迎再次回到游戏！" : "Welcome back to our game!", 40).color =
-        Color::Bytes(90, 70, 60);
-    GameObject& button = Child(content, "Continue_Btn", {0.0f, -100.0f, 0.0f});
-    Panel(button, {320.0f, 110.0f}, Color::Bytes(255, 160, 70));
-    button.AddComponent<engine::Button>().AddListener([] { ResetAD::EnterForgroundShowInter(); });
-    Label(button, "Text", zh ? "继续游戏" : "Continue", 44, {}, {300.0f, 100.0f});
+    Card(content, {kit::kContentWidth, 400.0f});
+    GameObject& title = Child(content, "Continue_title", {0.0f, 88.0f, 0.0f});
+    InkLabel(title, "Title", zh ? "欢迎再次回到游戏！" : "Welcome back to our game!",
+             kit::kValueSize, {}, {kit::kContentWidth - 2 * kit::kPadding, 120.0f})
+        .bold = true;
+    GameObject& button = Child(content, "Continue_Btn", {0.0f, -88.0f, 0.0f});
+    auto& face =
+        Panel(button, {kit::kContentWidth - 2 * kit::kPadding, kit::kButtonHeight}, kit::kPrimary);
+    auto& press = button.AddComponent<engine::Button>();
+    kit::StyleButton(press, face);
+    press.AddListener([] { ResetAD::EnterForgroundShowInter(); });
+    Label(button, "Text", zh ? "继续游戏" : "Continue", kit::kValueSize,
+          {0.0f, kit::kButtonLip / 2, 0.0f}, {kit::kContentWidth - 2 * kit::kPadding - 32, 80.0f})
+        .bold = true;
     panel.SetActive(false);
 }
 
 GameObject& BuildLoading(GameObject& ui, bool zh) {
     GameObject& loading = Child(ui, "VideoLoading");
-    Panel(loading, kFullScreen, Color(0.0f, 0.0f, 0.0f, 0.5f));
-    Label(loading, "LoadingText", zh ? "加载中…" : "Loading...", 44, {0.0f, 40.0f, 0.0f});
+    Panel(loading, kFullScreen, kit::kShade);
+    GameObject& card = Child(loading, "LoadingCard");
+    Card(card, {kit::kContentWidth, 208.0f});
+    InkLabel(loading, "LoadingText", zh ? "加载中…" : "Loading...", kit::kValueSize,
+             {0.0f, 40.0f, 0.0f}, {kit::kContentWidth - 2 * kit::kPadding, 72.0f});
+    constexpr Vec2 kBar{400.0f, 24.0f};
+    GameObject& track = Child(loading, "LoadingTrack", {0.0f, -40.0f, 0.0f});
+    kit::MakeChip(Panel(track, {kBar.x + 8.0f, kBar.y + 8.0f}, kit::kWell));
+    kit::SetThemedColour(track, kit::kWell, kit::kDarkWell, false);
     GameObject& bar = Child(loading, "LoadingBar", {0.0f, -40.0f, 0.0f});
-    auto& fill = Panel(bar, {400.0f, 24.0f}, Color::Bytes(255, 160, 70));
+    auto& fill = Panel(bar, kBar, kit::kPrimary);
     fill.type = engine::ImageType::Filled;
     fill.fillAmount = 0.0f;
     loading.SetActive(false);

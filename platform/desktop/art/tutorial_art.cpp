@@ -33,7 +33,9 @@ struct CardArt {
     MiniBoard after;
     bool hasAfter = true;
     Extra extra = Extra::None;
-    const char* caption = "";  // a sum under the example, the same in both languages
+    // A sum under the example; captionCh, when given, is its Chinese wording.
+    const char* caption = "";
+    const char* captionCh = "";
 };
 
 struct CardWords {
@@ -45,69 +47,69 @@ struct CardWords {
 
 // [mode - 1][page - 1]
 const CardWords kWords[6][2] = {
-    {{"Plus One", "加一",
+    {{"Tap to merge", "点击合成",
       "Tap a tile to add 1 to it. When three or more touching tiles show the same number, they "
       "gather on the "
       "tapped tile and merge into one tile one higher.",
       "点击方块使它的数字加 "
       "1。三个或更多相连的方块数字相同时，它们会汇聚到被点击的方块上，合成一个大 1 的数字。"},
-     {"Plus One", "加一",
+     {"Mind your health", "注意生命值",
       "A tap that merges nothing costs one of your five health points; every chained merge gives "
       "one back. "
       "The game ends when your health runs out.",
       "没有合成的点击会消耗五点生命值中的一点；每次连锁合成会返还一点。生命值耗尽时游戏结束。"}},
-    {{"Match Two", "配二",
+    {{"Drag to double", "拖动翻倍",
       "Drag a tile onto one of its eight neighbours that shows the same number. That tile doubles, "
       "and a new "
       "tile drops into the emptied column.",
       "把一个方块拖到周围八格中数字相同的方块上，那个方块的数字翻倍，空出的一列会落下一个新方块。"},
-     {"Match Two", "配二",
+     {"The next tile", "下一个方块",
       "The number shown as Next is the tile that drops in after your move. The game ends when no "
       "tile has a "
       "neighbour with the same number.",
       "“下一个”显示的数字就是下一步落下的方块。没有任何方块与相邻方块数字相同时，游戏结束。"}},
-    {{"Add Three", "合三",
+    {{"Swipe to add up", "滑动相加",
       "Swipe to slide the tiles towards one side. A 1 and a 2 make 3; two equal numbers of 3 or "
       "more add up. "
       "After every swipe that moves something, one new tile appears.",
       "滑动屏幕，方块会向一侧移动。1 和 2 合成 3；两个相同的 3 "
       "或更大的数字相加。每次有方块移动后，会出现一个新方块。"},
-     {"Add Three", "合三",
+     {"What joins what", "谁能合并",
       "1 joins only 2; numbers of 3 and up join only their equal. The game ends when the board is "
       "full and no "
       "two side-by-side tiles can merge.",
       "1 只能和 2 合并；3 "
       "及以上的数字只能和相同的数字合并。棋盘填满且相邻方块都不能合并时，游戏结束。"}},
-    {{"Merge Seven", "融七",
+    {{"Place and merge", "放下合成",
       "Drag the offered tile or pair onto empty cells; tap a pair to turn it. Three or more "
       "touching equal "
       "numbers merge into the cell you played, one higher.",
       "把下方的方块或方块对拖到空格上，点击方块对可以旋转。三个或更多相连的相同数字会合并到你放下的"
       "格子，数字加 1。"},
-     {"Merge Seven", "融七",
+     {"Sevens clear the area", "七会清除周围",
       "Numbers go up to 7. Merging sevens clears the 3 × 3 area around them and scores every "
       "number in it. "
       "The game ends when all 25 cells are full.",
       "数字最大为 7。合并 7 会清除周围 3 × 3 的区域，并计入其中所有数字的得分。25 "
       "个格子全部填满时游戏结束。"}},
-    {{"Make Ten", "串十",
+    {{"Trace a ten", "连出十",
       "Trace a path through touching tiles (any of the eight around) whose numbers add up to "
       "exactly 10. The "
       "path collapses into its last tile, which becomes 10.",
       "在相连的方块中（周围八格都可以）画一条路径，数字之和正好是 "
       "10。路径会收拢到最后一个方块，它变成 10。"},
-     {"Make Ten", "串十",
+     {"Tens double up", "十以上翻倍",
       "A tile of 10 or more joins a touching tile of the same number and doubles it: 10 and 10 "
       "make 20. The "
       "game ends when no move is left.",
       "10 及以上的方块可以和相邻的相同数字合并并翻倍：10 和 10 得 20。没有可走的步时游戏结束。"}},
-    {{"2N", "2N",
+    {{"Chain equal numbers", "串起相同数字",
       "Draw a chain through touching equal numbers (left, right, up or down). It collapses into "
       "its last tile, "
       "which takes the largest power of two not above the sum: 2 + 2 + 2 = 6 gives 4.",
       "在相同数字的相连方块中画一条链（上下左右）。松手后链收拢到最后一个方块，变成不超过总和的最大"
       "的 2 的幂：2 + 2 + 2 = 6 得 4。"},
-     {"2N", "2N",
+     {"Longer chains, bigger tiles", "链越长数字越大",
       "Longer chains make bigger numbers: four 4s make 16. Tiles fall into the gaps and new ones "
       "drop in. The "
       "game ends when no tile has an equal neighbour.",
@@ -165,7 +167,9 @@ CardArt ArtOf(int mode, int page) {
     };
     switch (mode * 10 + page) {
         case 11:
-            a.caption = "2 + 1 = 3   3 × 3  →  4";
+            // The tapped 2 becomes 3; with the two 3s beside it, three 3s make a 4.
+            a.caption = "2 + 1 = 3, then three 3s make a 4";
+            a.captionCh = "2 + 1 = 3，三个 3 合成 4";
             a.before = board({2, 3, 1, 4, 2, 3, 1, 4, 2});
             a.before.taps = {4};
             a.after = board({2, 0, 1, 4, 4, 0, 1, 4, 2});
@@ -423,8 +427,9 @@ engine::Bitmap TutorialPicture(Fonts& fonts, int mode, int page, bool chinese) {
             Arrow(c, {g.origin.x + size.x - 10, top - 10}, {g.origin.x + 10, top - 10}, 7, accent);
         }
         below = top + size.y + (mode == 4 && page == 1 ? 84 : 26);
-        if (*art.caption) {
-            c.Text(fonts, art.caption, 26, true, Shade(accent, -0.2f), {kW * 0.5f, below});
+        const char* caption = chinese && *art.captionCh ? art.captionCh : art.caption;
+        if (*caption) {
+            c.Text(fonts, caption, 26, true, Shade(accent, -0.2f), {kW * 0.5f, below});
             below += 34;
         }
         if (art.extra == Extra::Health) {

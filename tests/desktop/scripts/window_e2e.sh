@@ -26,15 +26,15 @@ window=$(wait_for_window)
 # Let the menu's entrance animation finish before clicking.
 sleep 1.5
 
-# The right arrow sits at canvas (295, 405) of 750 × 1334; in a 450 × 800
-# window that is (402, 157).
-xdotool mousemove --window "$window" 402 157 click 1
+# The right arrow sits at canvas (242, 388) of 750 × 1334; in a 450 × 800
+# window that is (370, 167).
+xdotool mousemove --window "$window" 370 167 click 1
 sleep 0.5
 # 300 × 900: the picture is 300 × 533 with bars of 183 above and below, so
-# the arrow is at (150 + 295 × 0.4, 183 + 266.5 − 405 × 0.4) = (268, 288).
+# the arrow is at (150 + 242 × 0.4, 183 + 266.5 − 388 × 0.4) = (247, 294).
 xdotool windowsize "$window" 300 900
 sleep 0.5
-xdotool mousemove --window "$window" 268 288 click 1
+xdotool mousemove --window "$window" 247 294 click 1
 sleep 0.5
 kill -TERM "$game_pid"   # SDL turns this into the close-window request
 wait "$game_pid" && status=0 || status=$?

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_fixture.hpp"
+#include "menus/end_ui_manager.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/ui/image.hpp"
 
@@ -17,6 +18,8 @@ class EndScreen : public MenuFixture {
         prefs().SetInt(keys->Best, best);
         Load("End");
     }
+    // Long enough for the score to land and the rating prompt to follow.
+    void SeeTheScore() { Frames(static_cast<int>(EndUIManager::kRatingPromptDelay * 60.0f) + 2); }
 };
 
 TEST_F(EndScreen, ShowsTheGameAndMarksANewBest) {
@@ -31,6 +34,9 @@ TEST_F(EndScreen, ShowsTheGameAndMarksANewBest) {
     EXPECT_TRUE(Shown("New"));
     EXPECT_EQ(Object("ScoreTxt").GetComponent<engine::Text>()->fontSize, 85);
     EXPECT_EQ(Object("New").GetComponent<engine::Image>()->sprite, "Sprites/English/new");
+    // The round badge keeps its proportions in either language.
+    const auto* badge = Object("New").GetComponent<engine::Image>();
+    EXPECT_TRUE(badge->preserveAspect || badge->size.x == badge->size.y);
     EXPECT_TRUE(Shown("MaxEn"));
     EXPECT_FALSE(Shown("MaxCh"));
 
@@ -70,6 +76,7 @@ TEST_F(EndScreen, RatingPromptCycle) {
     Click("PressAgain");  // the fifth game started
     EXPECT_EQ(prefs().GetInt("Count"), 5);
     Load("End");
+    SeeTheScore();
     EXPECT_TRUE(Shown("CommentPanel"));
     Click("PressNotComment");
     EXPECT_FALSE(Shown("CommentPanel"));
@@ -79,6 +86,7 @@ TEST_F(EndScreen, RatingPromptCycle) {
     prefs().SetInt("Count", 5);
     VelkoLib::Configuration::STORE_URL = "https://store.example/app";
     Load("End");
+    SeeTheScore();
     ASSERT_TRUE(Shown("CommentPanel"));
     Click("PressComment");
     EXPECT_FALSE(Shown("CommentPanel"));
@@ -86,7 +94,48 @@ TEST_F(EndScreen, RatingPromptCycle) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/app"});
     prefs().SetInt("Count", 50);
     Load("End");
+    SeeTheScore();
     EXPECT_FALSE(Shown("CommentPanel"));
+}
+
+TEST_F(EndScreen, TheRatingPromptWaitsUntilTheScoreHasLanded) {
+    prefs().SetInt("Count", 6);
+    Finish(GlobalManager::Mode::PlusOne, 120, 300);
+    // The score is there from the first frame, growing into place.
+    EXPECT_EQ(TextOf("ScoreTxt"), "120");
+    EXPECT_LT(Object("ScoreTxt").localScale().x, 1.0f);
+    EXPECT_FALSE(Shown("CommentPanel"));
+    Frames(static_cast<int>(EndUIManager::kScoreLandingSeconds * 60.0f) + 1);
+    EXPECT_FLOAT_EQ(Object("ScoreTxt").localScale().x, 1.0f);
+    EXPECT_FALSE(Shown("CommentPanel"));
+    SeeTheScore();
+    EXPECT_TRUE(Shown("CommentPanel"));
+
+    // Leaving before it shows leaves nothing behind.
+    Load("End");
+    Click("PressHome");
+    SeeTheScore();
+    EXPECT_EQ(e.scenes().activeScene(), "Start");
+}
+
+TEST_F(EndScreen, ValuesUseTheValueSizeAndLongNumbersStepDown) {
+    struct Case {
+        int best;
+        int largest;
+        int bestSize;
+        int largestSize;
+    };
+    // The steps of the records' sizes, carried from 80 and 38 onto 40.
+    const Case cases[] = {
+        {99'999, 9, 40, 40}, {1'000'000, 100'000, 33, 34}, {123'456'789, 10'000'000, 27, 26}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.best);
+        prefs().SetInt("Model1MaxNum", c.largest);
+        Finish(GlobalManager::Mode::PlusOne, 1, c.best);
+        EXPECT_EQ(Object("BestTxt").GetComponent<engine::Text>()->fontSize, c.bestSize);
+        EXPECT_EQ(Object("MaxNumTxt").GetComponent<engine::Text>()->fontSize, c.largestSize);
+        EXPECT_EQ(Object("CountTxt").GetComponent<engine::Text>()->fontSize, 40);
+    }
 }
 
 TEST_F(EndScreen, AgainCountsAndReloadsTheModeHomeGoesToStart) {

@@ -5,6 +5,7 @@
 
 #include "menu_fixture.hpp"
 #include "menus/main_menu.hpp"
+#include "platform/ui/image.hpp"
 
 namespace {
 
@@ -201,6 +202,52 @@ TEST_F(StartMenu, EntranceBringsTheGridIn) {
     EXPECT_FLOAT_EQ(Object("PlayMode2N").localPosition().x, 155.0f);
     EXPECT_FLOAT_EQ(Object("logoEN").localPosition().y, 456.0f);
     EXPECT_FLOAT_EQ(Object("RateStar").localPosition().y, -407.0f);
+}
+
+// The carousel and the grid are one picker: whichever way the mode is
+// chosen, exactly its grid button wears the ring and the card's header takes
+// its button's colour.
+TEST_F(StartMenu, CarouselAndGridShowOneChosenMode) {
+    prefs().SetInt("FirstEnterGame", 1);
+    prefs().SetInt("Mode", 2);
+    Load("Start");
+    const char* buttons[] = {"PlayMode1", "PlayMode2",  "PlayMode3",
+                             "PlayMode7", "PlayMode10", "PlayMode2N"};
+    const auto expectChosen = [&](int mode) {
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(Object(buttons[i]).Find("Chosen")->activeSelf(), i + 1 == mode) << buttons[i];
+        }
+        const auto* header = Object("ModeHeader").GetComponent<engine::Image>();
+        const auto* face = Object(buttons[mode - 1]).GetComponent<engine::Image>();
+        EXPECT_EQ(header->color, face->color);
+    };
+    expectChosen(2);
+    Click("RightToChooseMode");
+    expectChosen(3);
+    Click("LeftToChooseMode");
+    Click("LeftToChooseMode");
+    expectChosen(1);
+    // The server's default on a first play moves it too.
+    prefs().DeleteAll();
+    GlobalManager::ResetInstance();
+    Load("Start");
+    expectChosen(2);
+}
+
+TEST_F(StartMenu, CardGridAndPlayShareOneWidthAndCentre) {
+    Load("Start");
+    Frames(60);  // the entrance has landed
+    const auto span = [&](const char* name) {
+        engine::Vec2 min, max;
+        Object(name).GetComponent<engine::Image>()->CanvasRect(min, max);
+        return std::pair{min.x, max.x};
+    };
+    const auto [cardLeft, cardRight] = span("ModeCard");
+    EXPECT_FLOAT_EQ(cardLeft, span("PlayMode1").first);
+    EXPECT_FLOAT_EQ(cardRight, span("PlayMode2").second);
+    EXPECT_FLOAT_EQ(cardLeft, span("SkipPlayingScene").first);
+    EXPECT_FLOAT_EQ(cardRight, span("SkipPlayingScene").second);
+    EXPECT_FLOAT_EQ(cardLeft, -cardRight);
 }
 
 }  // namespace

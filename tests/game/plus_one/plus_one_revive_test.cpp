@@ -99,6 +99,18 @@ TEST_F(PlusOneScene, OfferSurvivesAReloadAndItsCountdownEndsTheGame) {
     EXPECT_EQ(SceneName(), "End");
 }
 
+TEST_F(PlusOneScene, OfferLeavesAboutTenSecondsToDecide) {
+    PrepareSavedGame(Checker(), 0, 0);
+    OfferOpen(prefs());
+    Enter();
+    Seconds(10.0f);
+    EXPECT_TRUE(Active("Canvas/Watch_panel"));
+    EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 1);
+    Seconds(1.5f);
+    EXPECT_FALSE(Active("Canvas/Watch_panel"));
+    EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 0);
+}
+
 TEST_F(PlusOneScene, DeclineEndsTheGame) {
     PrepareSavedGame(Checker(), 0, 0);
     OfferOpen(prefs());

@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/theme.hpp"
 
@@ -90,6 +91,29 @@ TEST(DisplayOptions, DarkThemeRecoloursSurfacesAndInkOnly) {
             EXPECT_EQ(label.color, presentation::DarkCounterpart(ink, true));
         }
     }
+}
+
+// Parts that outlive a scene (the library's panels) carry both looks: the
+// theme pass of each scene sets them either way, so switching the theme back
+// brings them back; kit surfaces turn dark like plain ones.
+TEST(DisplayOptions, ThemeReachesLastingPanelsBothWaysAndKitSurfaces) {
+    engine::Engine e;
+    engine::GameObject& root = e.CreateObject("VelkoUI");
+    e.DontDestroyOnLoad(root);
+    engine::GameObject& card = e.CreateObject("Card", &root);
+    auto& face = card.AddComponent<engine::Image>("");
+    engine::kit::SetThemedColour(card, engine::kit::kSurface, engine::kit::kDarkSurface, false);
+    auto& surface = e.CreateObject("Surface").AddComponent<engine::Image>("");
+    engine::kit::MakeSurface(surface).color = engine::kit::kSurface;
+
+    for (const bool dark : {true, false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        e.prefs().SetInt(presentation::kDarkThemeKey, dark ? 1 : 0);
+        presentation::ApplyTheme(e);
+        EXPECT_EQ(face.color, dark ? engine::kit::kDarkSurface : engine::kit::kSurface);
+    }
+    EXPECT_EQ(surface.color, presentation::DarkCounterpart(engine::kit::kSurface, false));
+    EXPECT_NE(surface.color, engine::kit::kSurface);
 }
 
 }  // namespace

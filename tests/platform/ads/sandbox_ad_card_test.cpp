@@ -9,6 +9,9 @@
 #include "platform/ads/sandbox_ads.hpp"
 #include "platform/ads/sandbox_unit.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/kit_style.hpp"
 #include "platform/ui/text.hpp"
 
 namespace {
@@ -107,6 +110,27 @@ TEST_F(SandboxAdCard, FullScreenAdShowsFromItsShowToItsClose) {
     ads_->CurrentCard()->GetComponent<adsdk::SandboxAdCard>()->Close();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(adsdk::SandboxAds::FullScreenAdShowing());
+}
+
+// A card is built while a screen shows: it takes the stored theme then.
+TEST_F(SandboxAdCard, TheCardTakesTheStoredTheme) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        e_.prefs().SetInt(engine::kit::kDarkThemeKey, dark ? 1 : 0);
+        adsdk::SandboxUnit video("admob", "AdMob", AdKind::RewardedVideo);
+        Show(video);
+        engine::GameObject* card = ads_->CurrentCard();
+        ASSERT_NE(card, nullptr);
+        const auto colour = [&](const char* path) {
+            return card->Find(path)->GetComponent<engine::Graphic>()->color;
+        };
+        EXPECT_EQ(colour("AdBackground"),
+                  dark ? engine::kit::kDarkBackground : engine::kit::kBackground);
+        EXPECT_EQ(colour("AdPanel"), dark ? engine::kit::kDarkSurface : engine::kit::kSurface);
+        EXPECT_EQ(colour("AdTitle"), dark ? engine::kit::kDarkInk : engine::kit::kInk);
+        e_.Destroy(*card);
+        Frames(1);
+    }
 }
 
 }  // namespace
