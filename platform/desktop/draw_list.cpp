@@ -237,9 +237,14 @@ class CanvasPass {
                 AddGraphic(*static_cast<const engine::Graphic*>(c.get()), kind, place, button);
             }
         }
+        CanvasPlacement inner = place;
+        if (button && button->interactable && button->pressed()) {
+            inner.offset = {place.offset.x + place.scale.x * button->pressedChildOffset.x,
+                            place.offset.y + place.scale.y * button->pressedChildOffset.y};
+        }
         for (std::size_t i = 0; i < o.children().size(); ++i) {
             const engine::GameObject& child = *o.children()[i];
-            Walk(child, place.Child(child), false);
+            Walk(child, inner.Child(child), false);
         }
     }
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Button : public Cloneable<Button> {
-public:
+  public:
     // A button that is not interactable ignores presses and looks disabled.
     bool interactable = true;
     // Tint factors of the element's look in its states.
@@ -21,6 +21,9 @@ public:
     // pressed or not interactable (empty: the sprite, tinted as above).
     std::string pressedSprite;
     std::string disabledSprite;
+    // How far the button's contents (its children) are drawn moved while it
+    // is pressed, in canvas units: a label sinks with a pressed face.
+    Vec2 pressedChildOffset{0.0f, 0.0f};
 
     // Adds a click listener; listeners run in the order added.
     void AddListener(std::function<void()> fn) { onClick_.push_back(std::move(fn)); }
@@ -32,12 +35,17 @@ public:
     void SetPressed(bool pressed) { pressed_ = pressed; }
 
     // A copied button keeps no listeners: they belong to the original's owners.
-    Button(const Button& other) : Cloneable<Button>(other), interactable(other.interactable),
-        pressedTint(other.pressedTint), disabledTint(other.disabledTint),
-        pressedSprite(other.pressedSprite), disabledSprite(other.disabledSprite) {}
+    Button(const Button& other)
+        : Cloneable<Button>(other),
+          interactable(other.interactable),
+          pressedTint(other.pressedTint),
+          disabledTint(other.disabledTint),
+          pressedSprite(other.pressedSprite),
+          disabledSprite(other.disabledSprite),
+          pressedChildOffset(other.pressedChildOffset) {}
     Button() = default;
 
-private:
+  private:
     std::vector<std::function<void()>> onClick_;
     bool pressed_ = false;
 };

@@ -30,6 +30,8 @@ void StyleButton(Button& button, Image& image) {
     MakeSliced(image, kit_sprites::kButton);
     button.pressedSprite = kit_sprites::kButtonPressed;
     button.disabledSprite = kit_sprites::kButtonDisabled;
+    // The pressed face sits this much lower, on a lip 2 units deep.
+    button.pressedChildOffset = {0.0f, -(kButtonLip - 2.0f)};
     button.pressedTint = kPressedTint;
     button.disabledTint = kDisabledTint;
 }
@@ -40,6 +42,8 @@ void StyleDisc(Button& button, Image& image) {
     image.preserveAspect = true;
     button.pressedSprite = kit_sprites::kDiscPressed;
     button.disabledSprite = kit_sprites::kDiscDisabled;
+    // The disc's face drops 4 of its picture's 128 pixels.
+    button.pressedChildOffset = {0.0f, -image.size.y * 4.0f / 128.0f};
     button.pressedTint = kPressedTint;
     button.disabledTint = kDisabledTint;
 }

@@ -216,7 +216,8 @@ TEST_F(Painting, SlicedPicturesKeepTheirCornersAtAnySize) {
     }
 }
 
-// A button's own image shows its pressed or disabled picture in those states.
+// A button's own image shows its pressed or disabled picture in those
+// states; pressed, its contents sink with its face.
 TEST(DrawList, ButtonsSwapToTheirStatePictures) {
     struct Case {
         const char* name;
@@ -244,14 +245,20 @@ TEST(DrawList, ButtonsSwapToTheirStatePictures) {
         button.SetPressed(c.pressed);
         button.pressedSprite = c.swapPressed;
         button.disabledSprite = c.swapDisabled;
+        button.pressedChildOffset = {0, -10};
         // A label on the button keeps its own look.
         GameObject& child = e.CreateObject("Icon", &o);
         child.AddComponent<Image>("icon", Vec2{50, 50});
         std::vector<std::string> sprites;
+        float faceY = 0, iconY = 0;
         for (const auto& item : desktop::BuildDrawList(e)) {
-            if (item.kind == desktop::DrawKind::Quad) sprites.push_back(item.sprite);
+            if (item.kind != desktop::DrawKind::Quad) continue;
+            sprites.push_back(item.sprite);
+            (item.sprite == "icon" ? iconY : faceY) = item.center.y;
         }
         EXPECT_EQ(sprites, (std::vector<std::string>{c.shown, "icon"}));
+        // One canvas unit is one pixel here; screen y grows downwards.
+        EXPECT_FLOAT_EQ(iconY - faceY, c.pressed && c.interactable ? 10.0f : 0.0f);
     }
 }
 

@@ -29,7 +29,8 @@ Color DiscColour(Icon icon) {
 struct Pen {
     PixelCanvas& c;
     float k;
-    Vec2 P(float x, float y) const { return {x * k, y * k}; }
+    float dy = 0;  // design units the drawing is moved down by
+    Vec2 P(float x, float y) const { return {x * k, (y + dy) * k}; }
 };
 
 void Scissors(const Pen& p, Color ink, Color disc) {
@@ -79,33 +80,37 @@ engine::Bitmap IconPicture(Icon icon, bool enabled, int size) {
     const Color ink = enabled ? Color::White() : Rgb(228, 231, 235);
     PixelCanvas canvas(size, size, disc);
     const Pen pen{canvas, size / 128.0f};
-    canvas.Circle(pen.P(64, 66), 60 * pen.k, Shade(disc, -0.28f));
+    // The kit's round button: a soft shadow, a darker lip, a face lit from above.
+    canvas.Circle(pen.P(64, 70), 56 * pen.k, Rgb(0, 0, 0, 56));
+    canvas.Circle(pen.P(64, 66), 56 * pen.k, Shade(disc, -0.28f));
     canvas.Shape(
-        pen.P(4, 2), pen.P(124, 122),
-        [&](Vec2 q) { return (q - pen.P(64, 62)).Length() - 60 * pen.k; },
+        pen.P(8, 4), pen.P(120, 116),
+        [&](Vec2 q) { return (q - pen.P(64, 60)).Length() - 56 * pen.k; },
         [&](Vec2 q) {
-            const float t = std::clamp((q.y - 2 * pen.k) / (120 * pen.k), 0.0f, 1.0f);
+            const float t = std::clamp((q.y - 4 * pen.k) / (112 * pen.k), 0.0f, 1.0f);
             return engine::Lerp(Shade(disc, 0.14f), Shade(disc, -0.06f), t);
         });
+    // Symbols are centred on the face, which sits above the lip.
+    const Pen symbol{canvas, pen.k, -4};
     switch (icon) {
         case Icon::Scissors:
-            Scissors(pen, ink, disc);
+            Scissors(symbol, ink, disc);
             break;
         case Icon::Refresh:
-            Refresh(pen, ink);
+            Refresh(symbol, ink);
             break;
         case Icon::NextOne:
-            NextOne(pen, ink);
+            NextOne(symbol, ink);
             break;
         case Icon::SoundOn:
-            Speaker(pen, ink);
-            canvas.Arc(pen.P(64, 64), 16 * pen.k, 7 * pen.k, 45, 135, ink);
-            canvas.Arc(pen.P(64, 64), 30 * pen.k, 7 * pen.k, 45, 135, ink);
+            Speaker(symbol, ink);
+            canvas.Arc(symbol.P(64, 64), 16 * pen.k, 7 * pen.k, 45, 135, ink);
+            canvas.Arc(symbol.P(64, 64), 30 * pen.k, 7 * pen.k, 45, 135, ink);
             break;
         case Icon::SoundOff:
-            Speaker(pen, ink);
-            canvas.Line(pen.P(78, 50), pen.P(102, 78), 7 * pen.k, ink);
-            canvas.Line(pen.P(102, 50), pen.P(78, 78), 7 * pen.k, ink);
+            Speaker(symbol, ink);
+            canvas.Line(symbol.P(78, 50), symbol.P(102, 78), 7 * pen.k, ink);
+            canvas.Line(symbol.P(102, 50), symbol.P(78, 78), 7 * pen.k, ink);
             break;
     }
     return canvas.Take();
