@@ -34,9 +34,9 @@
 #include "play_screen/praise_banner.hpp"
 #include "play_screen/stored_score.hpp"
 #include "presentation/btn_music_manager.hpp"
+#include "presentation/key_buttons.hpp"
 #include "presentation/music_manager.hpp"
 #include "presentation/optional_ui.hpp"
-#include "presentation/key_buttons.hpp"
 #include "presentation/sound_setting.hpp"
 #include "velkolib/ads/ad_bridge.hpp"
 #include "velkolib/ads/inter_timing.hpp"
@@ -107,12 +107,14 @@ void CommonUIManager::Awake() {
 
 void CommonUIManager::OnDestroy() {
     registration_.Release();
+    newGame_.Abandon(engine().prefs());
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
     VelkoLib::InterTiming::SetAdBreakAfter({});
 }
 
 void CommonUIManager::Start() {
+    AdoptNewGame();
     if (GlobalManager::Instance().IsTotorialDone()) {
         VelkoLib::AdBridge::UnlockAding();
         VelkoLib::InterTiming::InterShowTiming(GlobalManager::interTiming);
@@ -123,6 +125,7 @@ void CommonUIManager::Start() {
 }
 
 void CommonUIManager::Update() {
+    EndNewGameOnceDealt();
     EndGestureSwallowedByPanel();
     if (!UpdateMode()) return;
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
@@ -136,6 +139,17 @@ void CommonUIManager::Update() {
         CrazyTimeProgressUpdate();
         if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
     }
+}
+
+void CommonUIManager::AdoptNewGame() { newGame_.Adopt(engine().prefs()); }
+
+void CommonUIManager::EndNewGameOnceDealt() {
+    if (!newGame_.open()) return;
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    auto& prefs = engine().prefs();
+    // Dealt: saved as the running game, or (when saving failed) in play.
+    if (GlobalManager::Instance().CanPressUI || !entry || prefs.GetInt(entry->keys.Init) == 1)
+        newGame_.End(prefs);
 }
 
 void CommonUIManager::EndGestureSwallowedByPanel() {
@@ -252,20 +266,24 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
     GlobalManager::interTiming = "PlayReStart";
     BtnMusicManager::PlayBtn();
     auto& prefs = engine().prefs();
+    const mode_table::ModeEntry* entry = mode_table::FindByInitKey(key);
+    // The new game's screen commits this once its board is dealt.
+    const bool opened = entry && !prefs.InMove();
+    if (opened) prefs.BeginMove();
     prefs.SetInt(key, 0);
     prefs.SetInt(countKey, AddClamped(prefs.GetInt(countKey), 1));
     prefs.SetInt(totalKey, AddClamped(prefs.GetInt(totalKey), 1));
-    const mode_table::ModeEntry* entry = mode_table::FindByInitKey(key);
     if (!entry) return;
     if (entry->freshValuesBeforeNextGame) WriteFreshGameValues(*entry);
     GlobalManager::ModeEntryTrack(entry->keys.Index);
-    engine().scenes().LoadScene(std::string(entry->scene));
+    const bool loading = engine().scenes().LoadScene(std::string(entry->scene));
     if (entry->restartClearsRoundState) {
         RoundState round = RoundState::Load(prefs);
         round.End = 0;
         round.RealEnd = 0;
         round.Store(prefs, RoundState::kEnd | RoundState::kRealEnd);
     }
+    if (opened && !loading) prefs.CommitMove();
 }
 
 void CommonUIManager::FreshGameAfterLostBoard() {

@@ -55,10 +55,12 @@ void TwoUIManager::Awake() {
 
 void TwoUIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    refreshMove_.Abandon(engine().prefs());
     CommonUIManager::OnDestroy();
 }
 
 void TwoUIManager::Start() {
+    AdoptNewGame();
     if (GM::Instance().IsTotorialDone()) {
         VelkoLib::AdBridge::UnlockAding();
         VelkoLib::InterTiming::InterShowTiming(GM::interTiming);
@@ -102,6 +104,7 @@ void TwoUIManager::ResetGameValues() {
 }
 
 void TwoUIManager::Update() {
+    EndNewGameOnceDealt();
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
     HandlePlayKeys();
     CountWatchVideoTime();
@@ -189,6 +192,7 @@ void TwoUIManager::Refresh() {
         GM::Instance().SelectTool = GM::ToolSelect::None;
         return;
     }
+    refreshMove_.Begin(engine().prefs());
     SetDataChange(GM::ModeTwoFreash);
     const match_two::Refresh refresh = ResolveRefresh(init->BoardNumbers(), EngineDraw(engine()));
     for (int k = 0; k < kCells; ++k) {
@@ -227,6 +231,7 @@ void TwoUIManager::RefreshGrown() {
     if (TwoInitManager* init = TwoInitManager::Instance) {
         Saving::SavingPanel(init->ChessArray, GM::ModeTwofile);
     }
+    refreshMove_.End(engine().prefs());
 }
 
 }  // namespace match_two
