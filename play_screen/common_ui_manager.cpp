@@ -103,18 +103,21 @@ void CommonUIManager::SetScene(PlaySceneRefs refs) { scene_ = std::move(refs); }
 void CommonUIManager::Awake() {
     GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None;
     registration_.Register(*this);
+    // Awake runs as the scene loads, before any input can reach this screen.
+    AdoptNewGame();
 }
 
 void CommonUIManager::OnDestroy() {
     registration_.Release();
-    newGame_.Abandon(engine().prefs());
+    // Left before the new game was dealt: what was asked for still counts,
+    // as it did when every frame was stored on its own.
+    newGame_.End(engine().prefs());
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
     VelkoLib::InterTiming::SetAdBreakAfter({});
 }
 
 void CommonUIManager::Start() {
-    AdoptNewGame();
     if (GlobalManager::Instance().IsTotorialDone()) {
         VelkoLib::AdBridge::UnlockAding();
         VelkoLib::InterTiming::InterShowTiming(GlobalManager::interTiming);

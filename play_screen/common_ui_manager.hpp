@@ -284,7 +284,8 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // A restart, "again" or the menu asks for a new game in one scene and
     // it is dealt in this one: their writes (counts, fresh values) and the
     // new board are stored as one, once the board is in play. The shell's
-    // Start and Update call these; a screen that replaces them calls them too.
+    // Awake and Update call these; a screen that replaces Update calls the
+    // second itself.
     void AdoptNewGame();
     void EndNewGameOnceDealt();
 

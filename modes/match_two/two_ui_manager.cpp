@@ -60,7 +60,6 @@ void TwoUIManager::OnDestroy() {
 }
 
 void TwoUIManager::Start() {
-    AdoptNewGame();
     if (GM::Instance().IsTotorialDone()) {
         VelkoLib::AdBridge::UnlockAding();
         VelkoLib::InterTiming::InterShowTiming(GM::interTiming);
