@@ -150,8 +150,11 @@ void CommonUIManager::EndNewGameOnceDealt() {
     if (!newGame_.open()) return;
     const mode_table::ModeEntry* entry = mode_table::Selected();
     auto& prefs = engine().prefs();
-    // Dealt: saved as the running game, or (when saving failed) in play.
-    if (GlobalManager::Instance().CanPressUI || !entry || prefs.GetInt(entry->keys.Init) == 1)
+    // Dealt: saved as the running game, or (when saving failed) handed to
+    // the player after its deal held the input.
+    const bool canPress = GlobalManager::Instance().CanPressUI;
+    if (!canPress) newGameDealing_ = true;
+    if (!entry || prefs.GetInt(entry->keys.Init) == 1 || (canPress && newGameDealing_))
         newGame_.End(prefs);
 }
 

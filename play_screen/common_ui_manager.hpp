@@ -296,6 +296,7 @@ class CommonUIManager : public engine::Component, public PlayMode {
     void EndGestureSwallowedByPanel();
     bool gestureSwallowed_ = false;
     play_screen::StoredMove newGame_;
+    bool newGameDealing_ = false;  // the new game's deal has held the input
 
     ScorePanels scorePanels_{*this};
     PlaySceneRefs scene_;
