@@ -151,11 +151,14 @@ void CommonUIManager::EndNewGameOnceDealt() {
     const mode_table::ModeEntry* entry = mode_table::Selected();
     auto& prefs = engine().prefs();
     // Dealt: saved as the running game, or (when saving failed) handed to
-    // the player after its deal held the input.
+    // the player after its deal held the input; a screen that deals nothing
+    // at once (the teaching panel first) does not hold it either.
+    constexpr int kFramesToStartDealing = 10;
     const bool canPress = GlobalManager::Instance().CanPressUI;
     if (!canPress) newGameDealing_ = true;
-    if (!entry || prefs.GetInt(entry->keys.Init) == 1 || (canPress && newGameDealing_))
-        newGame_.End(prefs);
+    const bool handedBack = canPress && newGameDealing_;
+    const bool noDeal = !newGameDealing_ && ++newGameFrames_ > kFramesToStartDealing;
+    if (!entry || prefs.GetInt(entry->keys.Init) == 1 || handedBack || noDeal) newGame_.End(prefs);
 }
 
 void CommonUIManager::EndGestureSwallowedByPanel() {

@@ -297,6 +297,7 @@ class CommonUIManager : public engine::Component, public PlayMode {
     bool gestureSwallowed_ = false;
     play_screen::StoredMove newGame_;
     bool newGameDealing_ = false;  // the new game's deal has held the input
+    int newGameFrames_ = 0;        // frames waited for the deal to begin
 
     ScorePanels scorePanels_{*this};
     PlaySceneRefs scene_;
