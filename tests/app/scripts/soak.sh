@@ -31,20 +31,34 @@ TwoN) scene=OtherMode first=ModeTwonFirst score=ModeTwonScore best=ModeTwonBest 
     ;;
 esac
 
-# A decimal with two places from hundredths.
-decimal() { printf '%s%d.%02d' "$([ "$1" -lt 0 ] && echo -)" $(( (${1#-}) / 100 )) $(( (${1#-}) % 100 )); }
+# Sets the variable $1 to the decimal of $2 hundredths (no subshells: a
+# long run draws millions of numbers, all from the one seeded RANDOM).
+decimal() {
+    local sign=""
+    local v=$2
+    if ((v < 0)); then sign=- v=$((-v)); fi
+    printf -v "$1" '%s%d.%02d' "$sign" $((v / 100)) $((v % 100))
+}
 # A board gesture of the mode: from a cell to a neighbour (a merge, a chain
 # step or a swipe), or in Merge Seven the offered piece carried onto the board.
 board_drag() {
+    local x1 y1 x2 y2
     if [ "$mode" = MergeSeven ]; then
         # Cells are 1.74 apart from (-3.46, 1.97); a held piece floats 2 above the finger.
-        local ci=$((RANDOM % 5)) cj=$((RANDOM % 5)) jx=$(( (RANDOM % 61) - 30 )) jy=$(( (RANDOM % 61) - 30 ))
-        echo "drag $(decimal $(( (RANDOM % 100) - 50 ))) -6.45 $(decimal $((-346 + 174 * ci + jx))) $(decimal $((197 - 174 * cj - 200 + jy))) 0.$((RANDOM % 4 + 5))"
+        local ci=$((RANDOM % 5)) cj=$((RANDOM % 5)) jx=$(((RANDOM % 61) - 30)) jy=$(((RANDOM % 61) - 30))
+        decimal x1 $(((RANDOM % 100) - 50))
+        decimal x2 $((-346 + 174 * ci + jx))
+        decimal y2 $((197 - 174 * cj - 200 + jy))
+        echo "drag $x1 -6.45 $x2 $y2 0.$((RANDOM % 4 + 5))"
         return
     fi
     local i=$((RANDOM % 5)) j=$((RANDOM % 5))
-    local di=$(( (RANDOM % 3) - 1 )) dj=$(( (RANDOM % 3) - 1 ))
-    echo "drag $(decimal $((-420 + 210 * i))) $(decimal $((220 - 210 * j))) $(decimal $((-420 + 210 * (i + di)))) $(decimal $((220 - 210 * (j + dj)))) 0.$((RANDOM % 5 + 2))"
+    local di=$(((RANDOM % 3) - 1)) dj=$(((RANDOM % 3) - 1))
+    decimal x1 $((-420 + 210 * i))
+    decimal y1 $((220 - 210 * j))
+    decimal x2 $((-420 + 210 * (i + di)))
+    decimal y2 $((220 - 210 * (j + dj)))
+    echo "drag $x1 $y1 $x2 $y2 0.$((RANDOM % 5 + 2))"
 }
 
 {
@@ -56,7 +70,8 @@ board_drag() {
     scenes=(Start "$scene" End Setting "$scene")
     for ((k = 0; k < actions; k++)); do
         r=$((RANDOM % 100))
-        x=$(decimal $(( (RANDOM % 1100) - 550 ))); y=$(decimal $(( (RANDOM % 1900) - 950 )))
+        decimal x $(((RANDOM % 1100) - 550))
+        decimal y $(((RANDOM % 1900) - 950))
         if ((r < 40)); then
             echo "tap $x $y"
         elif ((r < 60)); then
