@@ -1,6 +1,7 @@
 #pragma once
 // The 5 × 5 board as a plain value, as the modes' rules see it: a cell, the
 // numbers by [column][row], the random draw, and the neighbour orders.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -20,6 +21,8 @@ using Numbers = std::array<std::array<int, kSize>, kSize>;
 
 // Uniform integer in [a, b), the program's one random source.
 using Draw = std::function<int(int a, int b)>;
+// One draw in [a, b); a faulty source's answer is kept inside the range.
+inline int DrawIn(const Draw& draw, int a, int b) { return std::clamp(draw(a, b), a, b - 1); }
 
 // True for a cell of the board.
 constexpr bool OnBoard(Cell c) { return c.i >= 0 && c.i < kSize && c.j >= 0 && c.j < kSize; }

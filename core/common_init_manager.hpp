@@ -1,10 +1,17 @@
 #pragma once
-// Base of every mode's board builder: owns the 5 x 5 board and its geometry.
+// Base of every mode's board builder: owns the 5 x 5 board and its geometry,
+// and the steps the builders share (tiles made, dropped in, restored).
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/chess_grid.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class CommonInitManager : public engine::Component {
   public:
@@ -28,6 +35,23 @@ class CommonInitManager : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+
+  protected:
+    // The tile atlas's pictures, or "1".."fallbackCount" of it when no sheet
+    // is registered (the pictures are named after what they show).
+    std::vector<std::string> TilePictures(int fallbackCount) const;
+    // A tile for cell [i, j] cloned from `prefab` below this builder: at its
+    // cell for a saved game, else at the top of its column, ready to drop in.
+    void MakeTile(engine::GameObject& prefab, int i, int j, bool savedGame);
+    // Every tile to the top of its column, ready to drop in (a saved layout
+    // that could not be restored drops in like a fresh one).
+    void PlaceForDropIn();
+    // Every tile learns its side neighbours (`four`), or all eight.
+    void AssignNeighbors(bool four);
+    // The saved board of a mode whose every cell holds a number: false (and
+    // the game no longer counted as saved) when it cannot be restored or has
+    // an empty cell.
+    bool RestoreFullBoard(const std::string& initKey, const std::string& file);
 
   private:
     static inline CommonInitManager* current_ = nullptr;

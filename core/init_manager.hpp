@@ -72,7 +72,6 @@ class InitManager : public CommonInitManager {
     virtual void OnBoardBuilt() {}
 
   private:
-    void InitChess(int i, int j, bool savedGame);
     bool RestoreSavedBoard(const BoardKeys& keys);
     bool built_ = false;
 };

@@ -10,7 +10,7 @@ namespace {
 // A draw outside [0, size) (a faulty source) is kept inside the range.
 const Path& Pick(const std::vector<Path>& moves, const Draw& draw) {
     const int n = static_cast<int>(moves.size());
-    return moves[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
+    return moves[static_cast<std::size_t>(DrawIn(draw, 0, n))];
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaxDealDraws = 10000;
 
-int DrawIndex(const Draw& draw) { return std::clamp(draw(0, kSize), 0, kSize - 1); }
+int DrawIndex(const Draw& draw) { return DrawIn(draw, 0, kSize); }
 
 }  // namespace
 

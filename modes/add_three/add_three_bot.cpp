@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/move_pick.hpp"
+
 namespace add_three {
 
-namespace {
-
-std::optional<MoveDir> Pick(const std::vector<MoveDir>& dirs, const Draw& draw) {
-    if (dirs.empty()) return std::nullopt;
-    if (dirs.size() == 1) return dirs.front();
-    const int n = static_cast<int>(dirs.size());
-    return dirs[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
-}
-
-}  // namespace
+using board_value::DrawChoice;
 
 std::optional<MoveDir> GreedyMove(const Numbers& board, bool crazyTime, const Draw& draw) {
     std::vector<MoveDir> best;
@@ -28,11 +21,11 @@ std::optional<MoveDir> GreedyMove(const Numbers& board, bool crazyTime, const Dr
         }
         if (slid.points == bestPoints) best.push_back(dir);
     }
-    return Pick(best, draw);
+    return DrawChoice(best, draw);
 }
 
 std::optional<MoveDir> RandomMove(const Numbers& board, const Draw& draw) {
-    return Pick(LegalMoves(board), draw);
+    return DrawChoice(LegalMoves(board), draw);
 }
 
 }  // namespace add_three

@@ -140,7 +140,7 @@ Move ResolveMove(const Numbers& board, MoveDir dir, int announced, bool crazyTim
     const std::vector<Cell> empty = EmptyCells(move.board);
     if (!empty.empty()) {
         const int n = static_cast<int>(empty.size());
-        const Cell c = empty[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
+        const Cell c = empty[static_cast<std::size_t>(board_value::DrawIn(draw, 0, n))];
         move.newTile = c;
         move.newNumber = announced;
         move.board[c.i][c.j] = announced;

@@ -5,12 +5,7 @@
 
 namespace add_three {
 
-namespace {
-
-// A draw kept inside [a, b) whatever the source returns.
-int DrawIn(const Draw& draw, int a, int b) { return std::clamp(draw(a, b), a, b - 1); }
-
-}  // namespace
+using board_value::DrawIn;
 
 int NumberedCount(const Numbers& board) {
     int count = 0;

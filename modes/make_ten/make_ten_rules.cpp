@@ -52,9 +52,9 @@ std::optional<int> SpriteNumberOf(int n) {
 }
 
 int RefillNumber(const Draw& draw) {
-    const int r = std::clamp(draw(1, 8), 1, 7);
+    const int r = board_value::DrawIn(draw, 1, 8);
     if (r != 7) return r;
-    return 7 - std::clamp(draw(0, 3), 0, 2);
+    return 7 - board_value::DrawIn(draw, 0, 3);
 }
 
 int ScissorsRefillNumber(const Numbers& lastNumbers, Cell top) {

@@ -9,9 +9,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
-#include "play_screen/common_ui_manager.hpp"
 #include "play_screen/play_scene_style.hpp"
-#include "play_screen/two_mode_screen.hpp"
 
 TenInitManager* TenInitManager::Instance = nullptr;
 
@@ -25,14 +23,8 @@ constexpr int kLightPicture = 11;
 }  // namespace
 
 void TenInitManager::Awake() {
-    CommonInitManager::Awake();
+    TwoModeBuilder::Awake();
     Instance = this;
-    LoadAtlas();
-}
-
-void TenInitManager::Start() {
-    if (auto* screen = play_screen::TwoModeScreen::Instance()) screen->HideTheSumArea();
-    InitPanel();
 }
 
 void TenInitManager::OnDestroy() {
@@ -88,14 +80,6 @@ void TenInitManager::DealNumbers() {
         for (engine::GameObject* tile : column) {
             if (tile) InitAssignNumber(*tile);
         }
-    }
-}
-
-void TenInitManager::OnRestoreFailed() {
-    // The screen showed the saved game's values; this is a new game.
-    if (auto* screen = play_screen::TwoModeScreen::Instance()) {
-        screen->Shell().FreshGameAfterLostBoard();
-        screen->ResetGameValues();
     }
 }
 

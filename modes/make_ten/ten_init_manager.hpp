@@ -2,11 +2,11 @@
 // Make Ten's board builder: deals the fixed tile set at random (dropping it
 // in) or restores the saved game, and makes a tile's picture and text
 // follow its number.
-#include "core/init_manager.hpp"
 #include "modes/make_ten/make_ten_rules.hpp"
 #include "platform/engine/math.hpp"
+#include "play_screen/two_mode_builder.hpp"
 
-class TenInitManager : public InitManager {
+class TenInitManager : public play_screen::TwoModeBuilder {
   public:
     // The live builder, or nullptr.
     static TenInitManager* Instance;
@@ -14,8 +14,7 @@ class TenInitManager : public InitManager {
     engine::Color empColor = engine::Color::Bytes(124, 179, 186);
     make_ten::Numbers _initNumber = make_ten::kInitNumber;
 
-    // Builds the board once: the saved game, else a fresh deal.
-    void InitPanel();
+    void InitPanel() override;
     void InitAssignNumber(engine::GameObject& object);
     // The tile's picture and text follow its RealNum.
     void AssignSprite(engine::GameObject& object) override;
@@ -25,11 +24,9 @@ class TenInitManager : public InitManager {
     make_ten::Numbers Numbers() const;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
   protected:
     void DealNumbers() override;
-    void OnRestoreFailed() override;
     void OnBoardBuilt() override;
 };

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "core/move_pick.hpp"
+
 namespace match_two {
 
-namespace {
-
-std::optional<MergeChoice> Pick(const std::vector<MergeChoice>& moves, const Draw& draw) {
-    if (moves.empty()) return std::nullopt;
-    if (moves.size() == 1) return moves.front();
-    const int last = static_cast<int>(moves.size()) - 1;
-    return moves[static_cast<std::size_t>(std::clamp(draw(0, last + 1), 0, last))];
-}
-
-}  // namespace
+using board_value::DrawChoice;
 
 std::vector<MergeChoice> LegalMoves(const Numbers& board) {
     std::vector<MergeChoice> moves;
@@ -39,11 +32,11 @@ std::optional<MergeChoice> GreedyMove(const Numbers& board, const Draw& draw) {
         }
         if (number == bestNumber) best.push_back(m);
     }
-    return Pick(best, draw);
+    return DrawChoice(best, draw);
 }
 
 std::optional<MergeChoice> RandomMove(const Numbers& board, const Draw& draw) {
-    return Pick(LegalMoves(board), draw);
+    return DrawChoice(LegalMoves(board), draw);
 }
 
 }  // namespace match_two

@@ -7,12 +7,7 @@
 
 namespace match_two {
 
-namespace {
-
-// A draw outside [a, b) (a faulty source) is kept inside the range.
-int DrawIn(const Draw& draw, int a, int b) { return std::clamp(draw(a, b), a, b - 1); }
-
-}  // namespace
+using board_value::DrawIn;
 
 bool IsNeighbor(Cell a, Cell b) {
     return OnBoard(a) && OnBoard(b) && a != b && std::abs(a.i - b.i) <= 1 &&

@@ -1,11 +1,8 @@
 #include "modes/match_two/two_init_manager.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
 #include "core/resources_manager.hpp"
-#include "core/saving.hpp"
 #include "core/tool_utility.hpp"
 #include "core/ui_utility.hpp"
 #include "modes/match_two/engine_draw.hpp"
@@ -13,7 +10,6 @@
 #include "modes/match_two/two_ui_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/resources.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/store/settings_store.hpp"
@@ -22,6 +18,8 @@ namespace match_two {
 
 namespace {
 using GM = GlobalManager;
+// The tile pictures "1".."10", named after the colour class they show.
+constexpr int kPictures = 10;
 }  // namespace
 
 TwoInitManager* TwoInitManager::Instance = nullptr;
@@ -29,15 +27,7 @@ TwoInitManager* TwoInitManager::Instance = nullptr;
 void TwoInitManager::Awake() {
     CommonInitManager::Awake();
     Instance = this;
-    _spriteArray.clear();
-    const std::string sheet = GM::AtlasPath;
-    for (const std::string& name : engine().resources().SheetSprites(sheet)) {
-        _spriteArray.push_back(sheet + "/" + name);
-    }
-    if (_spriteArray.empty()) {
-        // The sheet's pictures are named after the colour class they show.
-        for (int k = 1; k <= 10; ++k) _spriteArray.push_back(sheet + "/" + std::to_string(k));
-    }
+    _spriteArray = TilePictures(kPictures);
 }
 
 void TwoInitManager::Start() { InitPanel(); }
@@ -80,7 +70,7 @@ void TwoInitManager::InitPanel() {
     built_ = true;
     const bool saved = engine().prefs().GetInt(GM::ModeTwoInit) == 1;
     for (int i = 0; i < kBoardColumns; ++i) {
-        for (int j = 0; j < kBoardRows; ++j) CreateChess(i, j, saved);
+        for (int j = 0; j < kBoardRows; ++j) MakeTile(*Prefab, i, j, saved);
     }
     AssignNeighbor();
     if (saved && RestoreSavedBoard()) return;
@@ -88,18 +78,7 @@ void TwoInitManager::InitPanel() {
 }
 
 bool TwoInitManager::RestoreSavedBoard() {
-    if (!Saving::RestoreBoard(GM::ModeTwoInit, GM::ModeTwofile, ChessArray)) return false;
-    for (const auto& column : ChessArray) {
-        for (engine::GameObject* tile : column) {
-            const Chess* chess = ChessOf(tile);
-            if (!chess || chess->RealNum < 1) {
-                // Every Match Two cell holds a number; a hole could never be filled.
-                spdlog::warn("saved Match Two board has an empty cell; starting a fresh game");
-                engine().prefs().SetInt(GM::ModeTwoInit, 0);
-                return false;
-            }
-        }
-    }
+    if (!RestoreFullBoard(GM::ModeTwoInit, GM::ModeTwofile)) return false;
     for (const auto& column : ChessArray) {
         for (engine::GameObject* tile : column) AssignSpriteByNumber(*tile);
     }
@@ -113,13 +92,10 @@ bool TwoInitManager::RestoreSavedBoard() {
 void TwoInitManager::StartFreshBoard(bool restoreFailed) {
     GM::Instance().CanPressUI = false;
     InitFinish = {};
-    for (int i = 0; i < kBoardColumns; ++i) {
-        for (int j = 0; j < kBoardRows; ++j) {
-            engine::GameObject* tile = ChessArray[i][j];
+    PlaceForDropIn();
+    for (const auto& column : ChessArray) {
+        for (engine::GameObject* tile : column) {
             if (!tile) continue;
-            // A saved layout that could not be restored drops in like a fresh one.
-            tile->SetLocalPosition(
-                {Start_x + ColSpace * static_cast<float>(i), Start_y, StartMoveZ[j]});
             if (Chess* chess = ChessOf(tile)) chess->RealNum = 0;
             AssignNumber(*tile);
         }
@@ -134,20 +110,6 @@ void TwoInitManager::StartFreshBoard(bool restoreFailed) {
     if (ui) ui->SaveNumber(ChessArray, GM::ModeTwoNumber);
 }
 
-void TwoInitManager::CreateChess(int i, int j, bool savedGame) {
-    engine::GameObject& tile = engine().Instantiate(*Prefab, &gameObject());
-    tile.SetActive(true);
-    const float x = Start_x + ColSpace * static_cast<float>(i);
-    if (savedGame) {
-        tile.SetLocalPosition(
-            {x, Start_y - RowSpace * static_cast<float>(j), Prefab->localPosition().z});
-    } else {
-        tile.SetLocalPosition({x, Start_y, StartMoveZ[j]});
-    }
-    tile.SetLocalRotationZ(0.0f);
-    ToolUtility::CreateChess(i, j, ChessArray, tile, gameObject());
-}
-
 void TwoInitManager::AssignNumber(engine::GameObject& object) {
     Chess* chess = ChessOf(&object);
     if (!chess) return;
@@ -155,12 +117,6 @@ void TwoInitManager::AssignNumber(engine::GameObject& object) {
     AssignSpriteByNumber(object);
 }
 
-void TwoInitManager::AssignNeighbor() {
-    for (const auto& column : ChessArray) {
-        for (engine::GameObject* tile : column) {
-            if (Chess* chess = ChessOf(tile)) chess->AssignNeighbor(false, ChessArray);
-        }
-    }
-}
+void TwoInitManager::AssignNeighbor() { AssignNeighbors(false); }
 
 }  // namespace match_two

@@ -30,7 +30,6 @@ class TwoInitManager : public CommonInitManager {
     void InitPanel();
     // True once the board exists.
     bool built() const { return built_; }
-    void CreateChess(int i, int j, bool savedGame);
     // Deals a fresh tile its number (five places per number).
     void AssignNumber(engine::GameObject& object);
     void AssignNeighbor();

@@ -102,21 +102,6 @@ void TwoUIManager::ResetGameValues() {
     play_screen::ShowFreshGameValues(scene(), GM::Mode::MatchTwo);
 }
 
-void TwoUIManager::Update() {
-    EndNewGameOnceDealt();
-    if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
-    HandlePlayKeys();
-    CountWatchVideoTime();
-    SetGoodInactive(scene().Good);
-    ToolShakeTipCheck();
-    CrazyTimeCheck();
-    CrazyTimeLogShow();
-    if (GM::Instance().CrazyTimeTime > 0.0f) {
-        CrazyTimeProgressUpdate();
-        if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
-    }
-}
-
 // ------------------------------------------------------------------ the next number
 
 int TwoUIManager::FirstPlay() { return RandomNum(EngineDraw(engine())); }

@@ -70,7 +70,6 @@ class TwoUIManager : public CommonUIManager {
 
     void Awake() override;
     void Start() override;
-    void Update() override;
 
   protected:
     void OnDestroy() override;

@@ -19,7 +19,7 @@ std::vector<Choice> Choices(const Numbers& board, Form form) {
 
 const Choice& Pick(const std::vector<Choice>& choices, const Draw& draw) {
     const int n = static_cast<int>(choices.size());
-    return choices[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
+    return choices[static_cast<std::size_t>(board_value::DrawIn(draw, 0, n))];
 }
 
 }  // namespace

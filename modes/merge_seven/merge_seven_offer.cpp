@@ -5,12 +5,7 @@
 
 namespace merge_seven {
 
-namespace {
-
-// A draw in [a, b) kept inside the range whatever the source returns.
-int DrawIn(int a, int b, const Draw& draw) { return std::clamp(draw(a, b), a, b - 1); }
-
-}  // namespace
+using board_value::DrawIn;
 
 bool FindNeighborEmpty(const Numbers& board, Cell c) {
     for (Cell n : FourNeighbors(c)) {
@@ -30,17 +25,17 @@ bool TwoChessConnectedAndNull(const Numbers& board) {
 
 int CreateOneChess(int max, const Draw& draw) {
     max = std::clamp(max, 1, kTopNumber);
-    return DrawIn(1, max + 1, draw);
+    return DrawIn(draw, 1, max + 1);
 }
 
 std::array<int, 2> CreateTwoChess(int max, const Draw& draw) {
     max = std::clamp(max, 2, kTopNumber);
-    const int first = DrawIn(1, max + 1, draw);
+    const int first = DrawIn(draw, 1, max + 1);
     std::vector<int> others;
     for (int v = 1; v <= max; ++v) {
         if (v != first) others.push_back(v);
     }
-    const int k = DrawIn(0, static_cast<int>(others.size()), draw);
+    const int k = DrawIn(draw, 0, static_cast<int>(others.size()));
     return {first, others[static_cast<std::size_t>(k)]};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/board_value.hpp"
+#include "core/group_layers.hpp"
 #include "core/praise_table.hpp"
 
 namespace merge_seven {
@@ -58,10 +59,10 @@ std::vector<Cell> FindGroup(const Numbers& board, Cell start);
 // top to bottom; empty when the board is calm.
 std::vector<Cell> FindFirstGroup(const Numbers& board);
 
-// Side-step distance of every group cell from the root, through the group.
-std::vector<int> LayerSteps(const std::vector<Cell>& group);
-// Number of layers (largest step + 1); 0 for an empty group.
-int LayerCount(const std::vector<int>& steps);
+// Side-step distance of every group cell from the root, through the group,
+// and the number of layers.
+using board_value::LayerCount;
+using board_value::LayerSteps;
 
 // Timings of a merge, in seconds.
 inline constexpr float kWave = 0.15f;             // one slide, and the wait between layers

@@ -12,7 +12,6 @@
 #include "modes/merge_seven/seven_ui_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/resources.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/store/settings_store.hpp"
@@ -29,15 +28,8 @@ using merge_seven::Numbers;
 void SevenInitManager::Awake() {
     CommonInitManager::Awake();
     Instance = this;
-    _mSpriteArr.clear();
-    const std::string sheet = GM::AtlasPath;
-    for (const std::string& name : engine().resources().SheetSprites(sheet)) {
-        _mSpriteArr.push_back(sheet + "/" + name);
-    }
-    if (_mSpriteArr.empty()) {
-        for (int k = 1; k < merge_seven::kTopNumber; ++k)
-            _mSpriteArr.push_back(sheet + "/" + std::to_string(k));
-    }
+    // Sevens blast and never rest on the board: "1".."6" without a sheet.
+    _mSpriteArr = TilePictures(merge_seven::kTopNumber - 1);
 }
 
 void SevenInitManager::Start() {
@@ -103,13 +95,7 @@ void SevenInitManager::CreateChess(int i, int j) {
     ShowNumber(cell, 0);
 }
 
-void SevenInitManager::AssignNeighbor() {
-    for (const auto& column : ChessArray) {
-        for (engine::GameObject* tile : column) {
-            if (Chess* chess = ChessOf(tile)) chess->AssignNeighbor(true, ChessArray);
-        }
-    }
-}
+void SevenInitManager::AssignNeighbor() { AssignNeighbors(true); }
 
 void SevenInitManager::LoadData(const Numbers& numbers) { ShowBoard(numbers); }
 

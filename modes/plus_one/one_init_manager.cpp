@@ -1,11 +1,8 @@
 #include "modes/plus_one/one_init_manager.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "core/chess.hpp"
 #include "core/global_manager.hpp"
 #include "core/resources_manager.hpp"
-#include "core/saving.hpp"
 #include "core/tool_utility.hpp"
 #include "core/ui_utility.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
@@ -13,25 +10,21 @@
 #include "modes/plus_one/plus_one_rules.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/resources.hpp"
 #include "platform/engine/touch_area.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/store/settings_store.hpp"
 
 OneInitManager* OneInitManager::Instance = nullptr;
 
+namespace {
+// The tile pictures "1".."10", named after the numbers they show.
+constexpr int kPictures = 10;
+}  // namespace
+
 void OneInitManager::Awake() {
     CommonInitManager::Awake();
     Instance = this;
-    SpriteArray.clear();
-    const std::string sheet = GlobalManager::AtlasPath;
-    for (const std::string& name : engine().resources().SheetSprites(sheet)) {
-        SpriteArray.push_back(sheet + "/" + name);
-    }
-    if (SpriteArray.empty()) {
-        // The sheet's pictures are named after the numbers they show.
-        for (int k = 1; k <= 10; ++k) SpriteArray.push_back(sheet + "/" + std::to_string(k));
-    }
+    SpriteArray = TilePictures(kPictures);
 }
 
 void OneInitManager::Start() { InitPanel(); }
@@ -60,7 +53,7 @@ void OneInitManager::InitPanel() {
     auto& prefs = engine().prefs();
     const bool saved = prefs.GetInt(GlobalManager::ModeOneInit) == 1;
     for (int i = 0; i < kBoardColumns; ++i) {
-        for (int j = 0; j < kBoardRows; ++j) InitChess(i, j, saved);
+        for (int j = 0; j < kBoardRows; ++j) MakeTile(*Prefab, i, j, saved);
     }
     AssignNeighbor();
     if (saved && RestoreSavedBoard()) return;
@@ -68,20 +61,7 @@ void OneInitManager::InitPanel() {
 }
 
 bool OneInitManager::RestoreSavedBoard() {
-    if (!Saving::RestoreBoard(GlobalManager::ModeOneInit, GlobalManager::ModeOnefile, ChessArray)) {
-        return false;
-    }
-    for (const auto& column : ChessArray) {
-        for (engine::GameObject* tile : column) {
-            const Chess* chess = ChessOf(tile);
-            if (!chess || chess->RealNum < 1) {
-                // Every Plus One cell holds a number; a board with holes cannot be played.
-                spdlog::warn("saved Plus One board has an empty cell; starting a fresh game");
-                engine().prefs().SetInt(GlobalManager::ModeOneInit, 0);
-                return false;
-            }
-        }
-    }
+    if (!RestoreFullBoard(GlobalManager::ModeOneInit, GlobalManager::ModeOnefile)) return false;
     for (const auto& column : ChessArray) {
         for (engine::GameObject* tile : column) AssignSpriteByNumber(*tile);
     }
@@ -96,14 +76,12 @@ bool OneInitManager::RestoreSavedBoard() {
 
 void OneInitManager::StartFreshBoard(bool restoreFailed) {
     auto& prefs = engine().prefs();
+    PlaceForDropIn();
     plus_one::Numbers numbers{};
     for (int i = 0; i < kBoardColumns; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {
             engine::GameObject* tile = ChessArray[i][j];
             if (!tile) continue;
-            // A saved layout that could not be restored drops in like a fresh one.
-            tile->SetLocalPosition(
-                {Start_x + ColSpace * static_cast<float>(i), Start_y, StartMoveZ[j]});
             if (Chess* chess = ChessOf(tile)) {
                 numbers[i][j] = plus_one::AvoidRepeat(numbers, i, j,
                                                       [this](int a, int b) { return Draw(a, b); });
@@ -127,20 +105,6 @@ void OneInitManager::StartFreshBoard(bool restoreFailed) {
     if (ui) UIUtility::ChangeHealth(ui->oneScene().HealthArr, plus_one::kMaxHealth);
 }
 
-void OneInitManager::InitChess(int i, int j, bool savedGame) {
-    engine::GameObject& tile = engine().Instantiate(*Prefab, &gameObject());
-    tile.SetActive(true);
-    const float x = Start_x + ColSpace * static_cast<float>(i);
-    if (savedGame) {
-        tile.SetLocalPosition(
-            {x, Start_y - RowSpace * static_cast<float>(j), Prefab->localPosition().z});
-    } else {
-        tile.SetLocalPosition({x, Start_y, StartMoveZ[j]});
-    }
-    tile.SetLocalRotationZ(0.0f);
-    ToolUtility::CreateChess(i, j, ChessArray, tile, gameObject());
-}
-
 int OneInitManager::AvoidRepeat(int i, int j) {
     plus_one::Numbers numbers{};
     for (int c = 0; c < kBoardColumns; ++c) {
@@ -162,10 +126,4 @@ int OneInitManager::GetDifferentTwoNumber(int firstNumber, int secondNumber) {
                                            [this](int a, int b) { return Draw(a, b); });
 }
 
-void OneInitManager::AssignNeighbor() {
-    for (const auto& column : ChessArray) {
-        for (engine::GameObject* tile : column) {
-            if (Chess* chess = ChessOf(tile)) chess->AssignNeighbor(true, ChessArray);
-        }
-    }
-}
+void OneInitManager::AssignNeighbor() { AssignNeighbors(true); }

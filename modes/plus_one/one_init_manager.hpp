@@ -27,7 +27,6 @@ class OneInitManager : public CommonInitManager {
     void InitPanel();
     // True once the board exists.
     bool built() const { return built_; }
-    void InitChess(int i, int j, bool savedGame);
     int AvoidRepeat(int i, int j);
     int GetDifferentOneNumber(int compareNumber);
     int GetDifferentTwoNumber(int firstNumber, int secondNumber);

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/move_pick.hpp"
+
 namespace plus_one {
 
 namespace {
 
+// With no tile at all the answer is the first cell.
 Cell Pick(const std::vector<Cell>& cells, const Draw& draw) {
-    if (cells.empty()) return {0, 0};
-    if (cells.size() == 1) return cells.front();
-    const int n = static_cast<int>(cells.size());
-    return cells[static_cast<std::size_t>(std::clamp(draw(0, n), 0, n - 1))];
+    return board_value::DrawChoice(cells, draw).value_or(Cell{0, 0});
 }
 
 std::vector<Cell> TiledCells(const Numbers& board) {

@@ -4,13 +4,17 @@
 // a merge, the falling plan, the cascade scan, scoring, health and praise.
 // The controller applies these results at the moments of its animation.
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/board_steps.hpp"
+#include "core/board_value.hpp"
+#include "core/group_layers.hpp"
+#include "core/praise_table.hpp"
+
 namespace plus_one {
 
-inline constexpr int kSize = 5;
+inline constexpr int kSize = board_value::kSize;
 inline constexpr int kMaxHealth = 5;
 inline constexpr int kMinGroup = 3;
 
@@ -22,29 +26,23 @@ inline constexpr float kRefillMove = 0.2f;   // a new tile dropping in
 inline constexpr float kScanDelay = 0.15f;   // from the last landing to the next scan
 inline constexpr float kRefillRise = 2.0f;   // new tiles start this far above the top cell
 
-struct Cell {
-    int i = 0;  // column, 0 left
-    int j = 0;  // row, 0 top
-    constexpr bool operator==(const Cell&) const = default;
-};
-
+using board_value::Cell;
 // Numbers by [column][row]; 0 = no number.
-using Numbers = std::array<std::array<int, kSize>, kSize>;
+using board_value::Numbers;
 // Which cells show a tile, by [column][row].
-using Visible = std::array<std::array<bool, kSize>, kSize>;
+using Visible = board_value::Shown;
 
 // Four neighbours in the board's order: left, above, below, right.
-std::vector<Cell> FourNeighbors(Cell c);
+using board_value::FourNeighbors;
 
 // The 4-connected group of equal numbers around start, in depth-first
 // discovery order; start comes first.
 std::vector<Cell> FindGroup(const Numbers& board, Cell start);
 
 // Distance of every group tile to the first one (the gathering cell), through
-// the group, by layers built in group order.
-std::vector<int> LayerSteps(const std::vector<Cell>& group);
-// Number of layers (largest step + 1); 0 for an empty group.
-int LayerCount(const std::vector<int>& steps);
+// the group, and the number of layers.
+using board_value::LayerCount;
+using board_value::LayerSteps;
 // For every group tile after the first, the index of the group tile it moves
 // onto: the first tile of the group that is its neighbour and one step
 // closer. -1 for the first tile.
@@ -57,13 +55,12 @@ inline float MoveDelay(int layers, int step) { return static_cast<float>(layers 
 std::optional<std::vector<Cell>> FindFirstGroup(const Numbers& board);
 
 // One tile falling from `from` into the emptied cell `to`.
-struct FallMove {
-    Cell from;
-    Cell to;
-};
+using FallMove = board_value::Fall;
 // The fall that closes every column downwards; hidden cells end at the top.
 // `visible` is updated to the state after the fall.
-std::vector<FallMove> PlanFall(Visible& visible);
+inline std::vector<FallMove> PlanFall(Visible& visible) {
+    return board_value::CloseColumns(visible);
+}
 // The hidden cells, columns outer, rows inner (the refill order).
 std::vector<Cell> HiddenCells(const Visible& visible);
 
@@ -78,11 +75,11 @@ inline int HealthAfterCascade(int health) {
 }
 
 // The praise for a combo chain when the board comes to rest.
-enum class Praise { None, Good, Cool, Wonderful };
+using praise_table::Praise;
 Praise PraiseForCombo(int combo);
 // Sound and banner picture of a praise ("" for None).
-const char* PraiseSound(Praise praise);
-const char* PraiseBanner(Praise praise);
+inline const char* PraiseSound(Praise praise) { return praise_table::SoundOf(praise); }
+inline const char* PraiseBanner(Praise praise) { return praise_table::BannerOf(praise); }
 // Entry of the move-sound list for the n-th cascade merge (1..8, 8 from then on).
 inline int ComboClipIndex(int combo) { return combo < 9 ? combo : 8; }
 
@@ -95,7 +92,7 @@ inline int PictureOf(int realNum) {
 inline int SpriteNumberOf(int realNum) { return realNum % 10; }
 
 // Uniform integer in [a, b), the program's one random source.
-using Draw = std::function<int(int a, int b)>;
+using board_value::Draw;
 // The starting numbers of a fresh board.
 inline constexpr std::array<int, 5> kStartNumbers{1, 2, 3, 4, 5};
 // A starting number other than compareNumber.

@@ -8,9 +8,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
-#include "play_screen/common_ui_manager.hpp"
 #include "play_screen/play_scene_style.hpp"
-#include "play_screen/two_mode_screen.hpp"
 
 TwoNInitManager* TwoNInitManager::Instance = nullptr;
 
@@ -24,14 +22,8 @@ constexpr int kLightPicture = 11;
 }  // namespace
 
 void TwoNInitManager::Awake() {
-    CommonInitManager::Awake();
+    TwoModeBuilder::Awake();
     Instance = this;
-    LoadAtlas();
-}
-
-void TwoNInitManager::Start() {
-    if (auto* screen = play_screen::TwoModeScreen::Instance()) screen->HideTheSumArea();
-    InitPanel();
 }
 
 void TwoNInitManager::OnDestroy() {
@@ -88,12 +80,4 @@ void TwoNInitManager::DealNumbers() {
         }
     }
     _initNumber = {};  // every entry dealt
-}
-
-void TwoNInitManager::OnRestoreFailed() {
-    // The screen showed the saved game's values; this is a new game.
-    if (auto* screen = play_screen::TwoModeScreen::Instance()) {
-        screen->Shell().FreshGameAfterLostBoard();
-        screen->ResetGameValues();
-    }
 }

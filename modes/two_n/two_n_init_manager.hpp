@@ -2,18 +2,17 @@
 // 2N's board builder: deals the pool of nine 2s, eight 4s and eight 8s at
 // random with an equal pair guaranteed (dropping it in), or restores the
 // saved game, and makes a tile's picture and text follow its number.
-#include "core/init_manager.hpp"
 #include "modes/two_n/two_n_rules.hpp"
+#include "play_screen/two_mode_builder.hpp"
 
-class TwoNInitManager : public InitManager {
+class TwoNInitManager : public play_screen::TwoModeBuilder {
   public:
     // The live builder, or nullptr.
     static TwoNInitManager* Instance;
 
     two_n::Numbers _initNumber = two_n::kInitNumber;
 
-    // Builds the board once: the saved game, else a fresh deal.
-    void InitPanel();
+    void InitPanel() override;
     // The tile's picture and text follow its RealNum (0: an empty cell).
     void AssignSprite(engine::GameObject& object) override;
 
@@ -21,10 +20,8 @@ class TwoNInitManager : public InitManager {
     two_n::Numbers Numbers() const;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
   protected:
     void DealNumbers() override;
-    void OnRestoreFailed() override;
 };

@@ -8,24 +8,15 @@
 
 #include <string_view>
 
+#include "platform/games_service/sql_statement.hpp"
 #include "platform/store/database_aside.hpp"
 
 namespace engine {
 
 namespace {
 
-// Finalises a statement when it goes out of scope.
-struct Statement {
-    sqlite3_stmt* s = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-            spdlog::error("games service: {}", sqlite3_errmsg(db));
-            s = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(s); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+struct Statement : SqlStatement {
+    Statement(sqlite3* db, const char* sql) : SqlStatement(db, sql, "games service") {}
 };
 
 }  // namespace

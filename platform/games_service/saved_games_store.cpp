@@ -3,24 +3,15 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include "platform/games_service/sql_statement.hpp"
 #include "platform/store/database_aside.hpp"
 
 namespace engine {
 
 namespace {
 
-// Finalises a statement when it goes out of scope.
-struct Statement {
-    sqlite3_stmt* s = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-            spdlog::error("saved games: {}", sqlite3_errmsg(db));
-            s = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(s); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+struct Statement : SqlStatement {
+    Statement(sqlite3* db, const char* sql) : SqlStatement(db, sql, "saved games") {}
     void Text(int index, const std::string& text) {
         sqlite3_bind_text(s, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cell_path.hpp"
+#include "core/move_pick.hpp"
 #include "core/number_pool.hpp"
 
 namespace {
@@ -81,6 +82,35 @@ TEST(NumberPool, ABrokenSourceStillDealsEveryNumberOnce) {
     const board_value::Draw wild = [](int, int) { return 99; };
     pool[4][4] = 7;
     EXPECT_EQ(board_value::DealFromPool(pool, wild), 7);
+}
+
+// A choice by one draw: a single choice is taken without asking the source,
+// and a faulty source's answer is kept inside the choices.
+TEST(DrawChoice, OneDrawKeptInsideTheChoices) {
+    struct Case {
+        const char* what;
+        std::vector<int> choices;
+        int answer;  // what the source says
+        std::optional<int> picked;
+        int draws;
+    };
+    const Case cases[] = {
+        {"no choice", {}, 0, std::nullopt, 0},    {"a single choice", {7}, 5, 7, 0},
+        {"in range", {4, 5, 6}, 1, 5, 1},         {"below the range", {4, 5, 6}, -3, 4, 1},
+        {"beyond the range", {4, 5, 6}, 3, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int draws = 0;
+        const board_value::Draw source = [&](int a, int b) {
+            ++draws;
+            EXPECT_EQ(a, 0);
+            EXPECT_EQ(b, static_cast<int>(c.choices.size()));
+            return c.answer;
+        };
+        EXPECT_EQ(board_value::DrawChoice(c.choices, source), c.picked);
+        EXPECT_EQ(draws, c.draws);
+    }
 }
 
 }  // namespace

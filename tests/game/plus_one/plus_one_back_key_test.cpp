@@ -8,30 +8,16 @@
 
 #include "platform/ads/sandbox_ads.hpp"
 #include "platform/games_service/games_service_overlay.hpp"
-#include "plus_one_scene_fixture.hpp"
-#include "velkolib/config/configuration.hpp"
+#include "plus_one_ads_fixture.hpp"
 #include "velkolib/frame/common.hpp"
-#include "velkolib/frame/velko_ui_builder.hpp"
 
 namespace plus_one_test {
 namespace {
 
 bool AdShowing() { return adsdk::SandboxAds::FullScreenAdShowing(); }
 
-class PlusOneBackKey : public PlusOneScene {
+class PlusOneBackKey : public PlusOneWithAds {
   protected:
-    PlusOneBackKey() {
-        VelkoLib::ResetVelkoLibAdsState();
-        VelkoLib::Configuration::ResetToBuiltIn();
-        VelkoLib::BuildVelkoUI(e);
-        auto* ads = adsdk::SandboxAds::Instance();
-        for (const char* net : {"admob", "facebook", "applovin", "unity"}) {
-            ads->networkDefaults[net] = adsdk::NetworkBehaviour{0.5f, 0.5f, 100, false, false};
-        }
-        Seconds(1.0f);  // the videos have loaded
-    }
-    ~PlusOneBackKey() override { VelkoLib::ResetVelkoLibAdsState(); }
-
     void Back() {
         e.input().KeyDown(engine::Key::Escape);
         Frames(1);

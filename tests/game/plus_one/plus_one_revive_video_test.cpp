@@ -1,29 +1,13 @@
 // The revive offer with the library's rewarded videos on sandbox networks
 // that always fill: a fatal tap opens the offer, the video's reward restores
 // the game on the same board.
-#include "platform/ads/sandbox_ads.hpp"
 #include "platform/ui/text.hpp"
-#include "plus_one_scene_fixture.hpp"
-#include "velkolib/config/configuration.hpp"
-#include "velkolib/frame/velko_ui_builder.hpp"
+#include "plus_one_ads_fixture.hpp"
 
 namespace plus_one_test {
 namespace {
 
-class PlusOneReviveVideo : public PlusOneScene {
-  protected:
-    PlusOneReviveVideo() {
-        VelkoLib::ResetVelkoLibAdsState();
-        VelkoLib::Configuration::ResetToBuiltIn();
-        VelkoLib::BuildVelkoUI(e);
-        auto* ads = adsdk::SandboxAds::Instance();
-        for (const char* net : {"admob", "facebook", "applovin", "unity"}) {
-            ads->networkDefaults[net] = adsdk::NetworkBehaviour{0.5f, 0.5f, 100, false, false};
-        }
-        Seconds(1.0f);  // the videos have loaded
-    }
-    ~PlusOneReviveVideo() override { VelkoLib::ResetVelkoLibAdsState(); }
-};
+using PlusOneReviveVideo = PlusOneWithAds;
 
 TEST_F(PlusOneReviveVideo, FatalTapOpensTheOfferAndTheRewardRevives) {
     ASSERT_TRUE(VelkoLib::VideoAD::VideoReady());

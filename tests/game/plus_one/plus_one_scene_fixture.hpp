@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/chess.hpp"
-#include "core/game_singletons.hpp"
 #include "core/global_manager.hpp"
 #include "core/saving.hpp"
 #include "modes/plus_one/one_ctrl_manager.hpp"
@@ -20,14 +19,12 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/store/settings_store.hpp"
 #include "presentation/crazy_time_manager.hpp"
-#include "velkolib/ads/ad_bridge.hpp"
-#include "velkolib/ads/inter_timing.hpp"
-#include "velkolib/ads/video_ad.hpp"
-#include "velkolib/frame/application_monitor.hpp"
+#include "tests/game/play_scene_test.hpp"
 
 namespace plus_one_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using scene_test::kFrame;
+using scene_test::ResetSingletons;
 
 // Numbers as seen on screen: rows top to bottom, columns left to right.
 using Rows = std::array<std::array<int, 5>, 5>;
@@ -40,35 +37,15 @@ inline Rows Checker() {
     return r;
 }
 
-inline void ResetSingletons() {
-    GameSingletons::Reset();
-    VelkoLib::VideoAD::ResetClassState();
-    VelkoLib::InterTiming::ResetClassState();
-    VelkoLib::AdBridge::ResetInstance();
-    VelkoLib::ApplicationMonitor::ResetClassState();
-}
-
-class PlusOneScene : public ::testing::Test {
+class PlusOneScene : public scene_test::PlaySceneTest {
   protected:
-    PlusOneScene() : e(engine::EngineOptions{std::uint64_t{7}}) {
-        ResetSingletons();
-        e.scenes().Register("Model1", plus_one::BuildModel1Scene);
-        e.scenes().Register("End", [](engine::Engine& en) { en.CreateObject("EndMarker"); });
-        e.scenes().Register("Start", [](engine::Engine& en) { en.CreateObject("StartMarker"); });
-        GlobalManager::Instance().SelectMode = GlobalManager::Mode::PlusOne;
-        prefs().SetInt("Sound", 1);
-    }
-    ~PlusOneScene() override { ResetSingletons(); }
+    PlusOneScene()
+        : PlaySceneTest(7, "Model1", plus_one::BuildModel1Scene, GlobalManager::Mode::PlusOne) {}
 
-    engine::SettingsStore& prefs() { return e.prefs(); }
-    GlobalManager& global() { return GlobalManager::Instance(); }
     OneUI::OneUIManager& ui() { return *OneUI::OneUIManager::Instance; }
     OneCtrlManager& ctrl() { return *OneCtrlManager::Instance; }
     OneInitManager& init() { return *OneInitManager::Instance; }
 
-    void Seconds(float s) {
-        for (int k = 0, n = static_cast<int>(s * 60.0f + 0.5f); k < n; ++k) e.Step(kFrame);
-    }
     // Runs until the board has come to rest (cascades may chain), at most 60 s.
     void Settle() {
         for (int k = 0; k < 3600 && !(GlobalManager::Instance().CanPressUI &&
@@ -76,9 +53,6 @@ class PlusOneScene : public ::testing::Test {
              ++k) {
             e.Step(kFrame);
         }
-    }
-    void Frames(int n) {
-        for (int k = 0; k < n; ++k) e.Step(kFrame);
     }
 
     // Writes a running game to disk: the board file and the stored keys
@@ -137,8 +111,6 @@ class PlusOneScene : public ::testing::Test {
         Press(i, j);
         Release();
     }
-
-    engine::Engine e;
 };
 
 }  // namespace plus_one_test
