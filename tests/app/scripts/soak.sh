@@ -100,7 +100,9 @@ board_drag() {
     done
 } >"$work/soak.txt"
 
-# The output is checked as it comes (a long run prints gigabytes).
+# The output is checked as it comes (a long run prints gigabytes). The key
+# A saves a screenshot in the current folder: that is the work folder.
+cd "$work" || exit 1
 "$game" --headless --data-dir "$work/data" --seed "$seed" --script "$work/soak.txt" 2>"$work/err" |
     # Simulated seconds per action step (wait 0.1 and the waits drawn above
     # are not tracked one by one: the check uses a lower bound of 0.1 s per
