@@ -4,6 +4,7 @@
 // SelectMode or key strings themselves.
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "core/global_manager.hpp"
@@ -79,6 +80,18 @@ constexpr GM::ModeKeys Keys(M mode, const char* best, const char* score, const c
             index,
             name};
 }
+// The largest tile of each mode: what its merges can make before they
+// stop at the 32-bit range.
+// Match Two doubles a tile only while the double fits: 2^30.
+inline constexpr int kMatchTwoTop = 1 << 30;
+// Add Three sums equal tiles of 3·2^k while the sum fits: 3·2^29.
+inline constexpr int kAddThreeTop = 3 << 29;
+// Merge Seven's sevens blast instead of rising.
+inline constexpr int kMergeSevenTop = 7;
+// Make Ten doubles tens of 10·2^k and holds a double beyond the range at INT_MAX.
+inline constexpr int kMakeTenTop = std::numeric_limits<int>::max();
+// 2N collapses into the largest power of two up to 2^30.
+inline constexpr int kTwoNTop = 1 << 30;
 }  // namespace detail
 
 // In Mode order (= menu order = leaderboard slot).
@@ -96,35 +109,36 @@ inline constexpr std::array<ModeEntry, 6> kModes{{
                   GlobalManager::ModeTwoCount, GlobalManager::ModeTwoFirst,
                   GlobalManager::ModeTwoSccior, GlobalManager::ModeTwoFreash,
                   GlobalManager::ModeTwofile, "02", "MatchTwo"),
-     1, 3800, 120, 0.9f, 1.0f, false, false, false, false, false, false},
+     1, 3800, 120, 0.9f, 1.0f, false, false, false, false, false, false, detail::kMatchTwoTop,
+     false},
     {detail::M::AddThree, "Add Three", "合三", "Model3",
      detail::Keys(detail::M::AddThree, GlobalManager::ModeThreeBest, GlobalManager::ModeThreeScore,
                   GlobalManager::ModeThreeNumber, GlobalManager::ModeThreeInit,
                   GlobalManager::ModeThreeCount, GlobalManager::ModeThreeFirst,
                   GlobalManager::ModeThreeSccior, GlobalManager::ModeThreeFreash,
                   GlobalManager::ModeThreefile, "03", "AddThree"),
-     2, 1500, 30, 0.9f, 1.0f, false, false, false, false, true, false},
+     2, 1500, 30, 0.9f, 1.0f, false, false, false, false, true, false, detail::kAddThreeTop, true},
     {detail::M::MergeSeven, "Merge Seven", "融七", "Model7",
      detail::Keys(detail::M::MergeSeven, GlobalManager::ModeSevenBest,
                   GlobalManager::ModeSevenScore, GlobalManager::ModeSevenNumber,
                   GlobalManager::ModeSevenInit, GlobalManager::ModeSevenCount,
                   GlobalManager::ModeSevenFirst, GlobalManager::ModeSevenSccior,
                   GlobalManager::ModeSevenFreash, GlobalManager::ModeSevenfile, "07", "MergeSeven"),
-     3, 320, 25, 0.6f, 0.8f, true, true, false, false, false, false},
+     3, 320, 25, 0.6f, 0.8f, true, true, false, false, false, false, detail::kMergeSevenTop, true},
     {detail::M::MakeTen, "Make Ten", "串十", "OtherMode",
      detail::Keys(detail::M::MakeTen, GlobalManager::ModeTenBest, GlobalManager::ModeTenScore,
                   GlobalManager::ModeTenNumber, GlobalManager::ModeTenInit,
                   GlobalManager::ModeTenCount, GlobalManager::ModeTenFirst,
                   GlobalManager::ModeTenSccior, GlobalManager::ModeTenFreash,
                   GlobalManager::ModeTenfile, "10", "MakeTen"),
-     4, 1100, 40, 0.9f, 1.0f, false, false, false, false, false, false},
+     4, 1100, 40, 0.9f, 1.0f, false, false, false, false, false, false, detail::kMakeTenTop, false},
     {detail::M::TwoN, "2N", "2N", "OtherMode",
      detail::Keys(detail::M::TwoN, GlobalManager::ModeTwonBest, GlobalManager::ModeTwonScore,
                   GlobalManager::ModeTwonNumber, GlobalManager::ModeTwonInit,
                   GlobalManager::ModeTwonCount, GlobalManager::ModeTwonFirst,
                   GlobalManager::ModeTwonSccior, GlobalManager::ModeTwonFreash,
                   GlobalManager::ModeTwoNfile, "20", "TwoN"),
-     5, 1300, 50, 0.9f, 1.0f, false, false, false, false, false, false},
+     5, 1300, 50, 0.9f, 1.0f, false, false, false, false, false, false, detail::kTwoNTop, false},
 }};
 
 // The entry of a playable mode; nullptr for None and values outside 1..6.

@@ -134,9 +134,14 @@ void EndUIManager::PressAgain() {
         spdlog::warn("cannot play again: no scene '{}'", scene);
         return;
     }
+    // The count and the new game's first save are stored together: the
+    // play screen commits this once the new board is dealt.
+    auto& prefs = engine().prefs();
+    const bool opened = !prefs.InMove();
+    if (opened) prefs.BeginMove();
     AddCount(entry->keys.Count);
     GlobalManager::ModeEntryTrack(entry->keys.Index);
-    engine().scenes().LoadScene(scene);
+    if (!engine().scenes().LoadScene(scene) && opened) prefs.CommitMove();
 }
 
 void EndUIManager::PressHome() {

@@ -28,13 +28,19 @@ bool EnterMode(engine::Engine& engine, GlobalManager::Mode mode, bool storeChoic
         return false;
     }
     auto& prefs = engine.prefs();
+    // The count and the new game's first save are stored together: the
+    // play screen commits this once its board is dealt or restored.
+    const bool opened = !prefs.InMove();
+    if (opened) prefs.BeginMove();
     GetPlayCount(prefs, entry->keys.Init, GlobalManager::Count, entry->keys.Count);
     GlobalManager::ModeEntryTrack(entry->keys.Index);
     if (storeChoice) {
         GlobalManager::Instance().SelectMode = mode;
         prefs.SetInt(GlobalManager::mode, static_cast<int>(mode));
     }
-    return engine.scenes().LoadScene(std::string(entry->scene));
+    const bool loading = engine.scenes().LoadScene(std::string(entry->scene));
+    if (!loading && opened) prefs.CommitMove();
+    return loading;
 }
 
 GlobalManager::Mode ServerDefaultMode() {

@@ -104,10 +104,15 @@ void CommonUIManager::SetScene(PlaySceneRefs refs) { scene_ = std::move(refs); }
 void CommonUIManager::Awake() {
     GlobalManager::Instance().SelectTool = GlobalManager::ToolSelect::None;
     registration_.Register(*this);
+    // Awake runs as the scene loads, before any input can reach this screen.
+    AdoptNewGame();
 }
 
 void CommonUIManager::OnDestroy() {
     registration_.Release();
+    // Left before the new game was dealt: what was asked for still counts,
+    // as it did when every frame was stored on its own.
+    newGame_.End(engine().prefs());
     // Hooks into this screen must not outlive it.
     VelkoLib::InterTiming::SetAdBreakBefore({});
     VelkoLib::InterTiming::SetAdBreakAfter({});
@@ -125,6 +130,7 @@ void CommonUIManager::Start() {
 }
 
 void CommonUIManager::Update() {
+    EndNewGameOnceDealt();
     EndGestureSwallowedByPanel();
     if (!UpdateMode()) return;
     if (engine().input().GetKeyDown(engine::Key::Escape)) HandleBackKey();
@@ -139,6 +145,23 @@ void CommonUIManager::Update() {
         CrazyTimeProgressUpdate();
         if (!(scene().ScciorCamera && scene().ScciorCamera->enabled())) GenScrollBlock();
     }
+}
+
+void CommonUIManager::AdoptNewGame() { newGame_.Adopt(engine().prefs()); }
+
+void CommonUIManager::EndNewGameOnceDealt() {
+    if (!newGame_.open()) return;
+    const mode_table::ModeEntry* entry = mode_table::Selected();
+    auto& prefs = engine().prefs();
+    // Dealt: saved as the running game, or (when saving failed) handed to
+    // the player after its deal held the input; a screen that deals nothing
+    // at once (the teaching panel first) does not hold it either.
+    constexpr int kFramesToStartDealing = 10;
+    const bool canPress = GlobalManager::Instance().CanPressUI;
+    if (!canPress) newGameDealing_ = true;
+    const bool handedBack = canPress && newGameDealing_;
+    const bool noDeal = !newGameDealing_ && ++newGameFrames_ > kFramesToStartDealing;
+    if (!entry || prefs.GetInt(entry->keys.Init) == 1 || handedBack || noDeal) newGame_.End(prefs);
 }
 
 void CommonUIManager::EndGestureSwallowedByPanel() {
@@ -261,20 +284,24 @@ void CommonUIManager::Restart(const std::string& key, const std::string& countKe
     GlobalManager::interTiming = "PlayReStart";
     BtnMusicManager::PlayBtn();
     auto& prefs = engine().prefs();
+    const mode_table::ModeEntry* entry = mode_table::FindByInitKey(key);
+    // The new game's screen commits this once its board is dealt.
+    const bool opened = entry && !prefs.InMove();
+    if (opened) prefs.BeginMove();
     prefs.SetInt(key, 0);
     prefs.SetInt(countKey, AddClamped(prefs.GetInt(countKey), 1));
     prefs.SetInt(totalKey, AddClamped(prefs.GetInt(totalKey), 1));
-    const mode_table::ModeEntry* entry = mode_table::FindByInitKey(key);
     if (!entry) return;
     if (entry->freshValuesBeforeNextGame) WriteFreshGameValues(*entry);
     GlobalManager::ModeEntryTrack(entry->keys.Index);
-    engine().scenes().LoadScene(std::string(entry->scene));
+    const bool loading = engine().scenes().LoadScene(std::string(entry->scene));
     if (entry->restartClearsRoundState) {
         RoundState round = RoundState::Load(prefs);
         round.End = 0;
         round.RealEnd = 0;
         round.Store(prefs, RoundState::kEnd | RoundState::kRealEnd);
     }
+    if (opened && !loading) prefs.CommitMove();
 }
 
 void CommonUIManager::FreshGameAfterLostBoard() {

@@ -21,6 +21,7 @@
 #include "play_screen/game_end.hpp"
 #include "play_screen/play_scene_refs.hpp"
 #include "play_screen/score_panels.hpp"
+#include "play_screen/stored_move.hpp"
 #include "play_screen/tool_bar.hpp"
 
 namespace engine {
@@ -280,12 +281,23 @@ class CommonUIManager : public engine::Component, public PlayMode {
     // panel swallowed (a pressed tile goes back to full size).
     virtual void CancelGesture() {}
 
+    // A restart, "again" or the menu asks for a new game in one scene and
+    // it is dealt in this one: their writes (counts, fresh values) and the
+    // new board are stored as one, once the board is in play. The shell's
+    // Awake and Update call these; a screen that replaces Update calls the
+    // second itself.
+    void AdoptNewGame();
+    void EndNewGameOnceDealt();
+
   private:
     // A release that the welcome-back panel swallowed leaves the press's
     // hold on the buttons behind; once the panel is gone the gesture ends
     // as a release on nothing would end it.
     void EndGestureSwallowedByPanel();
     bool gestureSwallowed_ = false;
+    play_screen::StoredMove newGame_;
+    bool newGameDealing_ = false;  // the new game's deal has held the input
+    int newGameFrames_ = 0;        // frames waited for the deal to begin
 
     ScorePanels scorePanels_{*this};
     PlaySceneRefs scene_;

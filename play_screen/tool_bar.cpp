@@ -163,12 +163,16 @@ void ToolBar::UseToolBtn() {
             return;
         }
         auto& prefs = screen_.engine().prefs();
+        // The stock is stored with the refresh it pays for: a mode whose
+        // refresh runs over several frames keeps this scope open to its end.
+        prefs.BeginMove();
         const int left = UseOne(prefs.GetInt(GlobalManager::Freash));
         prefs.SetInt(GlobalManager::Freash, left);
         SetText(screen_.scene().TotalFreashTxt, std::to_string(left));
         SetActive(screen_.scene().ToolPanel, false);
         screen_.SetManagerActiveOrInActive(true);
         Freash();
+        prefs.CommitMove();
         const std::string content = tools::ToolUseContent(tools::Tool::Freash, mode);
         if (!content.empty()) GlobalManager::TrackUseProp(content);
     }

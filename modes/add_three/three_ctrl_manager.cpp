@@ -60,6 +60,7 @@ void ThreeCtrlManager::Awake() {
 
 void ThreeCtrlManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    stored_.Abandon(engine().prefs());
 }
 
 void ThreeCtrlManager::SetTouchEnabled(bool enabled) {
@@ -163,6 +164,7 @@ bool ThreeCtrlManager::MoveChess(add_three::MoveDir dir) {
 
 void ThreeCtrlManager::Play(add_three::Move move) {
     busy_ = true;
+    stored_.Begin(engine().prefs());
     SetTouchEnabled(false);
     GM::Instance().CanPressUI = false;
     move_ = std::move(move);
@@ -275,12 +277,14 @@ void ThreeCtrlManager::CheckOver() {
     ThreeUIManager* ui = Screen();
     if (IsOver()) {
         if (ui) ui->EndGame();
+        stored_.End(engine().prefs());
         return;
     }
     if (ThreeInitManager* init = Builder()) {
         init->SaveBoard();
         if (ui) ui->SaveNumber(init->ChessArray, GM::ModeThreeNumber);
     }
+    stored_.End(engine().prefs());
     busy_ = false;
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
@@ -303,6 +307,7 @@ void ThreeCtrlManager::Cut(engine::GameObject& cell) {
     global.SelectTool = GM::ToolSelect::None;
     SetTouchEnabled(false);
     busy_ = true;
+    stored_.Begin(engine().prefs());
     engine::GameObject* copy = CloneChessAndInActive(cell);
     auto done = [this, copy] {
         if (copy) {
@@ -315,6 +320,7 @@ void ThreeCtrlManager::Cut(engine::GameObject& cell) {
         busy_ = false;
         SetTouchEnabled(true);
         if (ThreeInitManager* builder = Builder()) builder->SaveBoard();
+        stored_.End(engine().prefs());
         if (ui) ui->UpdateToolButtons();
     };
     if (!copy) {

@@ -11,6 +11,7 @@
 #include "modes/add_three/add_three_swipe.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+#include "play_screen/stored_move.hpp"
 
 namespace engine {
 class GameObject;
@@ -60,6 +61,7 @@ class ThreeCtrlManager : public engine::Component {
     void OnTouchUp() override;
 
   private:
+    play_screen::StoredMove stored_;  // the running swipe's or cut's values wait for its end
     bool InputOpen() const;
     void Play(add_three::Move move);
     void MoveChessWithNoAdd(const add_three::Step& step);

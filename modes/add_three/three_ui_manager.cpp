@@ -52,6 +52,7 @@ void ThreeUIManager::Awake() {
 
 void ThreeUIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    refreshMove_.Abandon(engine().prefs());
     CommonUIManager::OnDestroy();
 }
 
@@ -181,6 +182,7 @@ void ThreeUIManager::StopComboParticle() {
 void ThreeUIManager::Refresh() {
     ThreeInitManager* init = ThreeInitManager::Instance;
     if (!init) return;
+    refreshMove_.Begin(engine().prefs());
     SetDataChange(GM::ModeThreeFreash);
     for (int i = 0; i < kBoardColumns; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {
@@ -220,5 +222,6 @@ void ThreeUIManager::ScaleToModeThree(engine::GameObject& tile, int count) {
         if (ThreeCtrlManager* ctrl = ThreeCtrlManager::Instance) ctrl->SetTouchEnabled(true);
         GM::Instance().SelectTool = GM::ToolSelect::None;
         if (ThreeInitManager* init = ThreeInitManager::Instance) init->SaveBoard();
+        refreshMove_.End(engine().prefs());
     }));
 }

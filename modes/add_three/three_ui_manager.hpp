@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/stored_move.hpp"
 
 namespace engine {
 class AudioSource;
@@ -81,6 +82,7 @@ class ThreeUIManager : public CommonUIManager {
     void OnDestroy() override;
 
   private:
+    play_screen::StoredMove refreshMove_;  // a refresh's charge and board, stored together
     void Init();
     int Draw(int a, int b);
 

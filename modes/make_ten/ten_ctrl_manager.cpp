@@ -71,6 +71,7 @@ void TenCtrlManager::OnDisable() {
 void TenCtrlManager::OnDestroy() {
     if (auto* screen = Screen()) screen->PlugBoard(nullptr);
     if (instance == this) instance = nullptr;
+    stored_.Abandon(engine().prefs());
 }
 
 void TenCtrlManager::BoardReady() {
@@ -191,6 +192,7 @@ void TenCtrlManager::PlayMove(const make_ten::Move& resolved) {
     if (!board || !copies_) return;
     SetTouchEnabled(false);
     GM::Instance().CanPressUI = false;
+    stored_.Begin(engine().prefs());
     auto move = std::make_shared<const make_ten::Move>(resolved);
     play_screen::PlaySlides(*copies_, *board, move->slides, MoveTime, make_ten::kSelectedScale,
                             _chessSprite, handover_, [this, move] { OnMerged(*move); });
@@ -221,6 +223,7 @@ void TenCtrlManager::PlayCut(const make_ten::Cut& cut) {
     if (!tile || !copies_) return;
     GM::Instance().SelectTool = GM::ToolSelect::None;
     SetTouchEnabled(false);
+    stored_.Begin(engine().prefs());
     auto settle = std::make_shared<const make_ten::Settle>(cut.settle);
     play_screen::PlayCutAway(
         *copies_, *tile, handover_, make_ten::kSelectedScale, make_ten::kCutShrink,
@@ -247,6 +250,7 @@ void TenCtrlManager::BoardSettled(const make_ten::Settle& settle) {
     if (!board) return;
     CommonUIManager* ui = Shell();
     play_screen::SaveSettledBoard(GM::Mode::MakeTen, *board, ui);
+    stored_.End(engine().prefs());
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
     tipList = settle.tips;
@@ -260,6 +264,7 @@ void TenCtrlManager::EndGame() {
     CommonUIManager* ui = Shell();
     if (!board || !ui) return;
     play_screen::EndBoardGame(GM::Mode::MakeTen, *board, *ui);
+    stored_.End(engine().prefs());
 }
 
 // --- the hint ---

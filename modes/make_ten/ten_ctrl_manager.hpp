@@ -19,6 +19,7 @@
 #include "play_screen/board_copies.hpp"
 #include "play_screen/board_playback.hpp"
 #include "play_screen/built_board.hpp"
+#include "play_screen/stored_move.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
@@ -98,4 +99,5 @@ class TenCtrlManager : public engine::Component,
     make_ten::Selection selection_;
     std::vector<engine::Tween> selectShrinks_;  // by selection index
     std::vector<engine::Tween> tipTweenList_;
+    play_screen::StoredMove stored_;  // a move's, cut's or refresh's values wait for its end
 };

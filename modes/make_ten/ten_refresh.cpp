@@ -5,6 +5,7 @@
 #include "core/saving.hpp"
 #include "modes/make_ten/make_ten_search.hpp"
 #include "modes/make_ten/ten_ctrl_manager.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "play_screen/board_refresh.hpp"
 #include "play_screen/common_ui_manager.hpp"
@@ -20,6 +21,7 @@ void TenCtrlManager::Refresh() {
     if (!board || !screen) return;
     StopTipEffect();
     tip.Stop();
+    stored_.Begin(engine().prefs());
     play_screen::RefreshBoard(
         screen->Shell(), *board, GM::ModeTenFreash,
         [](const tools::Numbers& numbers) {
@@ -41,6 +43,7 @@ void TenCtrlManager::RefreshGrown() {
     GM::Instance().CanPressUI = true;
     SetTouchEnabled(true);
     Saving::SavingPanel(*board, GM::ModeTenfile);
+    stored_.End(engine().prefs());
     tipList = make_ten::FindTip(Numbers());
     tip.Start();
 }

@@ -47,6 +47,7 @@ void TwoCtrlManager::Start() { _firstSprite = FirstClickSpritePath; }
 
 void TwoCtrlManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    stored_.Abandon(engine().prefs());
 }
 
 void TwoCtrlManager::SetTouchEnabled(bool enabled) {
@@ -212,6 +213,7 @@ void TwoCtrlManager::PressUp() {
     global.CanPressUI = false;
     SetTouchEnabled(false);
     moveRunning_ = true;
+    stored_.Begin(engine().prefs());
     MoveObjectToSum(*move);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "play_screen/stored_move.hpp"
 
 namespace engine {
 class GameObject;
@@ -112,6 +113,7 @@ class TwoCtrlManager : public engine::Component {
     CandidateTracker tracker_;
     bool scciorPressed_ = false;  // a scissors press went down in this gesture
     bool moveRunning_ = false;
+    play_screen::StoredMove stored_;  // the running move's values wait for its end
     int landingsDue_ = 0;
     std::optional<Fill> fill_;  // the closing column in flight
     bool fillEndsGame_ = false;

@@ -132,6 +132,7 @@ void TwoCtrlManager::Cut(Cell cell) {
     global.CanPressUI = false;
     SetTouchEnabled(false);
     moveRunning_ = true;
+    stored_.Begin(engine().prefs());
     engine::GameObject* copy = CloneChess(*tile);
     const CutMove cut = *move;
     auto afterShrink = engine::WhileAlive(*this, [this, cut, copy] {
@@ -224,6 +225,7 @@ void TwoCtrlManager::Landed() {
                      init->ChessArray, TwoUIManager::LeaderboardId());
         ui->OverAnimation(init->ChessArray);
         moveRunning_ = false;
+        stored_.End(engine().prefs());
     } else {
         MoveSettled();
     }
@@ -238,6 +240,7 @@ void TwoCtrlManager::MoveSettled() {
             ui->SaveNumber(init->ChessArray, GM::ModeTwoNumber);
         }
     }
+    stored_.End(engine().prefs());
     GM::Instance().CanPressUI = true;
     SetTouchEnabled(true);
     tracker_.Cancel();

@@ -55,6 +55,7 @@ void TwoUIManager::Awake() {
 
 void TwoUIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    refreshMove_.Abandon(engine().prefs());
     CommonUIManager::OnDestroy();
 }
 
@@ -175,6 +176,7 @@ void TwoUIManager::Refresh() {
         GM::Instance().SelectTool = GM::ToolSelect::None;
         return;
     }
+    refreshMove_.Begin(engine().prefs());
     SetDataChange(GM::ModeTwoFreash);
     const match_two::Refresh refresh = ResolveRefresh(init->BoardNumbers(), EngineDraw(engine()));
     for (int k = 0; k < kCells; ++k) {
@@ -213,6 +215,7 @@ void TwoUIManager::RefreshGrown() {
     if (TwoInitManager* init = TwoInitManager::Instance) {
         Saving::SavingPanel(init->ChessArray, GM::ModeTwofile);
     }
+    refreshMove_.End(engine().prefs());
 }
 
 }  // namespace match_two

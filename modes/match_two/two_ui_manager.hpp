@@ -7,6 +7,7 @@
 #include <string>
 
 #include "play_screen/common_ui_manager.hpp"
+#include "play_screen/stored_move.hpp"
 
 namespace engine {
 class Image;
@@ -74,6 +75,7 @@ class TwoUIManager : public CommonUIManager {
     void OnDestroy() override;
 
   private:
+    play_screen::StoredMove refreshMove_;  // a refresh's charge and board, stored together
     void Init();
     // The refresh's shuffled board has grown back: input and the save.
     void RefreshGrown();

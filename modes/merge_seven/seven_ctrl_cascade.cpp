@@ -61,6 +61,8 @@ void SevenCtrlManager::At(float seconds, std::function<void()> fn) {
 }
 
 void SevenCtrlManager::HandBack() {
+    // The board is at rest: what the move wrote is stored as one.
+    stored_.End(engine().prefs());
     phase_ = Phase::Waiting;
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
@@ -244,6 +246,7 @@ void SevenCtrlManager::EndGame() {
     init->AssignAndNotOver();
     ui->GameOver(GM::ModeSevenInit, GM::ModeSevenNumber, GM::ModeSevenScore, GM::ModeSevenBest,
                  init->ChessArray, LeaderboardId());
+    stored_.End(engine().prefs());
     ui->OverAnimation(init->ChessArray);
 }
 

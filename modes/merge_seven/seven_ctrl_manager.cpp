@@ -63,6 +63,7 @@ void SevenCtrlManager::Awake() {
 
 void SevenCtrlManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    stored_.Abandon(engine().prefs());
 }
 
 void SevenCtrlManager::Update() {
@@ -373,6 +374,7 @@ void SevenCtrlManager::Land(const merge_seven::Drop& drop) {
         copy->SetPosition(holder->position() + engine::Vec3{0.0f, 0.0f, -1.0f});
     }
     copy->SetActive(false);
+    stored_.Begin(engine().prefs());
     PlayMove(*move);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "play_screen/stored_move.hpp"
 
 namespace engine {
 class GameObject;
@@ -149,4 +150,5 @@ class SevenCtrlManager : public engine::Component {
     std::shared_ptr<const merge_seven::Move> move_;
     double playStart_ = 0.0;
     int playEvents_ = 0;
+    play_screen::StoredMove stored_;  // a move's, cut's or refresh's values wait for its end
 };

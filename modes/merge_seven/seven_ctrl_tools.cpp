@@ -104,6 +104,7 @@ void SevenCtrlManager::EndSwap() {
 }
 
 void SevenCtrlManager::BeginRefresh() {
+    stored_.Begin(engine().prefs());
     phase_ = Phase::Rescanning;
     SetTouchEnabled(false);
 }
@@ -136,6 +137,7 @@ void SevenCtrlManager::UseToolOfSccior() {
     phase_ = Phase::Cutting;
     SetTouchEnabled(false);
     global.CanPressUI = false;
+    stored_.Begin(engine().prefs());
     engine::GameObject* copy = CloneAndResetChess(*cell);
     if (!copy) {
         HandBack();

@@ -12,6 +12,7 @@
 #include "modes/merge_seven/merge_seven_piece.hpp"
 #include "modes/merge_seven/seven_ctrl_manager.hpp"
 #include "modes/merge_seven/seven_init_manager.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -95,14 +96,20 @@ void SevenUIManager::Init() {
 std::optional<merge_seven::Numbers> SevenUIManager::LoadSavedBoard() {
     auto& prefs = engine().prefs();
     if (prefs.GetInt(GM::ModeSevenInit) != 1) return std::nullopt;
+    // The shared reader checks the cells against the mode's range and
+    // repairs a file that is older than the stored values.
     std::string error;
     std::vector<ChessSave> cells;
-    try {
-        if (!Saving::ParseBoard(Saving::Load(GM::ModeSevenfile), cells, error)) {
-            throw std::invalid_argument(error);
+    bool broken = false;
+    if (!Saving::ReadBoardCells(GM::ModeSevenfile, cells, error, &broken)) {
+        spdlog::warn("saved Merge Seven board unusable ({}); starting a fresh game", error);
+        if (const auto path = engine().dataFolder().Path(GM::ModeSevenfile);
+            broken && path && engine::PathExists(*path)) {
+            // The evidence is kept and the next save cannot overwrite it.
+            if (const auto aside = engine::MoveAside(*path)) {
+                spdlog::warn("kept the broken board as '{}'", aside->filename().string());
+            }
         }
-    } catch (const std::invalid_argument& e) {
-        spdlog::warn("saved Merge Seven board unusable ({}); starting a fresh game", e.what());
         prefs.SetInt(GM::ModeSevenInit, 0);
         return std::nullopt;
     }
@@ -110,20 +117,12 @@ std::optional<merge_seven::Numbers> SevenUIManager::LoadSavedBoard() {
     for (int i = 0; i < kBoardColumns; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {
             const ChessSave& cell = cells[static_cast<std::size_t>(i * kBoardRows + j)];
-            int n = 0;
-            if (!cell.ChessNumber.empty()) {
-                const auto parsed = UIUtility::ParseInteger(cell.ChessNumber);
-                n = parsed && *parsed >= 0 && *parsed <= merge_seven::kTopNumber
-                        ? static_cast<int>(*parsed)
-                        : -1;
-            }
-            numbers[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = n;
+            const auto parsed = cell.ChessNumber.empty()
+                                    ? 0
+                                    : UIUtility::ParseInteger(cell.ChessNumber).value_or(-1);
+            numbers[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                static_cast<int>(parsed);
         }
-    }
-    if (!merge_seven::IsValidBoard(numbers)) {
-        spdlog::warn("saved Merge Seven board holds numbers outside 1..7; starting a fresh game");
-        prefs.SetInt(GM::ModeSevenInit, 0);
-        return std::nullopt;
     }
     return numbers;
 }
@@ -226,8 +225,9 @@ void SevenUIManager::StartScissors() {
 void SevenUIManager::Refresh() {
     const ChessGrid* board = Board();
     if (!board || !seven_.ctrl) return;
-    SetDataChange(GM::ModeSevenFreash);
+    // The refresh's charge belongs to its move.
     seven_.ctrl->BeginRefresh();
+    SetDataChange(GM::ModeSevenFreash);
     for (int i = 0; i < kBoardColumns; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {
             if (engine::GameObject* tile = (*board)[i][j])

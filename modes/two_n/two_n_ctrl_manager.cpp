@@ -62,6 +62,7 @@ void TwoNCtrlManager::Start() {
 void TwoNCtrlManager::OnDestroy() {
     if (auto* screen = Screen()) screen->PlugBoard(nullptr);
     if (Instance == this) Instance = nullptr;
+    stored_.Abandon(engine().prefs());
 }
 
 void TwoNCtrlManager::SetTouchEnabled(bool enabled) {
@@ -175,6 +176,7 @@ void TwoNCtrlManager::PlayMove(const two_n::Move& resolved) {
     if (!board || !copies_) return;
     SetTouchEnabled(false);
     GM::Instance().CanPressUI = false;
+    stored_.Begin(engine().prefs());
     auto move = std::make_shared<const two_n::Move>(resolved);
     play_screen::PlaySlides(*copies_, *board, move->slides, two_n::kChainMove,
                             two_n::kSelectedScale, _useChessSprite, handover_,
@@ -213,6 +215,7 @@ void TwoNCtrlManager::PlayCut(const two_n::Cut& cut) {
     global.CanPressUI = false;
     global.SelectTool = GM::ToolSelect::None;
     SetTouchEnabled(false);
+    stored_.Begin(engine().prefs());
     auto settle = std::make_shared<const two_n::Settle>(cut.settle);
     play_screen::PlayCutAway(*copies_, *tile, handover_, 1.0f, two_n::kCutShrink,
                              Shell() ? Shell()->scene().OprationMusicManager : nullptr,
@@ -240,6 +243,7 @@ void TwoNCtrlManager::BoardSettled(const two_n::Settle& settle) {
     if (!board) return;
     CommonUIManager* ui = Shell();
     play_screen::SaveSettledBoard(GM::Mode::TwoN, *board, ui);
+    stored_.End(engine().prefs());
     SetTouchEnabled(true);
     GM::Instance().CanPressUI = true;
     if (ui) GM::Instance().CrazyTimeShowCheck(GM::Mode::TwoN, *ui, two_n::kCrazyOfferDelay);
@@ -250,6 +254,7 @@ void TwoNCtrlManager::EndGame() {
     CommonUIManager* ui = Shell();
     if (!board || !ui) return;
     play_screen::EndBoardGame(GM::Mode::TwoN, *board, *ui);
+    stored_.End(engine().prefs());
 }
 
 void TwoNCtrlManager::StopComboParticle() {

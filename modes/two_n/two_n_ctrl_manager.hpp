@@ -16,6 +16,7 @@
 #include "play_screen/board_copies.hpp"
 #include "play_screen/board_playback.hpp"
 #include "play_screen/built_board.hpp"
+#include "play_screen/stored_move.hpp"
 #include "play_screen/two_mode_screen.hpp"
 
 namespace engine {
@@ -82,4 +83,5 @@ class TwoNCtrlManager : public engine::Component,
     std::unique_ptr<play_screen::BoardCopies> copies_;
     play_screen::CellHandover handover_;
     engine::TouchArea* touchArea_ = nullptr;
+    play_screen::StoredMove stored_;  // a move's, cut's or refresh's values wait for its end
 };

@@ -4,6 +4,7 @@
 #include "core/global_manager.hpp"
 #include "core/saving.hpp"
 #include "modes/two_n/two_n_ctrl_manager.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "play_screen/board_refresh.hpp"
 #include "play_screen/common_ui_manager.hpp"
@@ -17,6 +18,7 @@ void TwoNCtrlManager::Refresh() {
     const ChessGrid* board = Board();
     auto* screen = play_screen::TwoModeScreen::Instance();
     if (!board || !screen) return;
+    stored_.Begin(engine().prefs());
     play_screen::RefreshBoard(
         screen->Shell(), *board, GM::ModeTwonFreash,
         [](const tools::Numbers& numbers) {
@@ -41,4 +43,5 @@ void TwoNCtrlManager::RefreshGrown() {
     GM::Instance().CanPressUI = true;
     SetTouchEnabled(true);
     Saving::SavingPanel(*board, GM::ModeTwoNfile);
+    stored_.End(engine().prefs());
 }

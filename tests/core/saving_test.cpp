@@ -120,14 +120,14 @@ TEST_F(SavingTest, MergeSevenKeepsPicturesOnlyBelowSeven) {
     EXPECT_EQ(cells[2], (ChessSave{"9", 0}));
     EXPECT_EQ(cells[3], (ChessSave{"", 0}));
 
-    // Reading applies the same rule to a file that holds a picture for 8.
+    // Reading applies the same rule to a file that holds a picture for 7.
     std::vector<ChessSave> file(25, ChessSave{"", 0});
-    file[0] = {"8", 3};
+    file[0] = {"7", 3};
     file[1] = {"2", 2};
     Write("panel7.json", JsonHelper::ToJson(file, true));
     ChessGrid back = MakeBoard();
     ASSERT_TRUE(Saving::LoadingPanel("panel7.json", back, {}));
-    EXPECT_EQ(ChessOf(back[0][0])->RealNum, 8);
+    EXPECT_EQ(ChessOf(back[0][0])->RealNum, 7);
     EXPECT_EQ(ChessOf(back[0][0])->SpriteNumber, 0);
     EXPECT_EQ(ChessOf(back[0][1])->SpriteNumber, 2);
 }
@@ -203,6 +203,45 @@ TEST_F(SavingTest, BoardsNoGameReachesAndOddFilesAreBrokenAndKeptAside) {
         EXPECT_EQ(prefs().GetInt("SaveModel1Panel"), 0);
         EXPECT_EQ(FilesStartingWith("panel1.json.corrupt").size(), 1u);
         EXPECT_FALSE(engine::PathExists(FileOf("panel1.json")));
+    }
+}
+
+// Each mode reads only what its rules can reach: up to its largest tile, and
+// empty cells only where a calm board has them; anything else is a broken
+// file (set aside, a fresh game).
+TEST_F(SavingTest, EachModeReadsOnlyCellsItsRulesReach) {
+    struct Mode {
+        const char* file;
+        const char* top;     // the largest tile
+        const char* beyond;  // one more
+        bool holes;
+    };
+    const Mode modes[] = {
+        {"panel1.json", "999", "1000", false},
+        {"panel2.json", "1073741824", "1073741825", false},
+        {"panel3.json", "1610612736", "1610612737", true},
+        {"panel7.json", "7", "8", true},
+        {"panel10.json", "2147483647", "2147483648", false},
+        {"panel2N.json", "1073741824", "1073741825", false},
+    };
+    for (const Mode& m : modes) {
+        const struct {
+            std::string cell;
+            bool readable;
+        } cells[] = {{m.top, true}, {m.beyond, false}, {"", m.holes}, {"0", false}, {"-2", false}};
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::string(m.file) + " with a cell '" + c.cell + "'");
+            Saving::ForgetBoardCopy(m.file);
+            // Every other cell holds a number each mode reaches.
+            std::vector<ChessSave> board(25, ChessSave{"4", 3});
+            board[6].ChessNumber = c.cell;
+            Write(m.file, JsonHelper::ToJson(board, true));
+            std::vector<ChessSave> read;
+            std::string error;
+            bool broken = false;
+            EXPECT_EQ(Saving::ReadBoardCells(m.file, read, error, &broken), c.readable) << error;
+            EXPECT_EQ(broken, !c.readable);
+        }
     }
 }
 

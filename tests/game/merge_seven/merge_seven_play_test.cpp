@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "core/chess.hpp"
+#include "core/json_helper.hpp"
 #include "core/pool.hpp"
 #include "merge_seven_scene_fixture.hpp"
 #include "modes/merge_seven/merge_seven_piece.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/ui/image.hpp"
@@ -257,7 +260,8 @@ TEST_F(MergeSevenScene, ATwoMergeCascadeIsPraisedAtTheBannersPlace) {
 }
 
 // Sevens blast their 3 x 3 area: cleared 0.4 s after the merge, input and the
-// next offer 0.7 s after it; the cleared board is on disk at once.
+// next offer 0.7 s after it; the cleared board reaches the disk with the
+// move's points, once the move is over.
 TEST_F(MergeSevenScene, SevensBlastTheirAreaAndScoreIt) {
     const Rows rows{{{0, 7, 7, 4, 0}, {2, 3, 1, 0, 0}, {5, 0, 0, 0, 0}, {}, {6, 0, 0, 0, 0}}};
     PrepareSavedGame(rows, 10);
@@ -286,11 +290,14 @@ TEST_F(MergeSevenScene, SevensBlastTheirAreaAndScoreIt) {
     std::vector<ChessSave> cells;
     std::string error;
     ASSERT_TRUE(Saving::ParseBoard(Saving::Load("panel7.json"), cells, error)) << error;
+    EXPECT_EQ(cells[1].ChessNumber, "2") << "the board before the move, until it is over";
+    EXPECT_EQ(prefs().GetInt("ModeSevenScore"), 10 + 21 + 2 + 3);
+    Seconds(0.3f);  // 1.2 s: past 0.7 s after the merge
+    EXPECT_TRUE(InputOn());
+    ASSERT_TRUE(Saving::ParseBoard(Saving::Load("panel7.json"), cells, error)) << error;
     EXPECT_TRUE(cells[0].ChessNumber.empty());
     EXPECT_TRUE(cells[1].ChessNumber.empty());  // [0,1] held the 2
     EXPECT_EQ(cells[2].ChessNumber, "5");
-    Seconds(0.3f);  // 1.2 s: past 0.7 s after the merge
-    EXPECT_TRUE(InputOn());
     EXPECT_FALSE(Active("ClearEffect"));
     EXPECT_TRUE(ui().Offer());
 }
@@ -433,15 +440,40 @@ TEST_F(MergeSevenScene, ABlastDuringARefreshRescanLeavesInputOffUntilTheRescanEn
 }
 
 TEST_F(MergeSevenScene, AnUnreadableSavedBoardStartsAFreshGameOnScreenAndOnTheBoard) {
-    prefs().SetInt("ModeSevenInit", 1);
-    prefs().SetInt("ModeSevenScore", 77);
-    ASSERT_TRUE(Saving::Save("panel7.json", "{\"Items\":[{\"ChessNumber\":\"9\"}]}"));
-    Saving::ForgetBoardCopy("panel7.json");
-    Enter();
-    EXPECT_EQ(Shown(), Numbers{});
-    EXPECT_EQ(Score(), 0);
-    EXPECT_EQ(ui().scene().ScoreTxt->text, "0");
-    EXPECT_EQ(prefs().GetInt("ModeSevenInit"), 1);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::vector<ChessSave> eight(25, ChessSave{"", 0});
+    eight[3] = {"8", 0};  // above the sevens, which blast
+    const Case cases[] = {
+        {"not a board", "{\"Items\":[{\"ChessNumber\":\"9\"}]}"},
+        {"a cell of 8", JsonHelper::ToJson(eight, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs().SetInt("ModeSevenInit", 1);
+        prefs().SetInt("ModeSevenScore", 77);
+        ASSERT_TRUE(Saving::Save("panel7.json", c.text));
+        Saving::ForgetBoardCopy("panel7.json");
+        Enter();
+        EXPECT_EQ(Shown(), Numbers{});
+        EXPECT_EQ(Score(), 0);
+        EXPECT_EQ(ui().scene().ScoreTxt->text, "0");
+        EXPECT_EQ(prefs().GetInt("ModeSevenInit"), 1);
+        // The broken file is kept for a look; the fresh game is saved in its place.
+        std::size_t aside = 0;
+        for (const auto& f : std::filesystem::directory_iterator(e.dataFolder().Root())) {
+            const std::string name = f.path().filename().string();
+            if (name.rfind("panel7.json.corrupt", 0) == 0) {
+                ++aside;
+                std::filesystem::remove(f.path());
+            }
+        }
+        EXPECT_EQ(aside, 1u);
+        e.scenes().LoadScene("Start");
+        Frames(2);
+    }
 }
 
 TEST_F(MergeSevenScene, ARestoredGameShowsItsBoardAndScore) {
