@@ -152,6 +152,8 @@ void OneCtrlManager::PressUp() {
     global.SelectTool = GM::ToolSelect::None;
     engine::GameObject* clone = CloneObjectToInActive(*tile);
     if (!clone) return;
+    // The cut's charge, fall and refill are stored as one move.
+    BeginStoredMove();
     engine::ScaleTo(*clone, 0.0f, 0.2f)
         .OnStart([] {
             if (auto* ui = Screen())

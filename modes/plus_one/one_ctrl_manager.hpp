@@ -39,6 +39,11 @@ class OneCtrlManager : public engine::Component {
     void SetParticlePool(std::unique_ptr<Pool> pool);
     Pool* CloneChessPool() const { return cloneChessPool_.get(); }
 
+    // A move's board, score, best, health, round state and tool charges are
+    // committed together (a tap, a cut or a refresh, up to the calm board).
+    void BeginStoredMove();
+    void EndStoredMove();
+
     // Enables or disables the board's touch area.
     void SetTouchEnabled(bool enabled);
     bool TouchEnabled() const;
@@ -90,8 +95,5 @@ class OneCtrlManager : public engine::Component {
     engine::TouchArea* touchArea_ = nullptr;
     bool hasPress_ = false;                      // a press went down that the release may act on
     bool moveOpen_ = false;  // the stored values of the running move wait for its end
-    // A tap's board, score, best, health and round state are committed together.
-    void BeginStoredMove();
-    void EndStoredMove();
     engine::GameObject* pressedTile_ = nullptr;  // shrunk by the press
 };

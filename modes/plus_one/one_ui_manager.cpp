@@ -272,6 +272,9 @@ void OneUIManager::InitPanel() {
 void OneUIManager::Refresh() {
     const ChessGrid* board = Board();
     if (!board) return;
+    // The refresh's charge and the shuffled board are stored as one move,
+    // committed when the board is calm again.
+    if (OneCtrlManager* ctrl = OneCtrlManager::Instance) ctrl->BeginStoredMove();
     SetDataChange(GM::ModeOneFreash);
     for (int i = 0; i < kBoardColumns; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {

@@ -191,6 +191,87 @@ TEST_P(MoveCommit, QuittingMidMovePlaysItToItsEnd) {
     EXPECT_EQ(board, boardAfter);
 }
 
+// Plus One's tools: the charge of a cut or a refresh and the board it changes
+// are one move, so leaving before the board is calm keeps both as they were.
+struct ToolCase {
+    const char* name;
+    const char* button;
+    const char* use;       // what follows the tool panel's confirm button
+    const char* stockKey;  // the stock across games
+    const char* gameKey;   // uses left in this game
+    float midMove;         // seconds after the use: charged, the board not yet calm
+};
+
+const ToolCase kToolCases[] = {
+    {"Scissors", "PressScciorBtn", "cell 2 2", "TotalPut", "Model1PutoffCount", 0.3f},
+    {"Refresh", "PressFreashBtn", "", "TotalFreash", "Model1FreashCount", 0.1f},
+};
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
+
+class PlusOneToolCommit : public ::testing::TestWithParam<ToolCase> {
+  protected:
+    static constexpr int kStock = 3;
+    // Neighbours never match, so a cut or a shuffle is all the move does.
+    static int Cell(int column, int row) { return (column + row) % 5 + 1; }
+    std::filesystem::path Prepare() {
+        const auto& folder = run_.NewFolder();
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                items.push_back({{"ChessNumber", std::to_string(Cell(i, j))},
+                                 {"chessSpriteNum", Cell(i, j)}});
+            }
+        }
+        std::ofstream(folder / "panel1.json") << nlohmann::ordered_json{{"Items", items}}.dump();
+        std::ostringstream script;
+        script << "pref set FirstEnterModel1 1\npref set SaveModel1Panel 1\npref set "
+               << GetParam().stockKey << ' ' << kStock << "\npref set " << GetParam().gameKey
+               << " 2\n";
+        run_.Run(folder, script.str(), 3);
+        return folder;
+    }
+    static std::string Enter() { return "mode PlusOne\nscene Model1\nsettle\n"; }
+    std::string Values() const {
+        return std::string("pref get ") + GetParam().stockKey + "\npref get " +
+               GetParam().gameKey + "\n";
+    }
+    static std::vector<int> Stored(const std::vector<nlohmann::json>& lines) {
+        std::vector<int> values;
+        for (const auto& j : lines) {
+            if (j.contains("pref")) values.push_back(j["value"].is_null() ? -1 : j["value"].get<int>());
+        }
+        return values;
+    }
+    static nlohmann::json Board(const std::vector<nlohmann::json>& lines) {
+        const auto dumps = ProgramRun::Dumps(lines);
+        return dumps.empty() ? nlohmann::json() : dumps.back()["board"];
+    }
+    ProgramRun run_;
+};
+
+TEST_P(PlusOneToolCommit, LeavingBeforeTheBoardIsCalmKeepsChargeAndBoardTogether) {
+    const ToolCase& c = GetParam();
+    const auto folder = Prepare();
+    const auto before = run_.Run(folder, Enter() + Values() + "dump\n", 5);
+    std::ostringstream script;
+    script << Enter() << "click " << c.button << "\nsettle\nclick UseToolBtn\n"
+           << c.use << "\nwait " << c.midMove << '\n'
+           << Values() << "scene Start\nsettle\n";
+    const auto mid = run_.Run(folder, script.str(), 5);
+    // In memory the tool had been paid for when the scene was left.
+    ASSERT_EQ(Stored(mid).at(0), kStock - 1) << "the tool was not used at the chosen moment";
+
+    const auto after = run_.Run(folder, Enter() + Values() + "dump\n", 5);
+    EXPECT_EQ(Stored(after), Stored(before));
+    EXPECT_EQ(Board(after), Board(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, PlusOneToolCommit, ::testing::ValuesIn(kToolCases),
+                         [](const ::testing::TestParamInfo<ToolCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Modes, MoveCommit, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<MoveCase>& info) {
                              return std::string(info.param.mode);
