@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ class WindowLoop {
     }
 
   private:
+    static bool KeepsPixels(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
     static double Now() {
         return static_cast<double>(SDL_GetPerformanceCounter()) /
                static_cast<double>(SDL_GetPerformanceFrequency());
@@ -183,8 +190,19 @@ class WindowLoop {
         }
         stillFrames_ = 0;
         idleFor_ = 0;
-        painter_.Paint(items, events_.viewport());
-        SDL_RenderPresent(renderer_);
+        // The software renderer paints into the window's own pixels, which
+        // stay between frames: only what changed is painted and sent.
+        const std::optional<PixelBox> box =
+            painter_.Paint(items, events_.viewport(), keepsPixels_ && !repaint_);
+        if (box) {
+            const SDL_Rect rect{box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0};
+            if (!box->empty() && (SDL_RenderFlush(renderer_) != 0 ||
+                                  SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0)) {
+                SDL_RenderPresent(renderer_);
+            }
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
         if (frames_++ == 0) spdlog::debug("first frame painted");
         lastDigest_ = digest;
         repaint_ = false;
@@ -208,6 +226,7 @@ class WindowLoop {
     int stillFrames_ = 0;
     double idleFor_ = 0;  // seconds asleep since the screen went still
     DrawListBuilder builder_;
+    bool keepsPixels_ = KeepsPixels(renderer_);
     bool repaint_ = true;
     bool quit_ = false;
 };
