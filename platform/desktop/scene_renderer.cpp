@@ -68,7 +68,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resource
 }
 
 const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return &it->second;
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+        it->second.lastPaint = paint_;
+        return &it->second;
+    }
     if (missing_.count(path)) return nullptr;
     engine::Bitmap dot;
     const engine::Bitmap* bitmap = nullptr;
@@ -98,7 +101,20 @@ const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path)
     SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
     picture.w = bitmap->width;
     picture.h = bitmap->height;
+    picture.lastPaint = paint_;
     return &sprites_.emplace(path, std::move(picture)).first->second;
+}
+
+void SceneRenderer::DropUnusedPictures() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (paint_ - it->second.lastPaint > kKeepPaints) {
+            // The pixels stay while the texture does: scaled copies are made from them.
+            if (it->first != kParticleDot) resources_.ReleasePixels(it->first);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
@@ -127,6 +143,7 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
         if (dirty->empty()) {
             texts_.EndFrame();
             scaled_.EndPaint();
+            ++paint_;
             return dirty;
         }
         only_ = SDL_Rect{dirty->x0 - viewport.x, dirty->y0 - viewport.y, dirty->x1 - dirty->x0,
@@ -169,6 +186,8 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
     SDL_RenderSetViewport(renderer_, nullptr);
     texts_.EndFrame();
     scaled_.EndPaint();
+    DropUnusedPictures();
+    ++paint_;
     return dirty;
 }
 

@@ -37,6 +37,9 @@ class SceneRenderer {
     std::optional<PixelBox> Paint(const std::vector<DrawItem>& items, const Viewport& viewport,
                                   bool onlyChanges = false);
 
+    // Paints a picture may go undrawn before its texture is dropped.
+    static constexpr long kKeepPaints = 180;
+
     TextCache& texts() { return texts_; }
     const ScaledPictures& scaledPictures() const { return scaled_; }
     // Pictures turned into textures so far.
@@ -47,7 +50,12 @@ class SceneRenderer {
         TexturePtr texture;
         int w = 0;
         int h = 0;
+        long lastPaint = 0;
     };
+    // Drops the textures (and generated pixels) of pictures not drawn for
+    // kKeepPaints paints: a screen left behind (its teaching cards, say)
+    // keeps no memory.
+    void DropUnusedPictures();
     const Picture* PictureFor(const std::string& path);
     // The output pixels an item may touch (its text is rasterised if new).
     PixelBox BoxOf(const DrawItem& item);
@@ -65,6 +73,7 @@ class SceneRenderer {
     std::map<std::string, Picture> sprites_;
     std::set<std::string> missing_;
     unsigned long pixelsGeneration_ = 0;
+    long paint_ = 0;
     Viewport viewport_{};
     DirtyRegion dirty_;
     std::vector<PaintedItem> painted_;

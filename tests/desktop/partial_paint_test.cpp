@@ -218,3 +218,44 @@ TEST_F(PartialPaint, AnUnchangedListPaintsNothingAndAFullPaintIsAlwaysWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of a screen left behind give their memory back; pictures in use
+// are never made twice.
+TEST(PictureMemory, PicturesNotDrawnForAWhileAreDroppedAndMadeAgainWhenNeeded) {
+    engine::Resources resources;
+    int madeA = 0, madeB = 0;
+    const auto square = [](int* made) {
+        return [made] {
+            ++*made;
+            return engine::Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200)};
+        };
+    };
+    resources.RegisterSprite("test/kept", square(&madeA));
+    resources.RegisterSprite("test/left", square(&madeB));
+    desktop::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+    desktop::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    desktop::Fonts fonts;
+    desktop::SceneRenderer painter(renderer.get(), resources, fonts);
+    const desktop::Viewport viewport{0, 0, 40, 40};
+    desktop::DrawItem kept = Tile(10, 10, 8), left = Tile(30, 30, 8);
+    kept.sprite = "test/kept";
+    left.sprite = "test/left";
+
+    painter.Paint({kept, left}, viewport);
+    EXPECT_EQ(painter.spriteTextures(), 2u);
+    for (long paint = 0; paint <= desktop::SceneRenderer::kKeepPaints + 1; ++paint) {
+        kept.center.x = 10.0f + static_cast<float>(paint % 3);  // the screen still moves
+        painter.Paint({kept}, viewport, paint % 2 == 0);
+    }
+    EXPECT_EQ(painter.spriteTextures(), 1u) << "the picture left behind is dropped";
+    EXPECT_EQ(madeA, 1) << "a picture in use is made once";
+    EXPECT_EQ(madeB, 1);
+    painter.Paint({kept, left}, viewport);
+    EXPECT_EQ(madeB, 2) << "its pixels were given back too, and are made again";
+    EXPECT_EQ(painter.spriteTextures(), 2u);
+}
+
+}  // namespace
