@@ -57,6 +57,7 @@ class WindowLoop {
         TrackNormalGeometry();
         UpdateLayout();
         last_ = Now();
+        lastInput_ = last_;
         reportedAt_ = last_;
         double next = last_;
         while (!quit_) {
@@ -107,8 +108,9 @@ class WindowLoop {
 
     // When the loop wakes next after a step at `now`; infinity: at the next event.
     double NextWake(double now) const {
-        return now + SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_,
-                                                   idleFor_, engine::SecondsUntilDue(engine_)});
+        return now +
+               SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_, idleFor_,
+                                             engine::SecondsUntilDue(engine_), now - lastInput_});
     }
 
     // Advances the game to `now`, making up a sleep in several steps.
@@ -162,6 +164,7 @@ class WindowLoop {
             stillFrames_ = 0;
             idleFor_ = 0;
         }
+        if (out.input) lastInput_ = Now();
         if (out.quit) quit_ = true;
         if (out.relayout) UpdateLayout();
         if (out.repaint) repaint_ = true;
@@ -222,7 +225,8 @@ class WindowLoop {
     long steps_ = 0;
     long engineSteps_ = 0;
     double reportedAt_ = 0;
-    double last_ = 0;  // when the game was last stepped
+    double last_ = 0;       // when the game was last stepped
+    double lastInput_ = 0;  // when the player last gave input
     int stillFrames_ = 0;
     double idleFor_ = 0;  // seconds asleep since the screen went still
     DrawListBuilder builder_;
