@@ -36,8 +36,9 @@ struct PaintedItem {
 
 class DirtyRegion {
   public:
-    // Above this share of the whole picture a full paint costs no more.
-    static constexpr double kFullShare = 0.5;
+    // Above this share of the whole picture a full paint costs no more
+    // (painting in part costs little more than the pixels it covers).
+    static constexpr double kFullShare = 0.85;
 
     // Takes the list about to be painted (in paint order). Returns the box
     // that must be painted again: empty when nothing changed, nullopt when
