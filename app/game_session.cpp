@@ -33,6 +33,7 @@ GameSession::GameSession(const SessionOptions& options)
                               : "Progress cannot be saved here.",
                           4.0f);
     });
+    folder_.SetFlushed(options.flushWrites);
     prefs->Open(folder_);
     engine_.SetPrefs(std::move(prefs));
     engine_.SetDataFolder(folder_);

@@ -20,10 +20,12 @@ namespace app {
 struct SessionOptions {
     std::optional<std::filesystem::path> dataDir;  // none: the default data folder
     std::optional<std::uint64_t> seed;
-    std::string lang;      // "en", "zh" or empty (system locale)
-    std::string settings;  // settings file; empty: the shipped one
+    std::string lang;           // "en", "zh" or empty (system locale)
+    std::string settings;       // settings file; empty: the shipped one
     bool headless = true;       // a headless run never opens a browser
     bool recordFrames = false;  // record every frame (ScreenshotMovie)
+    // Files flushed to the disk as written (off for bots: see DataFolder::flushed).
+    bool flushWrites = true;
 };
 
 class GameSession {

@@ -37,6 +37,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     auto* simSeedOpt = sim->add_option("--seed", simSeed, "seed of the random source");
     sim->add_option("--bot", options.sim.bot, "player")->check(CLI::IsMember({"greedy", "random"}));
     sim->add_flag("--json", options.sim.json, "print one JSON document");
+    sim->add_flag("--flush", options.sim.flush,
+                  "flush every file to the disk as a player's game does (slower)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -12,7 +12,8 @@ struct SimOptions {
     int games = 10;            // games per mode
     std::uint64_t seed = 1;    // used when the program's --seed is not given
     std::string bot = "greedy";
-    bool json = false;  // one JSON document instead of text
+    bool json = false;   // one JSON document instead of text
+    bool flush = false;  // flush every file to the disk as the game does
 };
 
 struct Options {

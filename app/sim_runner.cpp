@@ -1,5 +1,6 @@
 #include "app/sim_runner.hpp"
 
+#include <malloc.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -50,6 +51,11 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err, bool pr
     // A simulation logs only what goes wrong, unless asked for more.
     spdlog::set_level(options.verbose ? spdlog::level::debug : spdlog::level::warn);
 
+    // Each move frees and takes back the same few hundred KiB; handing them
+    // to the system and faulting them in again would cost more than the move.
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    mallopt(M_TOP_PAD, 1 << 20);
+
     ScratchFolder scratch;
     std::filesystem::path folder = options.dataDir;
     if (folder.empty()) {
@@ -72,7 +78,9 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err, bool pr
                              .seed = options.seed.value_or(sim.seed),
                              .lang = options.lang,
                              .settings = options.settings,
-                             .headless = true});
+                             .headless = true,
+                             // Bots' games need to survive a kill, not a power cut.
+                             .flushWrites = sim.flush});
         // Every mode opens as a returning player would see it: no first-run set-up.
         session.engine().prefs().SetInt(GlobalManager::First, 1);
         Simulator simulator(session, *bot, options.seed.value_or(sim.seed), err);

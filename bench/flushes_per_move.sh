@@ -4,6 +4,7 @@
 # tap that the game played (each ends with one board save, a rename of
 # panel1.json); taps on a busy board are not moves.
 # Usage: bench/flushes_per_move.sh [numbloom binary] [taps]
+#        bench/flushes_per_move.sh --modes [numbloom binary] [games]  (every mode, whole games)
 set -euo pipefail
 bin=${1:-build/release/app/numbloom}
 taps=${2:-40}
@@ -29,6 +30,27 @@ run() {  # $1: taps; prints "flushes saves"
         "$bin" --headless --data-dir "$work/data" --seed 7 --script "$work/script.txt" > "$work/out" 2>/dev/null || true  # a game over ends the script early
     echo "$(grep -cE '^[0-9]+ +(fsync|fdatasync)\(' "$work/trace") $(grep -cE 'rename\(.*panel1\.json"\) = 0' "$work/trace")"
 }
+
+if [ "${1:-}" = "--modes" ]; then
+    # Every mode: bots play whole games (game ends and restarts included)
+    # with files flushed as the game does; moves from the simulator's report.
+    bin=${2:-build/release/app/numbloom}
+    games=${3:-3}
+    # Flushes before the first board file's are the start-up's (a new data folder).
+    printf '| mode | games | moves | start-up flushes | flushes in play | per move |\n|---|---|---|---|---|---|\n'
+    for mode in PlusOne MatchTwo AddThree MergeSeven MakeTen TwoN; do
+        rm -rf "$work/data"
+        strace -f -qq -y -e trace=fsync,fdatasync -o "$work/trace" \
+            "$bin" sim --mode "$mode" --games "$games" --seed 7 --flush --json \
+            --data-dir "$work/data" > "$work/out" 2>/dev/null
+        moves=$(grep -o '"totalMoves":[0-9]*' "$work/out" | head -1 | cut -d: -f2)
+        grep -E '^[0-9]+ +f(data)?sync\(' "$work/trace" | awk -v m="$mode" -v g="$games" -v n="$moves" '
+            /\.json\.tmp/ { board = 1 }
+            { if (board) play++; else start++ }
+            END { printf "| %s | %d | %d | %d | %d | %.2f |\n", m, g, n, start, play, (n > 0 ? play / n : 0) }'
+    done
+    exit 0
+fi
 
 read -r base_flushes base_saves < <(run 0)
 read -r flushes saves < <(run "$taps")

@@ -84,6 +84,12 @@ std::optional<std::filesystem::path> PathOf(const std::string& name) {
     return e->dataFolder().Path(name);
 }
 
+// Whether board files are flushed to the disk (see DataFolder::flushed).
+bool Flushed() {
+    engine::Engine* e = engine::Engine::Current();
+    return !e || e->dataFolder().flushed();
+}
+
 // Whether the mode being played tells its tiles by text (Merge Seven).
 bool IsMergeSeven() {
     const mode_table::ModeEntry* entry = mode_table::Selected();
@@ -105,7 +111,7 @@ bool HoldsNumber(engine::GameObject* tile, const Chess& chess, bool mergeSeven) 
 bool Saving::Save(const std::string& name, std::string_view bytes) {
     const auto path = PathOf(name);
     if (!path) return false;
-    return engine::WriteFileAtomically(*path, bytes);
+    return engine::WriteFileAtomically(*path, bytes, true, Flushed());
 }
 
 void Saving::ForgetBoardCopy(const std::string& name) {
@@ -171,12 +177,14 @@ bool Saving::SavingPanel(const ChessGrid& chessArray, const std::string& name) {
     // the file waits for the move's commit, so it is never ahead of it.
     prefs.Commit();
     auto written = std::make_shared<bool>(true);
-    prefs.AfterCommit([written, file = *path, name, text = JsonHelper::ToJson(cells, true)] {
-        // The stored copy restores the board should the rename not reach the
-        // disk, so the folder is not flushed.
-        *written = engine::WriteFileAtomically(file, text, false);
-        if (!*written) spdlog::error("board file '{}' could not be written; play goes on", name);
-    });
+    prefs.AfterCommit(
+        [written, file = *path, name, text = JsonHelper::ToJson(cells, true), flush = Flushed()] {
+            // The stored copy restores the board should the rename not reach the
+            // disk, so the folder is not flushed.
+            *written = engine::WriteFileAtomically(file, text, false, flush);
+            if (!*written)
+                spdlog::error("board file '{}' could not be written; play goes on", name);
+        });
     return *written;
 }
 

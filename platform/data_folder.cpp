@@ -249,11 +249,12 @@ std::optional<fs::path> MoveAside(const fs::path& path,
     return fs::path(aside);
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view contents, bool syncFolder) {
+bool WriteFileAtomically(const fs::path& path, std::string_view contents, bool syncFolder,
+                         bool flush) {
     AtomicFileWriter writer;
     if (!writer.Open(path)) return false;
     if (!writer.Write(contents.data(), contents.size())) return false;  // the writer aborts itself
-    return writer.Commit(syncFolder);
+    return writer.Commit(syncFolder && flush, flush);
 }
 
 // ---------------------------------------------------------------------------
@@ -307,12 +308,12 @@ bool AtomicFileWriter::Write(const char* data, std::size_t size) {
     return true;
 }
 
-bool AtomicFileWriter::Commit(bool syncFolder) {
+bool AtomicFileWriter::Commit(bool syncFolder, bool flush) {
     if (fd_ < 0 || failed_) {
         Abort();
         return false;
     }
-    if (fdatasync(fd_) != 0) {
+    if (flush && fdatasync(fd_) != 0) {
         spdlog::error("data folder: fsync of {} failed: {}", target_.string(), ErrnoText(errno));
         Abort();
         return false;

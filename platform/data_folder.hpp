@@ -38,8 +38,16 @@ class DataFolder {
     // True when FILE is a plain name that stays inside the folder.
     static bool IsSafeFileName(std::string_view file);
 
+    // Whether files written into the folder are flushed to the disk before
+    // they count as written (the default). Without it a write still survives
+    // the program being killed at any moment (the rename is atomic), but not
+    // a power cut: enough for bots' games, never for a player's.
+    bool flushed() const { return flushed_; }
+    void SetFlushed(bool flushed) { flushed_ = flushed; }
+
   private:
     std::filesystem::path root_;
+    bool flushed_ = true;
 };
 
 // Largest file ReadWholeFile reads unless told otherwise.
@@ -72,9 +80,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 // already in place but not known to be durable; that too returns false.)
 // Without syncFolder the rename is left to the file system to make durable:
 // enough when a crash of the program is all the file must survive (the
-// rename is then complete) or something else can restore it.
+// rename is then complete) or something else can restore it. Without flush
+// nothing is flushed (see DataFolder::flushed).
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
-                         bool syncFolder = true);
+                         bool syncFolder = true, bool flush = true);
 
 // True when something (a file, a folder or a link) is at path.
 bool PathExists(const std::filesystem::path& path);
@@ -105,8 +114,8 @@ class AtomicFileWriter {
     // Appends bytes; false (logged) on failure, after which only Abort() is useful.
     bool Write(const char* data, std::size_t size);
     // Flushes, fsyncs, renames over the target and fsyncs the folder (unless
-    // not syncFolder); false (logged) on failure.
-    bool Commit(bool syncFolder = true);
+    // not syncFolder); without flush only renames. False (logged) on failure.
+    bool Commit(bool syncFolder = true, bool flush = true);
     // Removes the temporary file, if any; the target stays as it was.
     void Abort();
     // True between a successful Open() and Commit()/Abort().

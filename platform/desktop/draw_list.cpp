@@ -393,25 +393,28 @@ class Hasher {
 
 }  // namespace
 
+std::uint64_t ItemDigest(const DrawItem& i) {
+    Hasher h;
+    h.Value(i.kind);
+    h.String(i.sprite);
+    h.String(i.text);
+    const float f[] = {i.center.x,    i.center.y,    i.size.x,      i.size.y,    i.angle,
+                       i.tint.r,      i.tint.g,      i.tint.b,      i.tint.a,    i.fillAmount,
+                       i.lineSpacing, i.textScale.x, i.textScale.y, i.clipMin.x, i.clipMin.y,
+                       i.clipMax.x,   i.clipMax.y,   i.sliceScale};
+    h.Bytes(f, sizeof f);
+    const int n[] = {i.flipX,      i.flipY,          i.filled,    static_cast<int>(i.fillMethod),
+                     i.fillOrigin, i.preserveAspect, i.fontPx,    i.bold,
+                     i.hAlign,     i.vAlign,         i.wrapWidth, i.clipped,
+                     i.sliced};
+    h.Bytes(n, sizeof n);
+    return h.value();
+}
+
 std::uint64_t Digest(const std::vector<DrawItem>& items) {
     Hasher h;
     h.Value(items.size());
-    for (const auto& i : items) {
-        h.Value(i.kind);
-        h.String(i.sprite);
-        h.String(i.text);
-        const float f[] = {i.center.x,    i.center.y,    i.size.x,      i.size.y,    i.angle,
-                           i.tint.r,      i.tint.g,      i.tint.b,      i.tint.a,    i.fillAmount,
-                           i.lineSpacing, i.textScale.x, i.textScale.y, i.clipMin.x, i.clipMin.y,
-                           i.clipMax.x,   i.clipMax.y,   i.sliceScale};
-        h.Bytes(f, sizeof f);
-        const int n[] = {
-            i.flipX,      i.flipY,          i.filled,    static_cast<int>(i.fillMethod),
-            i.fillOrigin, i.preserveAspect, i.fontPx,    i.bold,
-            i.hAlign,     i.vAlign,         i.wrapWidth, i.clipped,
-            i.sliced};
-        h.Bytes(n, sizeof n);
-    }
+    for (const auto& i : items) h.Value(ItemDigest(i));
     return h.value();
 }
 

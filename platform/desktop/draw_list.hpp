@@ -79,6 +79,8 @@ class DrawListBuilder {
 // One paint list, for screenshots and tests.
 std::vector<DrawItem> BuildDrawList(engine::Engine& engine);
 
+// A fingerprint of one item's look; equal items give equal digests.
+std::uint64_t ItemDigest(const DrawItem& item);
 // A fingerprint of a paint list; equal lists give equal digests.
 std::uint64_t Digest(const std::vector<DrawItem>& items);
 

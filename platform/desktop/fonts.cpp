@@ -21,26 +21,36 @@ Fonts::Fonts(std::string path) : path_(std::move(path)) {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
-    open_.clear();
+    if (font_) TTF_CloseFont(font_);
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* Fonts::Get(int px, bool bold) {
     if (!ttfReady_ || failed_) return nullptr;
     px = std::clamp(px, 1, 512);
-    const auto key = std::make_pair(px, bold);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path_.c_str(), px);
-    if (!font) {
-        failed_ = true;
-        spdlog::error("cannot open the font '{}' ({}); texts are not drawn", path_, TTF_GetError());
-        return nullptr;
+    if (!font_) {
+        font_ = TTF_OpenFont(path_.c_str(), px);
+        if (!font_) {
+            failed_ = true;
+            spdlog::error("cannot open the font '{}' ({}); texts are not drawn", path_,
+                          TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+        px_ = px;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    open_.emplace(key, font);
-    return font;
+    if (px != px_) {
+        if (TTF_SetFontSize(font_, px) != 0) {
+            spdlog::warn("font size {} not set: {}", px, TTF_GetError());
+            return nullptr;
+        }
+        px_ = px;
+    }
+    if (bold != bold_) {
+        TTF_SetFontStyle(font_, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        bold_ = bold;
+    }
+    return font_;
 }
 
 }  // namespace desktop

@@ -1,9 +1,9 @@
 #pragma once
 // The game's typeface (WenQuanYi Micro Hei: Chinese and Latin in one face),
-// opened once per pixel size and weight.
-#include <map>
+// opened once and set to the pixel size and weight asked for: a face opened
+// per size would hold its own tables and glyph cache (hundreds of KiB each),
+// while texts are rasterised rarely (they are kept as textures).
 #include <string>
-#include <utility>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -20,7 +20,8 @@ class Fonts {
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
-    // The face at px pixels; nullptr (logged once) when the font cannot be opened.
+    // The face at px pixels, valid until the next call; nullptr (logged
+    // once) when the font cannot be opened.
     TTF_Font* Get(int px, bool bold);
     const std::string& path() const { return path_; }
 
@@ -28,7 +29,9 @@ class Fonts {
     std::string path_;
     bool ttfReady_ = false;
     bool failed_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    TTF_Font* font_ = nullptr;
+    int px_ = 0;
+    bool bold_ = false;
 };
 
 }  // namespace desktop

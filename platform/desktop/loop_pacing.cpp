@@ -11,7 +11,7 @@ double SecondsToNextWake(const PacingState& state) {
         return std::max(*state.due, kBackgroundFrameSeconds);
     }
     if (state.stillFrames <= kStillFramesBeforeIdle || (state.due && *state.due <= kFrameSeconds)) {
-        return kFrameSeconds;
+        return state.sinceInput >= kIdleAnimationAfterSeconds ? kIdleFrameSeconds : kFrameSeconds;
     }
     const double wake =
         state.idleSeconds < kDeepIdleAfterSeconds ? kIdleWakeSeconds : kDeepIdleWakeSeconds;

@@ -8,6 +8,11 @@
 namespace desktop {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
+// What moves while the player has been away for a while (idle hints, a
+// pulse on a button) moves at half the rate: it is slow, and nobody is
+// following it closely; the first input brings the full rate back.
+inline constexpr double kIdleAnimationAfterSeconds = 10.0;
+inline constexpr double kIdleFrameSeconds = 1.0 / 30.0;
 // In the background a pending transfer is polled this often; otherwise the
 // loop waits for the next event.
 inline constexpr double kBackgroundFrameSeconds = 0.1;
@@ -27,6 +32,7 @@ struct PacingState {
     int stillFrames = 0;        // frames in a row that changed nothing on screen
     double idleSeconds = 0.0;   // time asleep since the screen went still
     std::optional<double> due;  // the engine's next due moment (0: now), if any
+    double sinceInput = 0.0;    // seconds since the player's last input
 };
 
 // Seconds from the last step to the next wake-up; infinity: the next event.

@@ -110,6 +110,11 @@ SDL_Texture* ScaledPictures::Get(const std::string& path, int sourceW, int sourc
     return entry.texture.get();
 }
 
+void ScaledPictures::Keep(const std::string& path, int w, int h) {
+    auto it = entries_.find(std::make_tuple(path, w, h));
+    if (it != entries_.end() && it->second.texture) it->second.lastAsked = paint_;
+}
+
 void ScaledPictures::EndPaint() {
     ++paint_;
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -33,6 +33,9 @@ class ScaledPictures {
     // (scaling up is left to the renderer) or when it cannot be made.
     SDL_Texture* Get(const std::string& path, int sourceW, int sourceH, int w, int h,
                      const std::function<const engine::Bitmap*()>& source);
+    // Keeps a made size as if asked for in this paint (its item was left
+    // unpainted because it did not change).
+    void Keep(const std::string& path, int w, int h);
     // Ends a paint: drops sizes not asked for in kKeepPaints paints.
     void EndPaint();
     // Drops every scaled picture (their sources changed).

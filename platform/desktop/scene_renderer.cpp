@@ -43,6 +43,23 @@ SDL_FPoint SquareEdge(float phi) {
     return {0.5f + dx * t, 0.5f + dy * t};
 }
 
+TextKey TextKeyOf(const DrawItem& item) {
+    return {item.text,
+            TextBlockStyle{item.fontPx, item.bold, item.hAlign, item.lineSpacing, item.wrapWidth}};
+}
+
+// Where a rendered text block goes inside its item's box (before turning).
+SDL_FRect TextPlace(const DrawItem& item, const TextCache::Entry& entry) {
+    const float w = entry.w * item.textScale.x, h = entry.h * item.textScale.y;
+    float x = item.center.x - w * 0.5f;
+    if (item.hAlign == 0) x = item.center.x - item.size.x * 0.5f;
+    if (item.hAlign == 2) x = item.center.x + item.size.x * 0.5f - w;
+    float y = item.center.y - h * 0.5f;
+    if (item.vAlign == 0) y = item.center.y - item.size.y * 0.5f;
+    if (item.vAlign == 2) y = item.center.y + item.size.y * 0.5f - h;
+    return {x, y, w, h};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources, Fonts& fonts)
@@ -51,7 +68,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resource
 }
 
 const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return &it->second;
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+        it->second.lastPaint = paint_;
+        return &it->second;
+    }
     if (missing_.count(path)) return nullptr;
     engine::Bitmap dot;
     const engine::Bitmap* bitmap = nullptr;
@@ -83,25 +103,67 @@ const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path)
     picture.h = bitmap->height;
     picture.border = bitmap->border;
     picture.outset = bitmap->outset;
+    picture.lastPaint = paint_;
     return &sprites_.emplace(path, std::move(picture)).first->second;
 }
 
-void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& viewport) {
+void SceneRenderer::DropUnusedPictures() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (paint_ - it->second.lastPaint > kKeepPaints) {
+            // The pixels stay while the texture does: scaled copies are made from them.
+            if (it->first != kParticleDot) resources_.ReleasePixels(it->first);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
+                                             const Viewport& viewport, bool onlyChanges) {
     if (pixelsGeneration_ != resources_.pixelsGeneration()) {
         // Some pictures were made anew: textures of the old ones must go.
         pixelsGeneration_ = resources_.pixelsGeneration();
         sprites_.clear();
         missing_.clear();
         scaled_.Clear();
+        dirty_.Forget();
     }
     viewport_ = viewport;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
-    SDL_RenderClear(renderer_);
+    painted_.clear();
+    for (const DrawItem& item : items) {
+        // Plain fills come out the same when cut; pictures are sampled anew.
+        const bool cut = item.kind == DrawKind::Clear ||
+                         (item.kind == DrawKind::Quad && item.sprite.empty() && item.angle == 0.0f);
+        painted_.push_back({ItemDigest(item), BoxOf(item), cut});
+    }
+    const PixelBox whole{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
+    std::optional<PixelBox> dirty = dirty_.Next(painted_, whole);
+    if (!onlyChanges) dirty.reset();
+    only_.reset();
+    if (dirty) {
+        if (dirty->empty()) {
+            texts_.EndFrame();
+            scaled_.EndPaint();
+            ++paint_;
+            return dirty;
+        }
+        only_ = SDL_Rect{dirty->x0 - viewport.x, dirty->y0 - viewport.y, dirty->x1 - dirty->x0,
+                         dirty->y1 - dirty->y0};
+    } else {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b,
+                               255);
+        SDL_RenderClear(renderer_);
+    }
     const SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
+    clipping_ = true;  // the viewport change may have reset it: set it anew
     ClipTo(nullptr);
-    for (const DrawItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (dirty && !Overlap(painted_[i].box, *dirty)) continue;
         ClipTo(item.clipped ? &item : nullptr);
         switch (item.kind) {
             case DrawKind::Clear: {
@@ -121,27 +183,102 @@ void SceneRenderer::Paint(const std::vector<DrawItem>& items, const Viewport& vi
                 break;
         }
     }
+    only_.reset();
     ClipTo(nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     texts_.EndFrame();
     scaled_.EndPaint();
+    DropUnusedPictures();
+    ++paint_;
+    return dirty;
 }
 
 void SceneRenderer::ClipTo(const DrawItem* item) {
-    if (!item) {
+    std::optional<SDL_Rect> rect = only_;
+    if (item) {
+        const int x0 = static_cast<int>(std::floor(item->clipMin.x));
+        const int y0 = static_cast<int>(std::floor(item->clipMin.y));
+        const int x1 = static_cast<int>(std::ceil(item->clipMax.x));
+        const int y1 = static_cast<int>(std::ceil(item->clipMax.y));
+        SDL_Rect own{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (rect && !SDL_IntersectRect(&own, &*rect, &own)) own = {0, 0, 0, 0};
+        rect = own;
+    }
+    if (!rect) {
         if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
         clipping_ = false;
         return;
     }
-    const int x0 = static_cast<int>(std::floor(item->clipMin.x));
-    const int y0 = static_cast<int>(std::floor(item->clipMin.y));
-    const int x1 = static_cast<int>(std::ceil(item->clipMax.x));
-    const int y1 = static_cast<int>(std::ceil(item->clipMax.y));
-    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (clipping_ && SDL_RectEquals(&rect, &clip_)) return;
-    SDL_RenderSetClipRect(renderer_, &rect);
-    clip_ = rect;
+    if (clipping_ && SDL_RectEquals(&*rect, &clip_)) return;
+    SDL_RenderSetClipRect(renderer_, &*rect);
+    clip_ = *rect;
     clipping_ = true;
+}
+
+PixelBox SceneRenderer::BoxOf(const DrawItem& item) {
+    // A margin for rounding and the filtering of scaled and turned pictures.
+    constexpr float kMargin = 2.0f;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const auto around = [&](Vec2 pivot, Vec2 min, Vec2 max, float degrees) {
+        const float a = degrees * kPi / 180.0f, ca = std::cos(a), sa = std::sin(a);
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (const Vec2 corner : {min, Vec2{max.x, min.y}, max, Vec2{min.x, max.y}}) {
+            const float dx = corner.x - pivot.x, dy = corner.y - pivot.y;
+            const float x = pivot.x + dx * ca - dy * sa, y = pivot.y + dx * sa + dy * ca;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    };
+    switch (item.kind) {
+        case DrawKind::Clear:
+            x1 = static_cast<float>(viewport_.w), y1 = static_cast<float>(viewport_.h);
+            break;
+        case DrawKind::Quad: {
+            const Vec2 half{std::fabs(item.size.x) * 0.5f, std::fabs(item.size.y) * 0.5f};
+            // A sliced picture's shadow reaches past the item's rectangle.
+            engine::PixelInsets out{};
+            if (item.sliced) {
+                if (const Picture* picture = PictureFor(item.sprite)) out = picture->outset;
+            }
+            const float k = item.sliced ? item.sliceScale : 0.0f;
+            around(
+                item.center,
+                {item.center.x - half.x - out.left * k, item.center.y - half.y - out.top * k},
+                {item.center.x + half.x + out.right * k, item.center.y + half.y + out.bottom * k},
+                item.angle);
+            if (!item.sprite.empty() && item.sprite != kParticleDot) {
+                // Its picture at the drawn size stays made while it is not painted.
+                if (const Picture* picture = PictureFor(item.sprite)) {
+                    Vec2 size = item.size;
+                    if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
+                        const float k = std::min(size.x / picture->w, size.y / picture->h);
+                        size = {picture->w * k, picture->h * k};
+                    }
+                    scaled_.Keep(item.sprite, static_cast<int>(std::lround(size.x)),
+                                 static_cast<int>(std::lround(size.y)));
+                }
+            }
+            break;
+        }
+        case DrawKind::Text: {
+            const TextCache::Entry* entry = texts_.Get(TextKeyOf(item));
+            if (!entry) return {};
+            const SDL_FRect r = TextPlace(item, *entry);
+            around(item.center, {r.x, r.y}, {r.x + r.w, r.y + r.h}, item.angle);
+            break;
+        }
+    }
+    PixelBox box{
+        static_cast<int>(std::floor(x0 - kMargin)), static_cast<int>(std::floor(y0 - kMargin)),
+        static_cast<int>(std::ceil(x1 + kMargin)), static_cast<int>(std::ceil(y1 + kMargin))};
+    if (item.clipped) {
+        box = Intersect(box, {static_cast<int>(std::floor(item.clipMin.x)),
+                              static_cast<int>(std::floor(item.clipMin.y)),
+                              static_cast<int>(std::ceil(item.clipMax.x)),
+                              static_cast<int>(std::ceil(item.clipMax.y))});
+    }
+    if (box.empty()) return {};
+    return {box.x0 + viewport_.x, box.y0 + viewport_.y, box.x1 + viewport_.x, box.y1 + viewport_.y};
 }
 
 void SceneRenderer::PaintQuad(const DrawItem& item) {
@@ -303,18 +440,10 @@ void SceneRenderer::PaintGeometry(const DrawItem& item, SDL_Texture* texture, Ve
 }
 
 void SceneRenderer::PaintText(const DrawItem& item) {
-    TextKey key{item.text, TextBlockStyle{item.fontPx, item.bold, item.hAlign, item.lineSpacing,
-                                          item.wrapWidth}};
-    const TextCache::Entry* entry = texts_.Get(key);
+    const TextCache::Entry* entry = texts_.Get(TextKeyOf(item));
     if (!entry) return;
-    const float w = entry->w * item.textScale.x, h = entry->h * item.textScale.y;
-    float x = item.center.x - w * 0.5f;
-    if (item.hAlign == 0) x = item.center.x - item.size.x * 0.5f;
-    if (item.hAlign == 2) x = item.center.x + item.size.x * 0.5f - w;
-    float y = item.center.y - h * 0.5f;
-    if (item.vAlign == 0) y = item.center.y - item.size.y * 0.5f;
-    if (item.vAlign == 2) y = item.center.y + item.size.y * 0.5f - h;
-    const SDL_FRect dst{x, y, w, h};
+    const SDL_FRect dst = TextPlace(item, *entry);
+    const float x = dst.x, y = dst.y;
     const SDL_Color c = ToSdl(item.tint);
     SDL_SetTextureColorMod(entry->texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry->texture.get(), c.a);

@@ -2,10 +2,12 @@
 // Paints a paint list with an SDL renderer (GPU or software), keeping the
 // textures of pictures and texts between frames.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/dirty_region.hpp"
 #include "platform/desktop/draw_list.hpp"
 #include "platform/desktop/letterbox.hpp"
 #include "platform/desktop/scaled_pictures.hpp"
@@ -28,7 +30,15 @@ class SceneRenderer {
     SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources, Fonts& fonts);
 
     // Paints the list into the viewport, bars around it; does not present.
-    void Paint(const std::vector<DrawItem>& items, const Viewport& viewport);
+    // With onlyChanges (for a target that keeps its pixels between paints)
+    // only the box that changed since the last paint is painted again.
+    // Returns that box in output pixels (empty: nothing painted), or nullopt
+    // after a paint of the whole target.
+    std::optional<PixelBox> Paint(const std::vector<DrawItem>& items, const Viewport& viewport,
+                                  bool onlyChanges = false);
+
+    // Paints a picture may go undrawn before its texture is dropped.
+    static constexpr long kKeepPaints = 180;
 
     TextCache& texts() { return texts_; }
     const ScaledPictures& scaledPictures() const { return scaled_; }
@@ -42,13 +52,21 @@ class SceneRenderer {
         int h = 0;
         engine::PixelInsets border;
         engine::PixelInsets outset;
+        long lastPaint = 0;
     };
+    // Drops the textures (and generated pixels) of pictures not drawn for
+    // kKeepPaints paints: a screen left behind (its teaching cards, say)
+    // keeps no memory.
+    void DropUnusedPictures();
     const Picture* PictureFor(const std::string& path);
+    // The output pixels an item may touch (its text is rasterised if new).
+    PixelBox BoxOf(const DrawItem& item);
     void PaintQuad(const DrawItem& item);
     void PaintSliced(const DrawItem& item, const Picture& picture);
     void PaintText(const DrawItem& item);
     void PaintGeometry(const DrawItem& item, SDL_Texture* texture, engine::Vec2 size);
-    // Limits painting to the item's clip rectangle; nullptr paints everywhere.
+    // Limits painting to the item's clip rectangle and the box being painted
+    // again; nullptr and no such box paint everywhere.
     void ClipTo(const DrawItem* item);
 
     SDL_Renderer* renderer_;
@@ -58,7 +76,11 @@ class SceneRenderer {
     std::map<std::string, Picture> sprites_;
     std::set<std::string> missing_;
     unsigned long pixelsGeneration_ = 0;
+    long paint_ = 0;
     Viewport viewport_{};
+    DirtyRegion dirty_;
+    std::vector<PaintedItem> painted_;
+    std::optional<SDL_Rect> only_;  // viewport pixels painted again, when not all
     bool clipping_ = false;
     SDL_Rect clip_{};
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class WindowLoop {
         TrackNormalGeometry();
         UpdateLayout();
         last_ = Now();
+        lastInput_ = last_;
         reportedAt_ = last_;
         double next = last_;
         while (!quit_) {
@@ -93,6 +95,12 @@ class WindowLoop {
     }
 
   private:
+    static bool KeepsPixels(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
     static double Now() {
         return static_cast<double>(SDL_GetPerformanceCounter()) /
                static_cast<double>(SDL_GetPerformanceFrequency());
@@ -100,8 +108,9 @@ class WindowLoop {
 
     // When the loop wakes next after a step at `now`; infinity: at the next event.
     double NextWake(double now) const {
-        return now + SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_,
-                                                   idleFor_, engine::SecondsUntilDue(engine_)});
+        return now +
+               SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_, idleFor_,
+                                             engine::SecondsUntilDue(engine_), now - lastInput_});
     }
 
     // Advances the game to `now`, making up a sleep in several steps.
@@ -155,6 +164,7 @@ class WindowLoop {
             stillFrames_ = 0;
             idleFor_ = 0;
         }
+        if (out.input) lastInput_ = Now();
         if (out.quit) quit_ = true;
         if (out.relayout) UpdateLayout();
         if (out.repaint) repaint_ = true;
@@ -183,8 +193,19 @@ class WindowLoop {
         }
         stillFrames_ = 0;
         idleFor_ = 0;
-        painter_.Paint(items, events_.viewport());
-        SDL_RenderPresent(renderer_);
+        // The software renderer paints into the window's own pixels, which
+        // stay between frames: only what changed is painted and sent.
+        const std::optional<PixelBox> box =
+            painter_.Paint(items, events_.viewport(), keepsPixels_ && !repaint_);
+        if (box) {
+            const SDL_Rect rect{box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0};
+            if (!box->empty() && (SDL_RenderFlush(renderer_) != 0 ||
+                                  SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0)) {
+                SDL_RenderPresent(renderer_);
+            }
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
         if (frames_++ == 0) spdlog::debug("first frame painted");
         lastDigest_ = digest;
         repaint_ = false;
@@ -204,10 +225,12 @@ class WindowLoop {
     long steps_ = 0;
     long engineSteps_ = 0;
     double reportedAt_ = 0;
-    double last_ = 0;  // when the game was last stepped
+    double last_ = 0;       // when the game was last stepped
+    double lastInput_ = 0;  // when the player last gave input
     int stillFrames_ = 0;
     double idleFor_ = 0;  // seconds asleep since the screen went still
     DrawListBuilder builder_;
+    bool keepsPixels_ = KeepsPixels(renderer_);
     bool repaint_ = true;
     bool quit_ = false;
 };

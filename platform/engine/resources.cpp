@@ -30,6 +30,12 @@ const Bitmap* Resources::SpritePixels(const std::string& path) {
     return it->second.pixels.get();
 }
 
+void Resources::ReleasePixels(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end() && it->second.generator) {
+        it->second.pixels.reset();
+    }
+}
+
 void Resources::ForgetPixels(const std::string& prefix) {
     for (auto it = sprites_.lower_bound(prefix);
          it != sprites_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {

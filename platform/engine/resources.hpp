@@ -60,6 +60,10 @@ class Resources {
     // Drops the generated pixels of every sprite whose path starts with
     // prefix, so that they are made anew (a look that depends on an option).
     void ForgetPixels(const std::string& prefix);
+    // Drops the generated pixels of one sprite, to be made again when next
+    // asked for (a painter that dropped its texture of them); unlike
+    // ForgetPixels the picture itself is unchanged.
+    void ReleasePixels(const std::string& path);
     // Grows by one with every ForgetPixels: painters drop what they keep.
     unsigned long pixelsGeneration() const { return generation_; }
 

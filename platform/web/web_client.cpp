@@ -247,7 +247,10 @@ void WebClient::Work() {
             transfer->result = message->data.result;
             transfer->done = true;
         }
-        curl_multi_poll(Multi(multi_), nullptr, 0, 1000, nullptr);
+        // With nothing under way the thread sleeps until a request or the
+        // end wakes it (curl_multi_wakeup), so an idle game never wakes for it.
+        curl_multi_poll(Multi(multi_), nullptr, 0,
+                        running > 0 ? 1000 : std::numeric_limits<int>::max(), nullptr);
     }
 }
 

@@ -40,6 +40,12 @@ TEST(LoopPacing, WakesAsSoonAsSomethingIsDueAndRarelyWhenStill) {
         {"still, a call due soon", {false, kStill, 6.0, 0.1}, 0.1},
         {"still, a call due later", {false, kStill, 6.0, 30.0}, desktop::kDeepIdleWakeSeconds},
         {"still, but a tween runs", {false, kStill, 6.0, 0.0}, desktop::kFrameSeconds},
+        {"an idle hint moves while the player is away",
+         {false, 0, 0.0, 0.0, desktop::kIdleAnimationAfterSeconds},
+         desktop::kIdleFrameSeconds},
+        {"a move's animation just after the input",
+         {false, 0, 0.0, 0.0, 1.0},
+         desktop::kFrameSeconds},
         {"background, nothing due", {true, 0, 0.0, std::nullopt}, kNever},
         {"background, a transfer pending", {true, 0, 0.0, 0.0}, desktop::kBackgroundFrameSeconds},
     };

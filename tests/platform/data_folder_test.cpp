@@ -139,18 +139,22 @@ TEST(DataFolderTest, PathFailsWhenTheFolderCannotBeMade) {
 }
 
 TEST(DataFolderTest, WriteAtomicallyReplacesAndReadsBack) {
-    TempDir temp;
-    fs::path file = temp.path() / "board.json";
-    EXPECT_FALSE(engine::ReadWholeFile(file).has_value());
-    std::string binary("a\0b\xff", 4);
-    ASSERT_TRUE(engine::WriteFileAtomically(file, binary));
-    EXPECT_EQ(engine::ReadWholeFile(file), binary);
-    std::string big(300 * 1024, 'z');
-    ASSERT_TRUE(engine::WriteFileAtomically(file, big));
-    EXPECT_EQ(engine::ReadWholeFile(file), big);
-    ASSERT_TRUE(engine::WriteFileAtomically(file, ""));
-    EXPECT_EQ(engine::ReadWholeFile(file), std::string());
-    EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"board.json"});
+    // Flushed to the disk or not (a folder for bots), the file is replaced whole.
+    for (const bool flush : {true, false}) {
+        SCOPED_TRACE(flush ? "flushed" : "not flushed");
+        TempDir temp;
+        fs::path file = temp.path() / "board.json";
+        EXPECT_FALSE(engine::ReadWholeFile(file).has_value());
+        std::string binary("a\0b\xff", 4);
+        ASSERT_TRUE(engine::WriteFileAtomically(file, binary, true, flush));
+        EXPECT_EQ(engine::ReadWholeFile(file), binary);
+        std::string big(300 * 1024, 'z');
+        ASSERT_TRUE(engine::WriteFileAtomically(file, big, true, flush));
+        EXPECT_EQ(engine::ReadWholeFile(file), big);
+        ASSERT_TRUE(engine::WriteFileAtomically(file, "", true, flush));
+        EXPECT_EQ(engine::ReadWholeFile(file), std::string());
+        EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"board.json"});
+    }
 }
 
 TEST(DataFolderTest, FailedRenameLeavesNoTemporaryFile) {
