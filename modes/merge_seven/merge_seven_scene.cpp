@@ -145,8 +145,9 @@ void MergeSevenSceneHook::AddStatus(play_screen::PlayScene& scene) {
     GameObject& next = Button(
         "PressNextOneBtn", *scene.canvas, {-285.0f, -300.0f}, {110.0f, 110.0f}, Color::White(),
         [&ui] { ui.PressNextOneBtn(); }, "Sprites/icon/OnNextOne");
-    // The stock, captioned on a small track along the button's foot.
-    GameObject& stock = ui_kit::AddImage(next, "NextOneStock", {0.0f, -40.0f}, {110.0f, 28.0f},
+    // The stock, captioned on a small track beside the button's foot (below
+    // it the Crazy Time row leaves no room; over it the disc looks cut off).
+    GameObject& stock = ui_kit::AddImage(next, "NextOneStock", {120.0f, -36.0f}, {110.0f, 28.0f},
                                          crazy_time::kBarTrack)
                             .gameObject();
     Text& caption = Label("NextOneStockTxt", stock, {-30.0f, 0.0f},
