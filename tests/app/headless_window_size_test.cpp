@@ -53,7 +53,6 @@ TEST(HeadlessWindowSize, TheScreenshotHasTheWindowsPictureSize) {
         options.sizeGiven = c.sizeGiven;
         options.width = c.width;
         options.height = c.height;
-        spdlog::drop("numbloom");
         ASSERT_EQ(app::RunProgram(options), 0);
         EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{c.pictureW, c.pictureH}));
     }

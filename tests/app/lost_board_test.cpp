@@ -50,7 +50,6 @@ class LostBoard : public ::testing::TestWithParam<GlobalManager::Mode> {
         options.script = file.string();
         std::ostringstream captured;
         auto* old = std::cout.rdbuf(captured.rdbuf());
-        spdlog::drop("numbloom");
         const int status = app::RunProgram(options);
         std::cout.rdbuf(old);
         EXPECT_EQ(status, 0) << captured.str();

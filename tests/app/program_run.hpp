@@ -62,7 +62,6 @@ class ProgramRun {
         options.script = file.string();
         std::ostringstream captured;
         auto* old = std::cout.rdbuf(captured.rdbuf());
-        spdlog::drop("numbloom");  // the program names its logger afresh
         const int status = app::RunProgram(options);
         std::cout.rdbuf(old);
         EXPECT_EQ(status, 0) << captured.str();
@@ -100,7 +99,6 @@ inline int RunHeadless(const std::filesystem::path& dataDir, const std::string& 
     options.script = script;
     std::ostringstream captured;
     auto* old = std::cout.rdbuf(captured.rdbuf());
-    spdlog::drop("numbloom");  // the program names its logger afresh
     const int status = app::RunProgram(options);
     std::cout.rdbuf(old);
     output = captured.str();

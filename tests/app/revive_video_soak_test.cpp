@@ -98,12 +98,10 @@ class ReviveVideoSoak : public ::testing::Test {
         fs::remove_all(root_);
         // The program's log lines would fill the test output: they go nowhere.
         previousLogger_ = spdlog::default_logger();
-        spdlog::drop("numbloom");
         spdlog::set_default_logger(std::make_shared<spdlog::logger>(
             "numbloom", std::make_shared<spdlog::sinks::null_sink_mt>()));
     }
     ~ReviveVideoSoak() override {
-        spdlog::drop("numbloom");
         spdlog::set_default_logger(previousLogger_);
         GlobalManager::ResetInstance();
         VelkoLib::Common::instance().SetLanguageOverride("");

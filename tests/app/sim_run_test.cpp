@@ -47,7 +47,6 @@ class SimRun : public ::testing::Test {
         options.sim = std::move(sim);
         options.dataDir = folder.string();
         std::ostringstream o, e;
-        spdlog::drop("numbloom");
         const int status = app::RunSim(options, o, e, false);
         out = o.str();
         err = e.str();
