@@ -20,7 +20,7 @@ mode_now() {
 before=$(mode_now)
 "$game" --data-dir "$data" --width 450 --height 800 --lang en >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(wait_for_window)
+window=$(wait_for_window) || { cat "$work/game.log" >&2; exit 1; }
 # A second game on the same folder is refused while the window runs.
 "$game" --headless --data-dir "$data" --script - <<<'quit' >/dev/null 2>"$work/second.log" && second=0 || second=$?
 # Let the menu's entrance animation finish before clicking.

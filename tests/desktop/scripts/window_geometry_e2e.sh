@@ -19,7 +19,7 @@ geometry() {
 open_game() {
   "$game" --data-dir "$data" --lang en >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(wait_for_window)
+  window=$(wait_for_window) || fail "no game window"
   sleep 0.5
 }
 close_game() {

@@ -46,14 +46,21 @@ done
 # Milliseconds since the epoch.
 now_ms() { date +%s%3N; }
 
-# Waits until the game's window is mapped; prints its id.
+# Waits until the game's window is mapped; prints its id. The wait is by the
+# clock, not by a count of polls (each poll spawns xdotool, which a loaded
+# machine slows down), and ends at once when the game ($game_pid) has exited.
 wait_for_window() {
-  local id=""
-  for _ in $(seq 2000); do
+  local id="" deadline=$(( $(now_ms) + 60000 ))
+  while [ "$(now_ms)" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name '^Numbloom$' 2>/dev/null | head -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    if [ -n "${game_pid:-}" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+      echo "the game exited before its window appeared" >&2
+      return 1
+    fi
     sleep 0.002
   done
-  echo "the window did not appear" >&2
+  echo "the window did not appear within 60 s; the server's windows:" >&2
+  xwininfo -root -tree 2>&1 | head -n 20 >&2 || true
   return 1
 }
