@@ -1,6 +1,7 @@
 #include "platform/desktop/loop_pacing.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace desktop {
@@ -13,14 +14,13 @@ double SecondsToNextWake(const PacingState& state) {
     if (state.stillFrames <= kStillFramesBeforeIdle || (state.due && *state.due <= kFrameSeconds)) {
         return state.sinceInput >= kIdleAnimationAfterSeconds ? kIdleFrameSeconds : kFrameSeconds;
     }
-    const double wake =
-        state.idleSeconds < kDeepIdleAfterSeconds ? kIdleWakeSeconds : kDeepIdleWakeSeconds;
-    return std::min(wake, state.due.value_or(wake));
+    return state.due.value_or(std::numeric_limits<double>::infinity());
 }
 
-std::vector<float> CatchUpSteps(double elapsed, float maxStep, bool background) {
+std::vector<float> CatchUpSteps(double elapsed, float maxStep, bool background, double planned) {
     if (background || maxStep <= 0.0f) return {static_cast<float>(std::max(0.0, elapsed))};
-    double left = std::clamp(elapsed, 0.0, kMaxCatchUpSeconds);
+    const double limit = kMaxCatchUpSeconds + (std::isfinite(planned) ? std::max(0.0, planned) : 0.0);
+    double left = std::clamp(elapsed, 0.0, limit);
     std::vector<float> steps;
     while (left > maxStep) {
         steps.push_back(maxStep);

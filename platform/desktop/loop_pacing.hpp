@@ -1,7 +1,8 @@
 #pragma once
 // How the window loop paces itself: every frame while something moves, then
-// asleep until input, the engine's next due moment or a rare look-in for the
-// per-frame checks of components; and how a sleep is made up afterwards.
+// asleep until input or the engine's next due moment (a delayed call, or a
+// wake-up a component's clock asked for); and how a sleep is made up
+// afterwards.
 #include <optional>
 #include <vector>
 
@@ -18,19 +19,13 @@ inline constexpr double kIdleFrameSeconds = 1.0 / 30.0;
 inline constexpr double kBackgroundFrameSeconds = 0.1;
 // Frames without any change on screen before the loop goes to sleep.
 inline constexpr int kStillFramesBeforeIdle = 30;
-// Components check things each frame (idle time, banner schedule, an ad
-// card's countdown), so a sleeping loop still looks in: often at first,
-// rarely once the screen has been still for a while.
-inline constexpr double kIdleWakeSeconds = 0.25;
-inline constexpr double kDeepIdleAfterSeconds = 5.0;
-inline constexpr double kDeepIdleWakeSeconds = 1.0;
-// After a suspend, at most this much time is made up.
+// Beyond the sleep the loop chose (a suspend, or input after a sleep with
+// nothing due), at most this much time is made up.
 inline constexpr double kMaxCatchUpSeconds = 5.0;
 
 struct PacingState {
     bool background = false;
     int stillFrames = 0;        // frames in a row that changed nothing on screen
-    double idleSeconds = 0.0;   // time asleep since the screen went still
     std::optional<double> due;  // the engine's next due moment (0: now), if any
     double sinceInput = 0.0;    // seconds since the player's last input
 };
@@ -38,10 +33,11 @@ struct PacingState {
 // Seconds from the last step to the next wake-up; infinity: the next event.
 double SecondsToNextWake(const PacingState& state);
 
-// The step lengths that bring the game up by `elapsed` seconds: each at most
+// The step lengths that bring the game up by `elapsed` seconds after a sleep
+// planned to last `planned` seconds (infinity: until input): each at most
 // maxStep (the engine's frame clamp), so per-frame clocks lose no time, and
-// at most kMaxCatchUpSeconds in all; one step of the whole time in the
-// background, where only the real clock moves.
-std::vector<float> CatchUpSteps(double elapsed, float maxStep, bool background);
+// at most kMaxCatchUpSeconds more than planned; one step of the whole time
+// in the background, where only the real clock moves.
+std::vector<float> CatchUpSteps(double elapsed, float maxStep, bool background, double planned);
 
 }  // namespace desktop

@@ -74,6 +74,7 @@ class WindowLoop {
                 Present();
             }
             next = NextWake(last_);
+            planned_ = next - last_;
             ++steps_;
             if (last_ - reportedAt_ >= kReportSeconds) {
                 spdlog::debug("window loop: {} wake-ups, {} steps and {} paints in {:.0f} s",
@@ -109,15 +110,14 @@ class WindowLoop {
     // When the loop wakes next after a step at `now`; infinity: at the next event.
     double NextWake(double now) const {
         return now +
-               SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_, idleFor_,
+               SecondsToNextWake(PacingState{engine_.applicationPaused(), stillFrames_,
                                              engine::SecondsUntilDue(engine_), now - lastInput_});
     }
 
     // Advances the game to `now`, making up a sleep in several steps.
     void StepTo(double now) {
-        if (stillFrames_ > kStillFramesBeforeIdle) idleFor_ += now - last_;
         for (const float step : CatchUpSteps(now - last_, engine_.time().maximumDeltaTime,
-                                             engine_.applicationPaused())) {
+                                             engine_.applicationPaused(), planned_)) {
             engine_.Step(step);
             ++engineSteps_;
         }
@@ -162,7 +162,6 @@ class WindowLoop {
         const WindowEvents::Outcome out = events_.Handle(e);
         if (out.input || out.relayout || out.repaint || out.backgroundChanged) {
             stillFrames_ = 0;
-            idleFor_ = 0;
         }
         if (out.input) lastInput_ = Now();
         if (out.quit) quit_ = true;
@@ -192,7 +191,6 @@ class WindowLoop {
             return;
         }
         stillFrames_ = 0;
-        idleFor_ = 0;
         // The software renderer paints into the window's own pixels, which
         // stay between frames: only what changed is painted and sent.
         const std::optional<PixelBox> box =
@@ -228,7 +226,7 @@ class WindowLoop {
     double last_ = 0;       // when the game was last stepped
     double lastInput_ = 0;  // when the player last gave input
     int stillFrames_ = 0;
-    double idleFor_ = 0;  // seconds asleep since the screen went still
+    double planned_ = 0;  // length of the sleep the loop chose last
     DrawListBuilder builder_;
     bool keepsPixels_ = KeepsPixels(renderer_);
     bool repaint_ = true;

@@ -495,6 +495,8 @@ void Engine::Step(float realDelta) {
     time_.animationTime += animationDelta;
     time_.animationDeltaTime = animationDelta;
     scheduler_.SetNow(time_.animationTime, time_.unscaledTime);
+    wakeScaled_ = kNoWake;
+    wakeUnscaled_ = kNoWake;
 
     input_.BeginFrame();
     DispatchPointer();
@@ -509,6 +511,26 @@ void Engine::Step(float realDelta) {
     // The frame's writes outside a move reach the file together.
     prefs_->Commit();
     ++time_.frameCount;
+}
+
+void Engine::WakeWithin(double seconds, WakeClock clock) {
+    if (!(seconds >= 0.0)) seconds = 0.0;  // a negative or NaN ask means now
+    if (clock == WakeClock::Scaled) {
+        wakeScaled_ = std::min(wakeScaled_, time_.time + seconds);
+    } else {
+        wakeUnscaled_ = std::min(wakeUnscaled_, time_.unscaledTime + seconds);
+    }
+}
+
+std::optional<double> Engine::SecondsUntilWake() const {
+    std::optional<double> due;
+    if (wakeUnscaled_ < kNoWake) due = std::max(0.0, wakeUnscaled_ - time_.unscaledTime);
+    if (wakeScaled_ < kNoWake && time_.timeScale > 0.0f) {
+        const double scaled =
+            std::max(0.0, wakeScaled_ - time_.time) / static_cast<double>(time_.timeScale);
+        due = due ? std::min(*due, scaled) : scaled;
+    }
+    return due;
 }
 
 }  // namespace engine

@@ -30,6 +30,10 @@ class Camera;
 class Button;
 class DataFolder;
 
+// The clocks a wake-up can wait on: game time (Time::time, halted by a
+// time scale of 0) or frame time without the scale (Time::unscaledTime).
+enum class WakeClock { Scaled, Unscaled };
+
 struct EngineOptions {
     std::optional<std::uint64_t> seed;  // unseeded when empty
     Vec2 screenSize{750.0f, 1334.0f};   // pixels
@@ -120,6 +124,15 @@ public:
     // --- loop ---
     // Runs one frame that took realDelta seconds.
     void Step(float realDelta);
+    // A component whose per-frame check waits on a clock (an idle time, a
+    // countdown, a schedule) asks for a frame within `seconds` of this
+    // frame's time on that clock, so that a front end which sleeps while
+    // nothing moves still wakes for it. Asked anew every frame: the earliest
+    // ask of the last frame counts.
+    void WakeWithin(double seconds, WakeClock clock = WakeClock::Unscaled);
+    // Real seconds from the last frame to the earliest ask of that frame
+    // (0: now); nullopt when nothing asked or the asks wait on a halted clock.
+    std::optional<double> SecondsUntilWake() const;
     // App to the background (true) or back (false); notifies every component.
     // While in the background frames only advance the real clock.
     void SetApplicationPaused(bool paused);
@@ -198,6 +211,10 @@ private:
     ObjectId pressedArea_ = kNoObject;
     ObjectId pressedButton_ = kNoObject;
     bool pointerOnUi_ = false;
+    // The earliest wake-up asked for in the last frame, on each clock.
+    double wakeScaled_ = kNoWake;
+    double wakeUnscaled_ = kNoWake;
+    static constexpr double kNoWake = 1e300;
 };
 
 }  // namespace engine

@@ -15,8 +15,12 @@ std::optional<double> SecondsUntilDue(Engine& engine) {
     if (engine.startsPending() || engine.scenes().loadPending()) return 0.0;
     // A running tween moves every frame.
     if (engine.tweens().PlayingCount() > 0) return 0.0;
-    return engine.scheduler().SecondsUntilDue(static_cast<double>(engine.time().timeScale) *
-                                              engine.time().animationScale);
+    std::optional<double> due = engine.scheduler().SecondsUntilDue(
+        static_cast<double>(engine.time().timeScale) * engine.time().animationScale);
+    if (const std::optional<double> asked = engine.SecondsUntilWake()) {
+        due = due ? std::min(*due, *asked) : *asked;
+    }
+    return due;
 }
 
 }  // namespace engine

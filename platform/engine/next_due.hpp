@@ -1,9 +1,8 @@
 #pragma once
 // When the engine next needs a frame of its own, so that a front end can
 // sleep in between: now while anything animates, starts, loads, transfers or
-// repeats; at the earliest delayed call; never when only input (or the
-// per-frame checks of components, which the front end wakes for) can change
-// anything.
+// repeats; at the earliest delayed call or wake-up a component asked for;
+// never when only input can change anything.
 #include <optional>
 
 namespace engine {

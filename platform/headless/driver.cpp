@@ -10,6 +10,7 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
+#include "platform/engine/next_due.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -88,6 +89,21 @@ Driver::Driver(Engine& engine, DriverHooks hooks, std::ostream& out, std::ostrea
 
 void Driver::Frames(int n) {
     for (int i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Step(kStep);
+}
+
+void Driver::Idle(double seconds) {
+    double left = seconds;
+    while (left > 1e-9 && !engine_.quitRequested()) {
+        const std::optional<double> due = SecondsUntilDue(engine_);
+        double stretch = std::min(left, due ? std::max(*due, static_cast<double>(kStep)) : left);
+        left -= stretch;
+        const float clamp = engine_.time().maximumDeltaTime;
+        while (stretch > 1e-9) {
+            const float step = static_cast<float>(std::min(stretch, static_cast<double>(clamp)));
+            engine_.Step(step);
+            stretch -= step;
+        }
+    }
 }
 
 bool Driver::Settled() const {
@@ -213,6 +229,12 @@ bool Driver::Execute(const std::string& line, std::string& error) {
         float s = 0;
         if (!want(1, 1) || !seconds(1, s)) return false;
         Frames(FramesFor(s));
+        return true;
+    }
+    if (cmd == "idle") {
+        float s = 0;
+        if (!want(1, 1) || !seconds(1, s)) return false;
+        Idle(s);
         return true;
     }
     if (cmd == "settle") {

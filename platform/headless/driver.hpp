@@ -59,6 +59,11 @@ public:
 
     // Advances n frames.
     void Frames(int n);
+    // Advances `seconds` as a window left alone does: a frame while the
+    // engine needs one, else straight on to its next due moment (made up
+    // in steps of the frame clamp), so that whatever waits on a clock
+    // without asking for a wake-up is caught out.
+    void Idle(double seconds);
     // True when `settle` would stop: the scene has started, the play screen
     // takes input, no full-screen ad shows, no scene tween or delayed call is due.
     bool Settled() const;
