@@ -177,6 +177,49 @@ TEST_F(DriverFixture, WaitAdvancesSimulatedTime) {
     EXPECT_NEAR(e.time().time, 2.5, 1e-3);
 }
 
+// A clock a component keeps by itself: it counts game time and flips at a
+// moment; `asks` says whether it asks for its wake-up.
+struct Alarm : Component {
+    bool asks = true;
+    double counted = 0.0;
+    double rangAt = -1.0;
+    void Update() override {
+        counted += engine().time().deltaTime;
+        if (rangAt < 0.0 && counted >= 7.0) rangAt = engine().time().time;
+        if (asks && rangAt < 0.0) engine().WakeWithin(7.0 - counted, WakeClock::Scaled);
+    }
+};
+
+TEST_F(DriverFixture, IdleRunsFramesOnlyWhenSomethingIsDue) {
+    Alarm& alarm = e.CreateObject("Alarm").AddComponent<Alarm>();
+    Alarm& silent = e.CreateObject("Silent").AddComponent<Alarm>();
+    silent.asks = false;
+    e.CreateObject("Owner").AddComponent<Alarm>().Invoke("call", 3.0f, [] {});
+    ASSERT_EQ(Run("idle 10\n"), 0) << err.str();
+    EXPECT_NEAR(e.time().time, 10.0, 1e-3) << "the whole stretch passes";
+    EXPECT_NEAR(alarm.rangAt, 7.0, 1.0 / 60.0 + 1e-3) << "a clock that asks is looked at in time";
+    EXPECT_NEAR(silent.counted, 10.0, 1e-3) << "time is made up in steps, none lost";
+    EXPECT_LT(e.time().frameCount, 60) << "far fewer frames than 600 of a window kept awake";
+
+    // The same stretch frame by frame: the clock that asks rings at the same moment.
+    Engine awake;
+    Alarm& twin = awake.CreateObject("Alarm").AddComponent<Alarm>();
+    for (int k = 0; k < 600; ++k) awake.Step(Driver::kStep);
+    EXPECT_NEAR(twin.rangAt, alarm.rangAt, 1.0 / 60.0 + 1e-3);
+}
+
+TEST_F(DriverFixture, IdleKeepsFramesWhileATweenRuns) {
+    ASSERT_EQ(Run("scene Test\nwait 0.1\n"), 0);
+    const long before = e.time().frameCount;
+    GameObject* marker = e.Find("Pad/Marker");
+    ASSERT_NE(marker, nullptr);
+    MoveXTo(*marker, 3.0f, 0.5f);
+    ASSERT_EQ(Run("idle 2\n"), 0) << err.str();
+    EXPECT_NEAR(marker->localPosition().x, 3.0f, 1e-4);
+    EXPECT_GE(e.time().frameCount - before, 30) << "the tween's half second runs frame by frame";
+    EXPECT_LT(e.time().frameCount - before, 60) << "the rest is one jump";
+}
+
 TEST_F(DriverFixture, BackgroundStopsFramesUntilForeground) {
     ASSERT_EQ(Run("scene Test\nbackground\nwait 1\n"), 0);
     EXPECT_TRUE(e.applicationPaused());
@@ -219,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait 1\nwait 1e7\n", 2, "takes 0 to 86400 seconds"},
                       BadLine{"wait 86400.5\n", 1, "takes 0 to 86400 seconds"},
                       BadLine{"wait -1\n", 1, "takes 0 to 86400 seconds"},
+                      BadLine{"idle 1e6\n", 1, "takes 0 to 86400 seconds"},
                       BadLine{"settle -5\n", 1, "takes 0 to 86400 seconds, not '-5'"},
                       BadLine{"wait inf\n", 1, "not a number"},
                       BadLine{"settle nan\n", 1, "not a number"},
