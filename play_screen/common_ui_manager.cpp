@@ -161,7 +161,12 @@ void CommonUIManager::EndNewGameOnceDealt() {
     if (!canPress) newGameDealing_ = true;
     const bool handedBack = canPress && newGameDealing_;
     const bool noDeal = !newGameDealing_ && ++newGameFrames_ > kFramesToStartDealing;
-    if (!entry || prefs.GetInt(entry->keys.Init) == 1 || handedBack || noDeal) newGame_.End(prefs);
+    if (!entry || prefs.GetInt(entry->keys.Init) == 1 || handedBack || noDeal) {
+        newGame_.End(prefs);
+        return;
+    }
+    // Counting frames for a deal to begin: they must come on a still screen too.
+    if (!newGameDealing_) engine().WakeWithin(0.0);
 }
 
 void CommonUIManager::EndGestureSwallowedByPanel() {

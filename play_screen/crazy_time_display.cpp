@@ -356,15 +356,18 @@ void CrazyTimeDisplay::CrazyTimeCheck() {
     // whole second and drifts by minutes over a long game.
     if (!statTimerSynced || std::abs(statTimerExact - gm.currModeStatTimer) > 0.5) {
         statTimerExact = gm.currModeStatTimer;
+        statTimerSecond = crazy_time::PlayedSecond(statTimerExact, 0.0);
         statTimerSynced = true;
     }
     ++statTimerFrame;
     statTimerExact += dt;
     gm.currModeStatTimer = static_cast<float>(statTimerExact);
-    const int frameRate = std::max(1, screen_.engine().time().targetFrameRate);
-    if (statTimerFrame % frameRate == 0 && GlobalManager::KeysOf(gm.SelectMode)) {
-        const int seconds = static_cast<int>(std::floor(statTimerExact + 0.5 * dt));
-        if (crazy_time::ReportsPlayTime(seconds)) {
+    // Once per second of play time: at 60 frames a second that is every 60th
+    // frame, and the long steps that make up a sleep pass each second too.
+    const int seconds = crazy_time::PlayedSecond(statTimerExact, dt);
+    if (seconds != statTimerSecond) {
+        statTimerSecond = seconds;
+        if (GlobalManager::KeysOf(gm.SelectMode) && crazy_time::ReportsPlayTime(seconds)) {
             GlobalManager::SaveStatTimer(gm.SelectMode, seconds);
             GlobalManager::StatTimerReport(gm.SelectMode, seconds, false);
         }
@@ -381,7 +384,11 @@ void CrazyTimeDisplay::CrazyTimeCheck() {
         ProgressFlashStart(change.flashDuration);
     }
     // Exactly 0 ends it too, or the look would stay with Crazy Time over.
-    if (gm.CrazyTimeTime > 0.0f) return;
+    if (gm.CrazyTimeTime > 0.0f) {
+        screen_.engine().WakeWithin(crazy_time::SecondsToNextWholeSecond(gm.CrazyTimeTime),
+                                    engine::WakeClock::Scaled);
+        return;
+    }
     gm.CrazyTimeTime = 0.0f;
     ShowCrazyTimeState();
     if (screen_.scene().playingBackground) {

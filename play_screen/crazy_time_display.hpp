@@ -74,6 +74,7 @@ class CrazyTimeDisplay {
     int frame_count = 0;
     int rollingDisappearinNum = 0;
     double statTimerExact = 0.0;       // seconds played, summed without float drift
+    int statTimerSecond = 0;           // the whole second of play time last looked at
     bool crazyBackgroundLent = false;  // the background got a plain picture for the flash
     bool statTimerSynced = false;
 

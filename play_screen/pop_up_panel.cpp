@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
+#include "presentation/animation_wake.hpp"
 
 void PopUpPanel::Show() {
     elapsed_ = 0.0f;
@@ -17,13 +18,18 @@ void PopUpPanel::OnEnable() {
 
 void PopUpPanel::Update() {
     elapsed_ += engine().time().animationDeltaTime;
-    if (elapsed_ <= holdSeconds) return;
+    if (elapsed_ <= holdSeconds) {
+        // Still while it holds: the next frame it needs is the fade's first.
+        presentation::WakeAfterAnimation(engine(), holdSeconds - elapsed_);
+        return;
+    }
     const float t = fadeSeconds > 0.0f ? (elapsed_ - holdSeconds) / fadeSeconds : 1.0f;
     if (t >= 1.0f) {
         gameObject().SetActive(false);
         return;
     }
     SetAlpha(1.0f - t);
+    presentation::WakeAfterAnimation(engine(), 0.0);
 }
 
 void PopUpPanel::SetAlpha(float alpha) {

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/image.hpp"
+#include "presentation/animation_wake.hpp"
 
 void PraiseBanner::OnEnable() {
     elapsed_ = 0.0f;
@@ -12,8 +13,11 @@ void PraiseBanner::OnEnable() {
 }
 
 void PraiseBanner::Update() {
+    const bool playing = normalizedTime() < 1.0f;
     elapsed_ += engine().time().animationDeltaTime;
     Apply();
+    // Frames while it plays, and one after its end, in which the screen hides it.
+    if (playing) presentation::WakeAfterAnimation(engine(), 0.0);
 }
 
 void PraiseBanner::Apply() {

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/chess.hpp"
@@ -53,6 +54,14 @@ tools::Tool ToRules(Tool tool) { return static_cast<tools::Tool>(static_cast<int
 int ModeValue() { return static_cast<int>(GlobalManager::Instance().SelectMode); }
 
 bool Chinese() { return GlobalManager::Instance().Language == 1; }
+
+// Real seconds until the wall clock starts its next whole second, when a
+// clock shown in whole seconds of it changes.
+double SecondsToNextWallSecond() {
+    using namespace std::chrono;
+    const auto now = system_clock::now().time_since_epoch();
+    return 1.0 - duration<double>(now - floor<seconds>(now)).count();
+}
 
 void SetTextIfChanged(engine::Text* text, const std::string& value) {
     if (text && text->text != value) text->text = value;
@@ -438,6 +447,11 @@ void ToolBar::CountWatchVideoTime() {
     }
     if (screen_.scene().WatchVideoBtn)
         screen_.scene().WatchVideoBtn->interactable = view.videoOffered;
+    // The "mm:ss" text moves with the wall clock while the free panel shows it.
+    if (!view.videoOffered && screen_.scene().FreePanel &&
+        screen_.scene().FreePanel->activeInHierarchy()) {
+        screen_.engine().WakeWithin(SecondsToNextWallSecond(), engine::WakeClock::Unscaled);
+    }
 }
 
 void ToolBar::IfToolUse(int ssciorCount, int freashCount) {
@@ -449,14 +463,19 @@ void ToolBar::IfToolUse(int ssciorCount, int freashCount) {
 
 // ------------------------------------------------------------------ idle hint
 
-int ToolBar::IdleSeconds() const {
-    if (VelkoLib::ApplicationMonitor::instance()) {
-        return static_cast<int>(std::floor(VelkoLib::ApplicationMonitor::IdleTime()));
+ToolBar::IdleClock ToolBar::Idle() const {
+    // The app frame counts game time from the last release; our own measure
+    // counts frame time.
+    if (const VelkoLib::ApplicationMonitor* monitor = VelkoLib::ApplicationMonitor::instance()) {
+        return {monitor->idleStart, VelkoLib::ApplicationMonitor::IdleTime(),
+                engine::WakeClock::Scaled};
     }
-    if (!toolIdleCounting) return 0;
-    const double idle = screen_.engine().time().unscaledTime - toolIdleSince;
-    return static_cast<int>(std::floor(std::max(0.0, idle)));
+    if (!toolIdleCounting) return {};
+    return {true, std::max(0.0, screen_.engine().time().unscaledTime - toolIdleSince),
+            engine::WakeClock::Unscaled};
 }
+
+int ToolBar::IdleSeconds() const { return static_cast<int>(std::floor(Idle().seconds)); }
 
 void ToolBar::ToolShakeTipCheck() {
     // Without the app frame, measure from the last release ourselves.
@@ -469,6 +488,10 @@ void ToolBar::ToolShakeTipCheck() {
             toolIdleCounting = true;
             toolIdleSince = screen_.engine().time().unscaledTime;
         }
+    }
+    // Asked every frame: the next pulse is due at the next multiple of 20 idle seconds.
+    if (const IdleClock idle = Idle(); idle.counting) {
+        screen_.engine().WakeWithin(tools::SecondsToNextShakeTip(idle.seconds), idle.clock);
     }
     if (!tools::ShakeTipDue(IdleSeconds(), CommonUIManager::shakeTipStart)) return;
     spdlog::info("--tool shake tip start!");

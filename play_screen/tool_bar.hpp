@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+enum class WakeClock;
 }  // namespace engine
 
 class CommonUIManager;
@@ -92,6 +93,13 @@ class ToolBar {
     double toolIdleSince = 0.0;     // unscaled time of that release
 
   private:
+    // The idle time the hint counts, and the clock it runs on.
+    struct IdleClock {
+        bool counting = false;  // only from the first release on
+        double seconds = 0.0;
+        engine::WakeClock clock{};
+    };
+    IdleClock Idle() const;
     // The free panel for a tool with no stock left, showing its off picture.
     void ShowFreePanel(const std::string& offSprite);
     void CloseToolOrFreePanel(engine::GameObject* panel);

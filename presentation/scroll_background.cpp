@@ -17,4 +17,6 @@ void ScrollBackground::Update() {
         p.x = (static_cast<float>(k) - offset_) * width;
         copy.SetLocalPosition(p);
     }
+    // It slides by itself on game time while shown.
+    engine().WakeWithin(0.0, engine::WakeClock::Scaled);
 }

@@ -14,5 +14,10 @@ void ScrollBlockMove::Update() {
     if (left > 0.0f && left < 1.0f) {
         if (auto* sprite = o.GetComponent<engine::SpriteRenderer>()) sprite->color.a = 1.0f - left;
     }
-    if (p.y > 10.0f) engine().Destroy(o);
+    if (p.y > 10.0f) {
+        engine().Destroy(o);
+        return;
+    }
+    // It moves itself every frame of game time until it has gone.
+    engine().WakeWithin(0.0, engine::WakeClock::Scaled);
 }

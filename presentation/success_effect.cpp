@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "presentation/animation_wake.hpp"
 
 SuccessEffect* SuccessEffect::instance = nullptr;
 
@@ -21,8 +22,10 @@ void SuccessEffect::EffectBegin() {
     count = num;
     if (effectCheck) return;
     effectCheck = true;
-    InvokeRepeating("Generator", 0.02f, 0.02f, [this] {
-        if (count <= 0) return;
+    // The generator rests once its flakes are made (a later request starts
+    // it again), so that nothing stays due on a still screen.
+    Invoke("Generator", 0.02f, [this] {
+        effectCheck = false;
         for (int k = 0; k < count; ++k) GenEffect();
         count = 0;
     });
@@ -81,4 +84,5 @@ void SuccessEffect::Update() {
         }
         ++it;
     }
+    if (!effectList.empty()) presentation::WakeAfterAnimation(engine(), 0.0);
 }

@@ -79,7 +79,12 @@ void TenCtrlManager::BoardReady() {
 }
 
 void TenCtrlManager::Update() {
-    if (tip.Advance(engine().time().deltaTime)) StartTipEffect();
+    if (tip.Advance(engine().time().deltaTime)) {
+        StartTipEffect();
+    } else if (tip.running) {
+        // The hint counts game time; its moment is due by itself on a still board.
+        engine().WakeWithin(make_ten::kHintIdle - tip.time, engine::WakeClock::Scaled);
+    }
 }
 
 void TenCtrlManager::SetTouchEnabled(bool enabled) {

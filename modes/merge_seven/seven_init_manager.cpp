@@ -59,6 +59,8 @@ void SevenInitManager::Update() {
     // The indicator turns clockwise while shown and starts upright.
     if (Rotate->activeSelf()) {
         Rotate->SetLocalRotationZ(Rotate->localRotationZ() - merge_seven::kRotateDegreesPerFrame);
+        // It turns a step every frame while it can be seen.
+        if (Rotate->activeInHierarchy()) engine().WakeWithin(0.0);
     } else {
         Rotate->SetLocalRotationZ(0.0f);
     }

@@ -50,6 +50,14 @@ PhaseChange NextPhase(float timeLeft, int phase) {
     return {phase, 0.0f};
 }
 
+int PlayedSecond(double played, double dt) {
+    return static_cast<int>(std::floor(played + 0.5 * std::max(0.0, dt)));
+}
+
+float SecondsToNextWholeSecond(float timeLeft) {
+    return std::max(0.0f, timeLeft - std::floor(timeLeft));
+}
+
 std::vector<BlockSpawn> BlocksAt(int frame) {
     std::vector<BlockSpawn> out;
     if (frame <= 0) return out;

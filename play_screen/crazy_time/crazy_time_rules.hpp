@@ -43,6 +43,15 @@ PhaseChange NextPhase(float timeLeft, int phase);
 
 // Play time is stored and reported at 1 s and at every multiple of 10 s.
 inline bool ReportsPlayTime(int seconds) { return seconds == 1 || seconds % 10 == 0; }
+// The whole second of play time a frame ends in (played: seconds so far,
+// dt: that frame's time); half a frame of slack, so that a sum landing just
+// below a whole second still counts it on its frame.
+int PlayedSecond(double played, double dt);
+
+// Seconds until a running Crazy Time next needs a frame of its own: its
+// whole seconds shown change and its phases and end come as the time left
+// passes a whole second (0 on one: the next frame passes it).
+float SecondsToNextWholeSecond(float timeLeft);
 
 // A rising block to create: x (or random in [-5, 5] when randomX), and the
 // range of its y scale (x scale is always in [0.05, 0.1]).

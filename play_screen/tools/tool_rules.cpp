@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/global_manager.hpp"
 
@@ -58,6 +59,12 @@ PerGameCharge ChargePerGame(int count) {
 std::string ClockText(int seconds) {
     seconds = std::max(0, seconds);
     return fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60);
+}
+
+double SecondsToNextShakeTip(double idleSeconds) {
+    const double idle = std::max(0.0, idleSeconds);
+    const double next = kShakeTipEvery * (std::floor(idle / kShakeTipEvery) + 1.0);
+    return next - idle;
 }
 
 CooldownView Cooldown(int lastVideo, int now) {

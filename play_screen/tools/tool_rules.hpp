@@ -51,8 +51,11 @@ CooldownView Cooldown(int lastVideo, int now);
 std::string ClockText(int seconds);
 
 // The idle hint pulses the tool buttons at 20, 40, 60 … whole seconds idle.
+inline constexpr int kShakeTipEvery = 20;
 inline bool ShakeTipDue(int idleSeconds, bool started) {
-    return idleSeconds >= 20 && idleSeconds % 20 == 0 && !started;
+    return idleSeconds >= kShakeTipEvery && idleSeconds % kShakeTipEvery == 0 && !started;
 }
+// Idle seconds from idleSeconds to the next pulse's moment.
+double SecondsToNextShakeTip(double idleSeconds);
 
 }  // namespace tools
