@@ -28,6 +28,8 @@ void SuccessEffect::EffectBegin() {
         effectCheck = false;
         for (int k = 0; k < count; ++k) GenEffect();
         count = 0;
+        // The new flakes fall from the next frame on.
+        if (!effectList.empty()) presentation::WakeAfterAnimation(engine(), 0.0);
     });
 }
 
