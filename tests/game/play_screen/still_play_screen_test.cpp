@@ -169,4 +169,23 @@ TEST(StillPlayScreen, HintPulsesWhenDueAndNothingElseWakesTheScreen) {
     }
 }
 
+// Play time is stored at every tenth second: a sleep made up in long steps
+// passes each of those seconds as the frames of a running screen do.
+TEST(StillPlayScreen, PlayTimeIsStoredAsWhenEveryFrameRuns) {
+    const char* key = GlobalManager::KeysOf(Mode::PlusOne)->StatTimer;
+    for (double seconds : {9.5, 25.0, 66.0}) {
+        SCOPED_TRACE(seconds);
+        int everyFrame = 0;
+        {
+            StillScreen screen(Mode::PlusOne, 3);
+            window_steps::EveryFrame(screen.e, seconds, {});
+            everyFrame = screen.e.prefs().GetInt(key);
+        }
+        StillScreen screen(Mode::PlusOne, 3);
+        window_steps::WindowSteps(screen.e).Run(seconds);
+        EXPECT_EQ(screen.e.prefs().GetInt(key), everyFrame);
+        EXPECT_GE(everyFrame, static_cast<int>(seconds) / 10 * 10);
+    }
+}
+
 }  // namespace
