@@ -69,10 +69,12 @@ class StillScreen {
         const bool started = CommonUIManager::shakeTipStart;
         if (started && !pulsing_) pulses.push_back(now);
         pulsing_ = started;
+        if (!firstMotion && e.tweens().PlayingCount() > 0) firstMotion = now;
     }
 
     engine::Engine e;
-    std::vector<double> pulses;  // seconds after the release
+    std::vector<double> pulses;         // seconds after the release
+    std::optional<double> firstMotion;  // when a tween first played after the release
 
   private:
     bool pulsing_ = false;
@@ -108,6 +110,7 @@ TEST(StillPlayScreen, HintPulsesWhenDueAndNothingElseWakesTheScreen) {
         SCOPED_TRACE(std::string(GlobalManager::ModeName(c.mode)) + " seed " +
                      std::to_string(c.seed));
         std::vector<double> everyFrame;
+        std::optional<double> hintEveryFrame;
         {
             StillScreen screen(c.mode, c.seed);
             double now = 0.0;
@@ -116,6 +119,7 @@ TEST(StillPlayScreen, HintPulsesWhenDueAndNothingElseWakesTheScreen) {
                 screen.NotePulse(now);
             });
             everyFrame = screen.pulses;
+            hintEveryFrame = screen.firstMotion;
         }
         StillScreen screen(c.mode, c.seed);
         if (c.mode == Mode::MergeSeven) {
@@ -158,8 +162,10 @@ TEST(StillPlayScreen, HintPulsesWhenDueAndNothingElseWakesTheScreen) {
             case Moving::HintAfterTenSeconds:
                 // Asleep once, until the hint starts; it pulses from then on.
                 ASSERT_EQ(sleeps.size(), 1u);
-                EXPECT_LE(sleeps[0].to, 10.0 + kFrame);
-                EXPECT_GT(sleeps[0].to, 5.0);
+                ASSERT_TRUE(hintEveryFrame.has_value());
+                EXPECT_LE(*hintEveryFrame, 10.0 + kFrame);
+                EXPECT_TRUE(Near(sleeps[0].to, *hintEveryFrame))
+                    << "hint at " << sleeps[0].to << " s, every frame " << *hintEveryFrame << " s";
                 EXPECT_GT(screen.e.tweens().PlayingCount(), 0u);
                 break;
             case Moving::TurningPair:
