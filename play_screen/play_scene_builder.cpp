@@ -179,9 +179,10 @@ void AddEffects(Engine& e, PlaySceneRefs& refs) {
 // Titles, the top corners and the scores.
 void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIManager& ui,
                PlaySceneRefs& refs) {
-    refs.ModeCh = &style::Label("ModeCh", canvas, {0.0f, 600.0f}, std::string(mode.chineseName), 56)
+    using engine::kit::ShadowText;
+    refs.ModeCh = &ShadowText(style::Label("ModeCh", canvas, {0.0f, 600.0f}, std::string(mode.chineseName), 56))
                        .gameObject();
-    refs.ModeEn = &style::Label("ModeEn", canvas, {0.0f, 600.0f}, std::string(mode.englishName), 52)
+    refs.ModeEn = &ShadowText(style::Label("ModeEn", canvas, {0.0f, 600.0f}, std::string(mode.englishName), 52))
                        .gameObject();
 
     engine::Button& teach = ui_kit::AddDiscButton(canvas, "OpenTeach", {-300.0f, 600.0f}, 96.0f,
@@ -191,11 +192,12 @@ void AddHeader(GameObject& canvas, const mode_table::ModeEntry& mode, CommonUIMa
                                       Color::White(), [&ui] { ui.PrssSoundBtn(); });
     refs.SoundBtn = sound.GetComponent<Image>();
 
-    refs.ScoreLanguageTxt = &style::Label("ScoreLanguageTxt", canvas, {-160.0f, 510.0f}, "", 34);
-    refs.ScoreTxt = &style::Label("ScoreTxt", canvas, {-160.0f, 440.0f}, "0", 58);
+    refs.ScoreLanguageTxt =
+        &ShadowText(style::Label("ScoreLanguageTxt", canvas, {-160.0f, 510.0f}, "", 34));
+    refs.ScoreTxt = &ShadowText(style::Label("ScoreTxt", canvas, {-160.0f, 440.0f}, "0", 58));
     refs.BestScoreLanguageTxt =
-        &style::Label("BestScoreLanguageTxt", canvas, {160.0f, 510.0f}, "", 34);
-    refs.BestScoreTxt = &style::Label("BestScoreTxt", canvas, {160.0f, 440.0f}, "0", 38);
+        &ShadowText(style::Label("BestScoreLanguageTxt", canvas, {160.0f, 510.0f}, "", 34));
+    refs.BestScoreTxt = &ShadowText(style::Label("BestScoreTxt", canvas, {160.0f, 440.0f}, "0", 38));
 }
 
 // A tool button with its two counts told apart: the uses left in this game
@@ -217,11 +219,11 @@ ToolButtonParts AddToolButton(GameObject& canvas, const std::string& name, float
     Image& badge =
         ui_kit::AddChip(object, leftName + "Badge", {40.0f, 42.0f}, {88.0f, 32.0f}, kTrack);
     parts.left = &style::Label(leftName, badge.gameObject(), {0.0f, 0.0f}, "", 20, {88.0f, 32.0f});
-    parts.stockCaption =
-        &style::Label(captionName, object, {-47.0f, -72.0f}, "", 22, {90.0f, 30.0f});
+    parts.stockCaption = &engine::kit::ShadowText(
+        style::Label(captionName, object, {-47.0f, -72.0f}, "", 22, {90.0f, 30.0f}));
     parts.stockCaption->alignment = TextAnchor::MiddleRight;
-    parts.stock =
-        &style::Label(stockName, object, {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White());
+    parts.stock = &engine::kit::ShadowText(
+        style::Label(stockName, object, {31.0f, -72.0f}, "0", 24, {50.0f, 30.0f}, Color::White()));
     parts.stock->alignment = TextAnchor::MiddleLeft;
     return parts;
 }

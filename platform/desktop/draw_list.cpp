@@ -310,6 +310,16 @@ class CanvasPass {
         const int anchor = static_cast<int>(text.alignment);
         item.hAlign = anchor % 3;
         item.vAlign = anchor / 3;
+        if (text.shadowColor.a > 0.0f) {
+            DrawItem shadow = item;
+            shadow.tint = text.shadowColor;
+            shadow.tint.a *= tint.a;
+            const Vec2 d = canvas_.CanvasToScreen(
+                {text.shadowDistance.x * s.x, text.shadowDistance.y * s.y});
+            const Vec2 o = canvas_.CanvasToScreen({0.0f, 0.0f});
+            shadow.center = {item.center.x + d.x - o.x, item.center.y - (d.y - o.y)};
+            out_.push_back(std::move(shadow));
+        }
         out_.push_back(std::move(item));
     }
 

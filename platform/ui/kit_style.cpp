@@ -6,6 +6,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/kit_sprites.hpp"
+#include "platform/ui/text.hpp"
 
 namespace engine::kit {
 
@@ -34,6 +35,12 @@ void StyleButton(Button& button, Image& image) {
     button.pressedChildOffset = {0.0f, -(kButtonLip - 2.0f)};
     button.pressedTint = kPressedTint;
     button.disabledTint = kDisabledTint;
+}
+
+Text& ShadowText(Text& text) {
+    text.shadowColor = kTextShadow;
+    text.shadowDistance = kTextShadowDistance;
+    return text;
 }
 
 void StyleDisc(Button& button, Image& image) {

@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class Image;
 class SettingsStore;
+class Text;
 }  // namespace engine
 
 namespace engine::kit {
@@ -64,6 +65,10 @@ inline constexpr Color kDarkMutedInk = Color::Bytes(170, 168, 184);
 inline constexpr Color kDarkBackground = Color::Bytes(24, 26, 33);
 // The shade behind a modal panel.
 inline constexpr Color kShade = Color::Bytes(20, 28, 40, 200);
+// Under white text straight on a play screen's coloured (and flashing)
+// background, where the text alone reaches only about 2.3:1.
+inline constexpr Color kTextShadow = Color::Bytes(20, 28, 40, 150);
+inline constexpr Vec2 kTextShadowDistance{0.0f, -3.0f};
 
 // An image drawn sliced from one of the kit's pictures.
 Image& MakeSliced(Image& image, const char* sprite);
@@ -74,6 +79,8 @@ Image& MakeChip(Image& image);
 void StyleButton(Button& button, Image& image);
 // A round button of the family.
 void StyleDisc(Button& button, Image& image);
+// The text gets the kit's shadow (light text on a coloured background).
+Text& ShadowText(Text& text);
 
 // The stored theme (the "DarkTheme" setting is 1): read where a part is
 // built while a screen is already showing.

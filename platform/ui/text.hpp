@@ -24,6 +24,11 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     float lineSpacing = 1.0f;
+    // A soft copy drawn under the text, offset by shadowDistance (units, y
+    // up): it keeps light text legible on a light or changing background.
+    // Clear: no shadow.
+    Color shadowColor = Color::Clear();
+    Vec2 shadowDistance{0.0f, -3.0f};
 };
 
 }  // namespace engine

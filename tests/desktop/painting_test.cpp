@@ -335,6 +335,34 @@ TEST_F(Texts, AlignmentPlacesTheTextInItsBox) {
     EXPECT_GT(Inked(60, 60, 90, 100), 0);
 }
 
+TEST_F(Texts, AShadowIsPaintedUnderTheTextAtItsDistance) {
+    camera->backgroundColor = Color::Bytes(128, 128, 128);
+    GameObject& o = engine.CreateObject("Label", &Canvas());
+    auto& text = o.AddComponent<Text>("I", 400, Vec2{700, 500});
+    const auto darkened = [this](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = x0; x < x1; ++x) n += At(x, y).r < 100;
+        }
+        return n;
+    };
+    Paint();
+    ASSERT_EQ(darkened(0, 90), 0) << "no shadow by default";
+    text.shadowColor = Color::Black();
+    text.shadowDistance = {80.0f, -80.0f};  // right and down, about 10 pixels
+    Paint();
+    EXPECT_GT(darkened(45, 90), 20) << "the shadow shows right of the stroke";
+    EXPECT_EQ(darkened(0, 40), 0) << "and not on the other side";
+    int white = 0;
+    for (int y = 40; y < 120; ++y) {
+        for (int x = 38; x < 52; ++x) white += At(x, y).r > 200;
+    }
+    EXPECT_GT(white, 20) << "the text itself stays on top";
+    text.color.a = 0.0f;
+    Paint();
+    EXPECT_EQ(darkened(0, 90), 0) << "a hidden text hides its shadow";
+}
+
 TEST_F(Texts, WorldTextIsTintedAndFollowsItsObject) {
     GameObject& o = engine.CreateObject("Number");
     o.SetLocalPosition({0, 4, 0});
