@@ -9,8 +9,10 @@
 #include <string>
 
 #include "platform/ads/sandbox_ads.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/device/device_bridge.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/resources.hpp"
 #include "platform/games_service/games_service.hpp"
 #include "platform/games_service/saved_games.hpp"
 #include "platform/render/particle_system.hpp"
@@ -82,6 +84,13 @@ const Scenario kScenarios[] = {
          const auto* burst = e.Find("Burst")->GetComponent<engine::ParticleSystem>();
          return std::to_string(burst->particles().size()) + (burst->isPlaying() ? " playing" : "");
      }},
+    {"a sound played once", 4.0,
+     [](engine::Engine& e) { e.Find("Speaker")->GetComponent<engine::AudioSource>()->Play(); },
+     [](engine::Engine& e) {
+         return std::string(e.Find("Speaker")->GetComponent<engine::AudioSource>()->isPlaying()
+                                ? "playing"
+                                : "quiet");
+     }},
 };
 
 struct Outcome {
@@ -98,6 +107,8 @@ Outcome Play(const Scenario& scenario, Pace pace) {
     burst.playOnAwake = false;
     burst.burstCount = 6;
     burst.duration = 1.5f;
+    e.resources().RegisterClip("Test/chime", 1.9f, nullptr);
+    e.CreateObject("Speaker").AddComponent<engine::AudioSource>().clip = "Test/chime";
     e.scheduler().After(1.0f, [&] { scenario.start(e); });
     auto& watch = e.CreateObject("Watch").AddComponent<waketest::ChangeWatch>(
         [&e, &scenario] { return scenario.shown(e); });
