@@ -48,7 +48,7 @@ class LibraryWakeTest : public adstest::AdsFixture {
         std::vector<waketest::Moment> lines;
         float adClock = 0.0f;
         float storedClock = 0.0f;
-        std::string logText;
+        std::vector<waketest::Moment> logTexts;  // the diagnostics line as shown
     };
 
     Outcome Play(const Case& c, Pace pace, double seconds) {
@@ -57,11 +57,12 @@ class LibraryWakeTest : public adstest::AdsFixture {
         waketest::LogMoments log(*e);
         Build();
         c.prepare(*e);
+        const auto* logText = e->Find("LogShowText")->GetComponent<engine::Text>();
+        auto& watch = e->CreateObject("Watch").AddComponent<waketest::ChangeWatch>(
+            [logText] { return logText->text; });
         waketest::Advance(*e, pace, seconds);
-        const engine::GameObject* logObject = e->Find("LogShowText");
         return {log.Lines("--"), VelkoLib::InterTiming::Instance()->GetCurrTime(),
-                e->prefs().GetFloat(VelkoLib::InterTiming::COUNT_TIME),
-                logObject->GetComponent<engine::Text>()->text};
+                e->prefs().GetFloat(VelkoLib::InterTiming::COUNT_TIME), watch.changes};
     }
 };
 
@@ -78,7 +79,7 @@ TEST_F(LibraryWakeTest, LeftAloneItActsAtTheSameMoments) {
         EXPECT_NEAR(everyFrame.adClock, 200.0f, 0.1f);
         EXPECT_NEAR(dueOnly.adClock, everyFrame.adClock, 1.5f * waketest::kFrame);
         EXPECT_EQ(dueOnly.storedClock, everyFrame.storedClock);
-        EXPECT_EQ(dueOnly.logText, everyFrame.logText);
+        waketest::ExpectSameMoments(everyFrame.logTexts, dueOnly.logTexts);
     }
 }
 
