@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
@@ -87,6 +88,7 @@ engine::GameObject& SandboxAdCard::Build(engine::GameObject& parent,
         card.AddComponent<SandboxAdCard>(kind, settings, language, std::move(callbacks));
     closeButton.AddListener([&component] { component.Close(); });
     component.Refresh();
+    component.AskForNextChange();
     return card;
 }
 
@@ -103,6 +105,17 @@ void SandboxAdCard::Update() {
         }
     }
     Refresh();
+    AskForNextChange();
+}
+
+void SandboxAdCard::AskForNextChange() {
+    if (closed_ || finished_) return;  // nothing on the card moves any more
+    const float left = Duration() - elapsed_;
+    // The countdown shows whole seconds (rounded up): it next changes when
+    // the time left reaches the whole second below.
+    float next = left > 0.0f ? left - (std::ceil(left) - 1.0f) : 0.0f;
+    if (!closable()) next = std::min(next, settings_.closableAfter - elapsed_);
+    engine().WakeWithin(std::max(0.0f, next));
 }
 
 void SandboxAdCard::Refresh() {

@@ -30,6 +30,8 @@ class SandboxAdCard : public engine::Component {
 
   private:
     void Refresh();
+    // Asks for a frame when the countdown, the close button or the end is next due.
+    void AskForNextChange();
     // How long this kind of ad plays.
     float Duration() const {
         return kind_ == AdKind::RewardedVideo ? settings_.videoDuration : settings_.interDuration;

@@ -101,7 +101,11 @@ LoadPlan SandboxAds::PlanLoad(std::string_view network) {
 }
 
 void SandboxAds::After(float seconds, std::weak_ptr<void> token, std::function<void()> fn) {
-    pending_.push_back(Pending{clock_ + std::max(0.0f, seconds), std::move(token), std::move(fn)});
+    seconds = std::max(0.0f, seconds);
+    pending_.push_back(Pending{clock_ + seconds, std::move(token), std::move(fn)});
+    // This frame's update may have run already; from the next one on the
+    // update asks by itself.
+    engine().WakeWithin(seconds);
 }
 
 void SandboxAds::Update() {
@@ -117,6 +121,12 @@ void SandboxAds::Update() {
     for (auto& p : due) {
         if (!p.token.expired() && p.fn) p.fn();
     }
+    // A still screen wakes when the next result is due.
+    double next = -1.0;
+    for (const Pending& p : pending_) {
+        if (!p.token.expired() && (next < 0.0 || p.due < next)) next = p.due;
+    }
+    if (next >= 0.0) engine().WakeWithin(next - clock_);
 }
 
 bool SandboxAds::ShowCard(std::string_view network, const std::string& networkTitle, AdKind kind,

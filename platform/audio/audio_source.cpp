@@ -14,6 +14,7 @@ void AudioSource::Play() {
     paused_ = false;
     time_ = 0.0f;
     ++playSerial_;
+    AskForEnd();
 }
 
 void AudioSource::Stop() {
@@ -23,7 +24,10 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() { paused_ = playing_; }
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+    AskForEnd();
+}
 
 void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
     if (oneShots_.size() < 64) oneShots_.push_back({clipPath, volumeScale});
@@ -48,6 +52,15 @@ void AudioSource::Update() {
             time_ = 0.0f;
         }
     }
+    AskForEnd();
+}
+
+void AudioSource::AskForEnd() {
+    // A clip played once ends at its length, a still screen or not: the
+    // mixer frees its voice and the game may play it again.
+    if (!playing_ || paused_ || loop) return;
+    const float length = engine().resources().ClipLength(clip);
+    if (length > 0.0f) engine().WakeWithin(length - time_);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
@@ -40,7 +40,10 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
+    // A frame when a clip played once ends.
+    void AskForEnd();
+
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;

@@ -14,9 +14,15 @@ namespace {
 class ToastTimer : public Component {
   public:
     explicit ToastTimer(float seconds) : left_(seconds) {}
+    // Asked from the start too: the toast may be made after this frame's updates.
+    void Start() override { engine().WakeWithin(left_); }
     void Update() override {
         left_ -= engine().time().unscaledDeltaTime;
-        if (left_ <= 0.0f) engine().Destroy(gameObject());
+        if (left_ <= 0.0f) {
+            engine().Destroy(gameObject());
+            return;
+        }
+        engine().WakeWithin(left_);
     }
 
   private:

@@ -17,7 +17,11 @@ constexpr const char* kPlayerName = "Player";
 // Drives pending sign-ins from the frame loop, in real time.
 class GamesServiceRunner : public Component {
   public:
-    void Update() override { GamesService::Get().Tick(engine().time().unscaledDeltaTime); }
+    void Update() override {
+        GamesService& service = GamesService::Get();
+        service.Tick(engine().time().unscaledDeltaTime);
+        if (const std::optional<float> left = service.SignInLeft()) engine().WakeWithin(*left);
+    }
 };
 
 }  // namespace
@@ -69,6 +73,8 @@ void GamesService::Authenticate(Completion completion) {
     if (pendingSignIn_) return;
     pendingSignIn_ = signInDelay_;
     EnsureRunner();
+    // The runner may have had its update this frame, or be new.
+    if (Engine* e = Engine::Current()) e->WakeWithin(signInDelay_);
 }
 
 void GamesService::Tick(float unscaledDelta) {

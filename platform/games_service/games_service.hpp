@@ -63,6 +63,8 @@ class GamesService {
 
     // Advances pending sign-ins; called by the service's runner each frame.
     void Tick(float unscaledDelta);
+    // Seconds until a pending sign-in completes; nothing when none is pending.
+    std::optional<float> SignInLeft() const { return pendingSignIn_; }
     // Forgets everything in memory and closes the store (tests).
     void Reset();
 

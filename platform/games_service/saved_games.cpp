@@ -63,7 +63,9 @@ SavedGamesStore* SavedGames::Store() {
 void SavedGames::Enqueue(std::function<void()> request) {
     queue_.push_back(std::move(request));
     Engine* e = Engine::Current();
-    if (!e || (runnerEngine_ == e && e->FindObject(runnerId_))) return;
+    if (!e) return;
+    e->WakeWithin(0.0);  // answered on the next frame, however still the screen
+    if (runnerEngine_ == e && e->FindObject(runnerId_)) return;
     GameObject& runner = e->CreateObject(kRunnerName);
     e->DontDestroyOnLoad(runner);
     runner.AddComponent<SavedGamesRunner>();

@@ -17,6 +17,7 @@ void ParticleSystem::Play() {
     playTime_ = 0.0f;
     emitCarry_ = 0.0f;
     if (emissionEnabled && burstCount > 0) Emit(burstCount);
+    AskForNextFrame();  // played after this frame's update, perhaps
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -36,7 +37,8 @@ void ParticleSystem::Emit(int count) {
     const Vec3 origin = gameObject().position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        p.position = origin + Vec3{(NextUnit() - 0.5f) * shapeSize.x, (NextUnit() - 0.5f) * shapeSize.y, 0};
+        p.position =
+            origin + Vec3{(NextUnit() - 0.5f) * shapeSize.x, (NextUnit() - 0.5f) * shapeSize.y, 0};
         const float angle = (direction + (NextUnit() - 0.5f) * spread) * kPi / 180.0f;
         const float speed = startSpeed * (0.5f + NextUnit() * 0.5f);
         p.velocity = {-std::sin(angle) * speed, std::cos(angle) * speed, 0};
@@ -45,6 +47,7 @@ void ParticleSystem::Emit(int count) {
         p.color = startColor;
         particles_.push_back(p);
     }
+    AskForNextFrame();
 }
 
 void ParticleSystem::Update() {
@@ -66,6 +69,20 @@ void ParticleSystem::Update() {
         Emit(n);
     }
     if (!loop && playTime_ >= duration) playing_ = false;
+    AskForNextFrame();
+}
+
+void ParticleSystem::AskForNextFrame() {
+    // The simulation runs on the animation clock: nothing moves while it halts.
+    const Time& t = engine().time();
+    if (t.animationScale <= 0.0f) return;
+    const auto scaled = [&](float animationSeconds) {
+        engine().WakeWithin(std::max(0.0f, animationSeconds) / t.animationScale, WakeClock::Scaled);
+    };
+    if (!particles_.empty()) return scaled(0.0f);  // live particles move every frame
+    if (!playing_) return;
+    if (emissionEnabled && rateOverTime > 0.0f) scaled((1.0f - emitCarry_) / rateOverTime);
+    if (!loop) scaled(duration - playTime_);
 }
 
 }  // namespace engine

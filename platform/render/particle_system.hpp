@@ -20,7 +20,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Cloneable<ParticleSystem> {
-public:
+  public:
     bool playOnAwake = true;
     bool loop = false;
     float duration = 1.0f;
@@ -53,8 +53,11 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     float NextUnit();  // uniform in [0, 1)
+    // A frame when the particles next move, a particle is next emitted or
+    // the play ends.
+    void AskForNextFrame();
 
     std::vector<Particle> particles_;
     bool playing_ = false;

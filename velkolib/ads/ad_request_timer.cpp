@@ -20,11 +20,14 @@ void AdRequestTimer::OnDestroy() {
 void AdRequestTimer::Update() {
     // Game time: the wait stands still while the game's time scale is 0.
     waited_ += engine().time().deltaTime;
-    if (waited_ < static_cast<float>(interCheckTime)) return;
-    waited_ = 0.0f;
-    interCheckTime = engine().random().Range(30, 40);
-    spdlog::info("--start ad timer check,next check time {0}", interCheckTime);
-    CheckAndPreload();
+    if (waited_ >= interCheckTime - kEndSlack) {
+        waited_ = 0.0;
+        interCheckTime = engine().random().Range(30, 40);
+        spdlog::info("--start ad timer check,next check time {0}", interCheckTime);
+        CheckAndPreload();
+        if (isDestroyed()) return;
+    }
+    engine().WakeWithin(interCheckTime - waited_, engine::WakeClock::Scaled);
 }
 
 void AdRequestTimer::CheckAndPreload() {

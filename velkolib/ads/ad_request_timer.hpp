@@ -21,8 +21,13 @@ class AdRequestTimer : public engine::Component {
   private:
     static AdRequestTimer* instance_;
     // Game time waited so far; counted here rather than as a delayed call,
-    // so that the endless cycle never keeps the scene from settling.
-    float waited_ = 0.0f;
+    // so that the endless cycle never keeps the scene from settling. Summed
+    // in double: a float sum of 1/60-s frames falls a little short of a whole
+    // wait and ends it a frame late, which adds up over the rounds.
+    double waited_ = 0.0;
+    // A step that ends this close to the wait's end ends the wait: the steps
+    // that make up a sleep add up to its length only within rounding.
+    static constexpr double kEndSlack = 1e-4;
 };
 
 }  // namespace VelkoLib

@@ -211,11 +211,7 @@ std::string AdmobSetup::AdapterVideoName() const {
 void AdmobSetup::HandleRewardBasedVideoRewarded(const admob::Reward& reward) {
     spdlog::info("--Admob User rewarded with: {} {}", reward.Amount, reward.Type);
     admobShowFinished = true;
-    if (admobClosed) {
-        admobReward = true;
-        admobShowFinished = false;
-        admobClosed = false;
-    }
+    if (admobClosed) HandOverReward();
 }
 
 void AdmobSetup::HandleRewardBasedVideoOpened() {
@@ -232,12 +228,16 @@ void AdmobSetup::HandleRewardBasedVideoClosed() {
     spdlog::info("--Admob HandleRewardBasedVideoClosed");
     videoShowing = false;
     admobClosed = true;
-    if (admobShowFinished) {
-        admobReward = true;
-        admobShowFinished = false;
-        admobClosed = false;
-    }
+    if (admobShowFinished) HandOverReward();
     Ading::instance().Unlock();
+}
+
+void AdmobSetup::HandOverReward() {
+    admobReward = true;
+    admobShowFinished = false;
+    admobClosed = false;
+    // The events may come after this frame's update: the next frame pays out.
+    engine().WakeWithin(0.0);
 }
 
 void AdmobSetup::Update() {

@@ -54,6 +54,9 @@ class AdmobSetup : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Both events of a show are in: the reward is paid on the next update.
+    void HandOverReward();
+
     static AdmobSetup* instance_;
     bool duplicate_ = false;
     bool initialised_ = false;

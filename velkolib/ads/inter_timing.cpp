@@ -68,10 +68,26 @@ void InterTiming::CreateClock(float value) {
     timing->AddSaveTiming([this] { SaveTime(); });
 }
 
+int InterTiming::FramesOfThisStep() {
+    const engine::Time& t = engine().time();
+    const int rate = t.targetFrameRate > 0 ? t.targetFrameRate : 60;
+    // A little slack so that a 1/60-s float step always counts one frame.
+    const double owed = frameCarry_ + static_cast<double>(t.unscaledDeltaTime) * rate;
+    const int frames = static_cast<int>(owed + 1e-3);
+    frameCarry_ = owed - frames;
+    return frames;
+}
+
 void InterTiming::Update() {
     if (duplicate_ || !timing) return;
-    timing->TickTiming(engine().time().deltaTime, engine().time().targetFrameRate);
-    ShowLog();
+    // The clock counts frames, 1/60 s each. A window that sleeps on a still
+    // screen makes the time up in longer steps afterwards; such a step counts
+    // the frames it stands for, so that the clock keeps counting play time.
+    const int frames = FramesOfThisStep();
+    for (int k = 0; k < frames; ++k) {
+        timing->TickTiming(engine().time().deltaTime, engine().time().targetFrameRate);
+    }
+    ShowLog(frames);
 }
 
 void InterTiming::SaveTime() {
@@ -201,14 +217,29 @@ void InterTiming::OnSceneUnloaded() {
     self->isAdBreaking = false;
 }
 
-void InterTiming::ShowLog() {
-    if (!Common::instance().logOpen) return;
-    if (++frame_count < HALF_TARGET_FRAME) return;
-    frame_count = 0;
+engine::Text* InterTiming::LogText() const {
     engine::GameObject* logObject = engine().Find("LogShowText");
     if (!logObject) logObject = Common::instance().FindObject("VelkoUI", "LogShowText");
-    auto* text = logObject ? logObject->GetComponent<engine::Text>() : nullptr;
-    if (!text) return;
+    return logObject ? logObject->GetComponent<engine::Text>() : nullptr;
+}
+
+void InterTiming::ShowLog(int frames) {
+    if (!Common::instance().logOpen) return;
+    frame_count += frames;
+    engine::Text* text = LogText();
+    if (frame_count >= HALF_TARGET_FRAME) {
+        frame_count %= HALF_TARGET_FRAME;
+        if (text) WriteLog(*text);
+    }
+    // A shown text is refreshed on time even on a still screen.
+    if (text && text->gameObject().activeInHierarchy()) {
+        const engine::Time& t = engine().time();
+        const int rate = t.targetFrameRate > 0 ? t.targetFrameRate : 60;
+        engine().WakeWithin((HALF_TARGET_FRAME - frame_count - frameCarry_) / rate);
+    }
+}
+
+void InterTiming::WriteLog(engine::Text& text) {
     auto& fb = FBAudienceBridge::instance();
     auto& ads = AdsManager::instance();
     auto bit = [](bool b) { return b ? "1" : "0"; };
@@ -227,7 +258,7 @@ void InterTiming::ShowLog() {
     s += std::string(" ") + bit(Common::instance().adTestOpen) + "-" + ads.currInterName + "-" +
          (video ? video->currVideoName : std::string("0"));
     s += fmt::format("\nv{}-b{}", BuildDate::VersionText(), AdBridge::instance().GetBuildNumber());
-    text->text = s;
+    text.text = s;
 }
 
 }  // namespace VelkoLib

@@ -10,6 +10,10 @@
 #include "velkolib/ads/open_watch.hpp"
 #include "velkolib/ads/timing.hpp"
 
+namespace engine {
+class Text;
+}
+
 namespace VelkoLib {
 
 class InterTiming : public engine::Component {
@@ -69,7 +73,13 @@ class InterTiming : public engine::Component {
   private:
     void CreateClock(float value);
     void SaveTime();
-    void ShowLog();
+    // Frames at the target rate that this frame's real time stands for: one
+    // for an ordinary frame, more for a step that makes up a sleep.
+    int FramesOfThisStep();
+    // Refreshes the diagnostics text on every HALF_TARGET_FRAME-th frame.
+    void ShowLog(int frames);
+    void WriteLog(engine::Text& text);
+    engine::Text* LogText() const;
     bool StartBreak();
 
     static InterTiming* instance_;
@@ -78,6 +88,8 @@ class InterTiming : public engine::Component {
     static AdBreakCallback beforeCall;
     static AdBreakCallback afterCall;
     bool duplicate_ = false;
+    // Part of a frame carried over by FramesOfThisStep.
+    double frameCarry_ = 0.0;
     OpenWatch openWatch_;
 };
 

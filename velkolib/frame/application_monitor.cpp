@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "platform/engine/engine.hpp"
 #include "platform/tween/ease.hpp"
 #include "platform/tween/tween_bindings.hpp"
@@ -99,6 +101,16 @@ void ApplicationMonitor::Update() {
             ads.ShowADBanner(BannerAlign::BOTTOM_Y_0);
         }
     }
+    engine().WakeWithin(SecondsToNextBannerStep(), engine::WakeClock::Scaled);
+}
+
+float ApplicationMonitor::SecondsToNextBannerStep() const {
+    // The refresh draws its next wait even when banners do not show itself,
+    // so it is always a moment to wake for.
+    float next = static_cast<float>(bannerNextFreshTime);
+    if (AdsManager::bannerAutoShow && bannerCheckTwo == 2) next = std::min(next, 20.0f);
+    if (AdsManager::bannerAutoShow && bannerCheckTwo == 1) next = std::min(next, 60.0f);
+    return next - bannerAutoFreshTime;
 }
 
 void ApplicationMonitor::OnApplicationPause(bool paused) {

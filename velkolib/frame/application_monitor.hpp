@@ -57,6 +57,9 @@ class ApplicationMonitor : public engine::Component {
     static void ResetClassState();
 
   private:
+    // Game seconds until the banner schedule next acts (a show or a refresh).
+    float SecondsToNextBannerStep() const;
+
     static ApplicationMonitor* instance_;
     static GameStateLink link_;
 };

@@ -110,8 +110,11 @@ void FPS::Update() {
     }
     // The label shows only with the diagnostics; unchanged text is not set again.
     if (auto* text = gameObject().GetComponent<engine::Text>()) {
-        std::string shown = Common::instance().logOpen ? Label() : std::string();
-        if (text->text != shown) text->text = std::move(shown);
+        const bool shown = Common::instance().logOpen;
+        std::string label = shown ? Label() : std::string();
+        if (text->text != label) text->text = std::move(label);
+        // A shown rate is measured anew every second, a still screen too.
+        if (shown) engine().WakeWithin((1000.0 - (nowMs - mLastFrameTime)) / 1000.0);
     }
 }
 

@@ -95,6 +95,14 @@ void RoleScroll::Update() {
     if (_pressed) return;
     move.XMoveUpdate();
     SetRolesPosition();
+    AskWhileGliding();
+}
+
+void RoleScroll::AskWhileGliding() {
+    // The glide steps once per frame until the next step would move nothing.
+    RectMove next = move;
+    next.XMoveUpdate();
+    if (next.x != move.x) engine().WakeWithin(0.0);
 }
 
 void RoleScroll::OnPointerDown(engine::Vec2 position) {
@@ -105,6 +113,7 @@ void RoleScroll::OnPointerDown(engine::Vec2 position) {
 void RoleScroll::OnPointerUp(engine::Vec2) {
     _pressed = false;
     move.XMoveUp();
+    AskWhileGliding();
 }
 
 void RoleScroll::OnBeginDrag(engine::Vec2 position) {
@@ -119,7 +128,10 @@ void RoleScroll::OnDrag(engine::Vec2 position) {
     startPoint = endPoint;
 }
 
-void RoleScroll::OnEndDrag(engine::Vec2) { _pressed = false; }
+void RoleScroll::OnEndDrag(engine::Vec2) {
+    _pressed = false;
+    AskWhileGliding();
+}
 
 void RoleScroll::SetRolesPosition() {
     const auto cards = roles();

@@ -59,6 +59,9 @@ class RoleScroll : public engine::Component {
     void Update() override;
 
   private:
+    // A frame next while the cards still glide towards their place.
+    void AskWhileGliding();
+
     std::vector<engine::ObjectId> roles_;
     engine::ObjectId cancleButton_ = engine::kNoObject;
 };

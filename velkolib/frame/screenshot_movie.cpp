@@ -52,6 +52,8 @@ void ScreenshotMovie::Start() {
 
 void ScreenshotMovie::LateUpdate() {
     if (!recording_) return;
+    // A recording takes every frame, a still screen too.
+    engine().WakeWithin(0.0);
     const FrameWriter& writer = Writer();
     const bool written =
         writer && writer(FrameFileName(realFolder, engine().time().frameCount), sizeMultiplier);

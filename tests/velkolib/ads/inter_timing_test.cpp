@@ -117,6 +117,27 @@ TEST_F(InterTimingTest, ClockIsSavedEveryTwentySecondsAndCarriedOverOnRequest) {
     EXPECT_NEAR(e->prefs().GetFloat(InterTiming::COUNT_TIME), 20.0f, 0.1f);
 }
 
+TEST_F(InterTimingTest, TheClockCountsTheFramesEveryStepStandsFor) {
+    // A minute of play in steps of different lengths: the window's frames,
+    // its slower pace on a still screen, and the long steps that make up a
+    // sleep (the frame clamp). None loses the frames it stands for.
+    struct Case {
+        float step;
+        int steps;
+    };
+    const Case cases[] = {
+        {1.0f / 60.0f, 3600}, {1.0f / 30.0f, 1800}, {1.0f / 3.0f, 180}, {0.25f, 240}, {0.01f, 6000},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        BuildWithFill(100);
+        Timing().timing->SetCurrTime(0.0f);
+        for (int k = 0; k < c.steps; ++k) e->Step(c.step);
+        EXPECT_NEAR(Timing().GetCurrTime(), 60.0f, 1.0f / 60.0f) << "steps of " << c.step << " s";
+    }
+}
+
 TEST_F(InterTimingTest, ABreakNeverOutlivesItsScene) {
     e->scenes().Register("A", [](engine::Engine& en) { en.CreateObject("PlayA"); });
     e->scenes().Register("B", [](engine::Engine& en) { en.CreateObject("PlayB"); });

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "../../platform/wake_moments.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
 
@@ -141,6 +142,23 @@ TEST_F(RoleScrollScene, WithoutACentredCardTheFirstCountsAsSelected) {
     scroll->OnDrag({0.0f, 0.0f});  // x = 600 px: no card within 10 px of the centre
     EXPECT_EQ(scroll->SelectedRoleIndex(), 0);
     EXPECT_EQ(scroll->roles()[0]->localPosition().x, 600.0f);
+}
+
+TEST_F(RoleScrollScene, AReleasedCarouselGlidesOnAStillScreenAsOnABusyOne) {
+    scroll->OnPointerDown({400.0f, 600.0f});
+    scroll->OnBeginDrag({400.0f, 600.0f});
+    scroll->OnDrag({200.0f, 600.0f});
+    scroll->OnEndDrag({200.0f, 600.0f});
+    scroll->OnPointerUp({200.0f, 600.0f});
+    // The glide steps once a frame: 30 frames of it, as a window drawing every frame.
+    RectMove expected = scroll->move;
+    for (int i = 0; i < 30; ++i) expected.XMoveUpdate();
+    EXPECT_EQ(waketest::SecondsUntilDue(e), 0.0) << "gliding: the next frame is due";
+    waketest::Advance(e, waketest::Pace::DueOnly, 0.5);
+    EXPECT_EQ(scroll->move.x, expected.x);
+    waketest::Advance(e, waketest::Pace::DueOnly, 2.0);
+    EXPECT_EQ(scroll->SelectedRoleIndex(), 1);
+    EXPECT_EQ(waketest::SecondsUntilDue(e), INFINITY) << "at rest: nothing is due";
 }
 
 }  // namespace

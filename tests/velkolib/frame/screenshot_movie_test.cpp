@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../platform/wake_moments.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -65,6 +66,15 @@ TEST_F(ScreenshotMovieTest, RecordsEveryFrameAtAFixedGameTimeStep) {
     e.Step(0.01f);
     EXPECT_FLOAT_EQ(e.time().deltaTime, 0.01f);
     EXPECT_EQ(written.size(), 3u);
+}
+
+TEST_F(ScreenshotMovieTest, AStillScreenIsRecordedFrameByFrameToo) {
+    int written = 0;
+    ScreenshotMovie::SetFrameWriter([&](const fs::path&, int) { return ++written > 0; });
+    e.CreateObject("Recorder").AddComponent<ScreenshotMovie>();
+    waketest::Advance(e, waketest::Pace::DueOnly, 1.0);
+    EXPECT_EQ(written, 60);  // as many as a window drawing every frame writes
+    EXPECT_EQ(waketest::SecondsUntilDue(e), 0.0);
 }
 
 TEST_F(ScreenshotMovieTest, UnsafeFolderNamesRecordNothing) {
