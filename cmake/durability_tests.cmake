@@ -26,6 +26,13 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   add_test(NAME kill_test_MergeSevenBlast COMMAND ${CMAKE_SOURCE_DIR}/tests/app/scripts/kill_test.sh
     $<TARGET_FILE:numbloom> $<TARGET_FILE:write_kill_shim> 5 1 MergeSevenBlast)
   set_tests_properties(kill_test_MergeSevenBlast PROPERTIES LABELS durability TIMEOUT 300)
+  # Disk flushes per move, counted by the same library: at most one board
+  # flush per move, none for a deal, the settings only at checkpoints.
+  foreach(mode IN LISTS numbloom_modes)
+    add_test(NAME flush_count_${mode} COMMAND ${CMAKE_SOURCE_DIR}/tests/app/scripts/flush_count_test.sh
+      $<TARGET_FILE:numbloom> $<TARGET_FILE:write_kill_shim> 3 ${mode})
+    set_tests_properties(flush_count_${mode} PROPERTIES LABELS durability TIMEOUT 300)
+  endforeach()
 endif()
 
 # The soak: random actions in each mode with the invariants checked after
