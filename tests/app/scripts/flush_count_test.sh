@@ -7,7 +7,7 @@
 # (opening the databases) and end (closing them). A move flushes its board
 # file at most once, a new game's deal not at all; the settings store
 # flushes only at its checkpoints (three flushes per thousand pages of its
-# log, some 750 moves), and nothing else is flushed during play.
+# log, roughly 800 moves), and nothing else is flushed during play.
 # Usage: flush_count_test.sh numbloom write_kill_shim.so [games] [mode]
 set -uo pipefail
 game=$(realpath "$1")
