@@ -90,6 +90,16 @@ bool Flushed() {
     return !e || e->dataFolder().flushed();
 }
 
+// Whether `name` is being saved for a game not yet stored as running: the
+// deal of a new game, which holds no move of the player's. Its file is not
+// flushed: the stored copy of the same board is committed with it and
+// repairs the file, and should a power cut take both, the game is dealt
+// again. The first move's board is flushed as every move's is.
+bool IsDeal(const std::string& name) {
+    const mode_table::ModeEntry* entry = ModeOfFile(name);
+    return entry && StoredSettings().GetInt(entry->keys.Init) != 1;
+}
+
 // Whether the mode being played tells its tiles by text (Merge Seven).
 bool IsMergeSeven() {
     const mode_table::ModeEntry* entry = mode_table::Selected();
@@ -174,11 +184,15 @@ bool Saving::SavingPanel(const ChessGrid& chessArray, const std::string& name) {
         prefs.SetString(CopyKey(name), compact);
     }
     // Outside a move the values written so far are committed now; inside one
-    // the file waits for the move's commit, so it is never ahead of it.
+    // the file waits for the move's commit, so it is never ahead of it. A
+    // move that saves more than once (a blast, then the settled board) writes
+    // only its last board: an earlier one reaching the file after the commit
+    // would be neither the committed board nor the one before it.
     prefs.Commit();
     auto written = std::make_shared<bool>(true);
     prefs.AfterCommit(
-        [written, file = *path, name, text = JsonHelper::ToJson(cells, true), flush = Flushed()] {
+        "board file " + name, [written, file = *path, name, text = JsonHelper::ToJson(cells, true),
+                               flush = Flushed() && !IsDeal(name)] {
             // The stored copy restores the board should the rename not reach the
             // disk, so the folder is not flushed.
             *written = engine::WriteFileAtomically(file, text, false, flush);

@@ -23,7 +23,10 @@ class Saving {
 
     // The 25 cells in file order (entry i * 5 + j is tile [i, j]).
     static std::vector<ChessSave> BoardToSaves(const ChessGrid& chessArray, bool mergeSeven);
-    // Writes the board to `name`; false (logged) when the write failed.
+    // Writes the board to `name`; false (logged) when the write failed. The
+    // file follows the store's commit (of a move that saves more than once,
+    // only the last board), and its data is flushed to the disk unless it is
+    // the deal of a new game.
     static bool SavingPanel(const ChessGrid& chessArray, const std::string& name);
     // Fills RealNum and SpriteNumber of every tile from the file. The file is
     // checked whole first (readable, JSON, 25 entries, decimal numbers): on

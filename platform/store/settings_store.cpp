@@ -360,11 +360,11 @@ bool SettingsStore::Commit() {
     }
     inTransaction_ = false;
     undo_.clear();
-    std::vector<std::function<void()>> actions;
+    std::vector<PendingAction> actions;
     actions.swap(afterCommit_);
     // What copies the commit (a board file) must not get ahead of it.
     if (ok) {
-        for (auto& action : actions) action();
+        for (auto& action : actions) action.fn();
     }
     return ok;
 }
@@ -378,13 +378,18 @@ void SettingsStore::Checkpoint() {
     }
 }
 
-void SettingsStore::AfterCommit(std::function<void()> fn) {
+void SettingsStore::AfterCommit(std::function<void()> fn) { AfterCommit({}, std::move(fn)); }
+
+void SettingsStore::AfterCommit(std::string_view kind, std::function<void()> fn) {
     if (!fn) return;
     if (!inTransaction_ && moveDepth_ == 0) {
         fn();
         return;
     }
-    afterCommit_.push_back(std::move(fn));
+    if (!kind.empty()) {
+        std::erase_if(afterCommit_, [kind](const PendingAction& a) { return a.kind == kind; });
+    }
+    afterCommit_.push_back({std::string(kind), std::move(fn)});
 }
 
 void SettingsStore::SetWriteRefusedNotice(std::function<void(const std::string&)> notice) {

@@ -100,6 +100,11 @@ class SettingsStore {
     // Runs FN once the pending writes are committed (at once when nothing is
     // pending and no move is open); dropped when they are rolled back.
     void AfterCommit(std::function<void()> fn);
+    // The same, for work that copies a value out (a file written from it): a
+    // pending FN of the same KIND is dropped, and FN runs after the others,
+    // so that only the latest copy is made and no older one reaches the
+    // disk after the commit.
+    void AfterCommit(std::string_view kind, std::function<void()> fn);
     // Called once, with a message for the player, when the first write is
     // refused because the file could not be opened for writing.
     void SetWriteRefusedNotice(std::function<void(const std::string&)> notice);
@@ -165,7 +170,11 @@ class SettingsStore {
     // (then the whole copy is kept in undoAll_).
     std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>> undo_;
     std::optional<std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>> undoAll_;
-    std::vector<std::function<void()>> afterCommit_;
+    struct PendingAction {
+        std::string kind;  // empty: never replaced
+        std::function<void()> fn;
+    };
+    std::vector<PendingAction> afterCommit_;
     std::function<void(const std::string&)> writeRefusedNotice_;
     bool writeRefusedTold_ = false;
 };

@@ -321,6 +321,35 @@ TEST_F(SavingTest, InsideAMoveTheFileFollowsTheCommit) {
     }
 }
 
+// A move that saves twice (a blast, then the settled board) writes its file
+// once, with the last board: a stop after the commit, before that write,
+// restores the committed board, never the one saved in between.
+TEST_F(SavingTest, AMoveThatSavesTwiceWritesOnlyItsLastBoard) {
+    const auto filled = [this](int number) {
+        ChessGrid grid = MakeBoard();
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) SetTile(grid, i, j, number, number);
+        return grid;
+    };
+    const auto restored = [this] {
+        ChessGrid grid = MakeBoard();
+        EXPECT_TRUE(Saving::RestoreBoard("SaveModel1Panel", "panel1.json", grid));
+        return ChessOf(grid[1][1])->RealNum;
+    };
+    prefs().SetInt("SaveModel1Panel", 1);
+    ASSERT_TRUE(Saving::SavingPanel(filled(1), "panel1.json"));
+
+    prefs().BeginMove();
+    ASSERT_TRUE(Saving::SavingPanel(filled(2), "panel1.json"));
+    // Work queued behind the commit sees the files as a stop there leaves them.
+    int restoredByAStop = 0;
+    prefs().AfterCommit([&] { restoredByAStop = restored(); });
+    ASSERT_TRUE(Saving::SavingPanel(filled(3), "panel1.json"));
+    prefs().CommitMove();
+    EXPECT_EQ(restoredByAStop, 3);
+    EXPECT_EQ(restored(), 3);
+}
+
 TEST_F(SavingTest, RestoreNeedsTheKeyAndReadsAGoodFile) {
     Write("panel1.json", BoardText(25));
     ChessGrid grid = MakeBoard();

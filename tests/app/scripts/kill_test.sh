@@ -6,14 +6,16 @@
 # moments; after every stop the game starts again and what it restores
 # (board, score, best, largest number, counts, health and round state) must
 # be one of the moments of the uninterrupted game, never a mix of two.
-# Usage: kill_test.sh numbloom write_kill_shim.so [random kills] [every Nth write point] [mode]
-# (mode: PlusOne, MatchTwo, AddThree, MergeSeven, MakeTen or TwoN; default PlusOne)
+# Usage: kill_test.sh numbloom write_kill_shim.so [random kills] [every Nth write point] [game]
+# (game: a mode, PlusOne, MatchTwo, AddThree, MergeSeven, MakeTen or TwoN, or
+# MergeSevenBlast, a Merge Seven game whose sevens blast; default PlusOne)
 set -uo pipefail
 game=$(realpath "$1")
 shim=$(realpath "$2")
 kills=${3:-20}
 stride=${4:-1}
-mode=${5:-PlusOne}
+game_name=${5:-PlusOne}
+mode=$game_name
 work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 
@@ -22,7 +24,7 @@ trap 'rm -rf "$work"' EXIT
 # from the prepared board (each is played to rest), the move that ends the
 # game and moves for the new game after "again".
 fatal_frames=60
-case $mode in
+case $game_name in
 PlusOne)
     scene=Model1 file=panel1.json init=SaveModel1Panel
     keys="Model1Score Model1BestScore Model1MaxNum Model1Health Model1PlayCount SaveModel1Panel WatchCount End RealEnd StayRevive"
@@ -70,6 +72,19 @@ MergeSeven)
     fatal="place 2 0"
     fresh=("place 2 2" "place 0 0" "place 4 4")
     ;;
+MergeSevenBlast)
+    mode=MergeSeven scene=Model7 file=panel7.json init=ModeSevenInit
+    keys="ModeSevenScore ModeSevenBest ModeSevenNumber ModeSevenCount ModeSevenInit CrazyTimeMode_4_RoundScore ModeSevenSccior End RealEnd"
+    # Two harmless pieces, then the offered 6 at the top makes a 7 of the
+    # 6s beside it, which blasts with the 7s below it (the move saves its
+    # board at the blast and after the clear); the offers that follow fill
+    # the board without a merge.
+    rows=("5 5 0 6 6" "6 3 7 4 3" "4 1 7 1 4" "6 4 3 4 6" "0 0 0 0 0")
+    prefs="ModeSevenFirst=1 ModeSevenScore=100 ModeSevenBest=100 ModeSevenSccior=2 ModeSevenFreash=2"
+    moves=("place 0 4" "place 4 4" "place 2 0" "place 1 0" "place 2 0" "place 3 0" "place 2 1" "place 1 1" "place 3 1" "place 2 4")
+    fatal="place 2 2"
+    fresh=("place 2 2" "place 0 0" "place 4 4")
+    ;;
 MakeTen)
     scene=OtherMode file=panel10.json init=ModeTenInit
     keys="ModeTenScore ModeTenBest ModeTenNumber ModeTenCount ModeTenInit CrazyTimeMode_5_RoundScore ModeTenSccior End RealEnd"
@@ -93,7 +108,7 @@ TwoN)
     fresh=("drag -4.2 2.2 -4.2 -6.2" "drag -4.2 2.2 4.2 2.2" "drag 0.0 2.2 0.0 -6.2")
     ;;
 *)
-    echo "unknown mode $mode" >&2
+    echo "unknown game $game_name" >&2
     exit 2
     ;;
 esac
@@ -198,7 +213,7 @@ points=$(cat "$work/count")
 # moment after the first) and a new one was saved after it.
 if ! awk -v init="$init" '$0 ~ (init "=0 ") { ended = 1 } ended && $0 ~ (init "=1 ") { again = 1 } END { exit !again }' "$work/moments"; then
     tail -5 "$work/moments" >&2
-    echo "FAIL: the scripted $mode game did not play out" >&2
+    echo "FAIL: the scripted $game_name game did not play out" >&2
     exit 1
 fi
 sort -u "$work/moments" -o "$work/moments"
@@ -238,5 +253,5 @@ for ((r = 0; r < kills; r++)); do
     check "$work/run" "a kill after $delay ms"
 done
 
-echo "$mode: moments of the game: $moments; write points: $points (every ${stride}th stopped); random kills: $kills; restarts: $restarts; mixed: $mixed"
+echo "$game_name: moments of the game: $moments; write points: $points (every ${stride}th stopped); random kills: $kills; restarts: $restarts; mixed: $mixed"
 [ "$mixed" -eq 0 ] && echo PASS || { echo FAIL; exit 1; }

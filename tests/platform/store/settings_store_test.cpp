@@ -375,6 +375,35 @@ TEST_F(SettingsStoreTest, AfterCommitWaitsForTheMoveAndDiesWithARollback) {
     EXPECT_EQ(ran, 2);
 }
 
+// Copies of one kind (one file written from the values) made inside one move
+// come down to the latest, made after the other work; other kinds keep theirs.
+TEST_F(SettingsStoreTest, AfterCommitOfOneKindRunsOnlyTheLatestAndLast) {
+    engine::SettingsStore store(path_);
+    std::vector<std::string> ran;
+    const auto note = [&](std::string what) { return [&ran, what] { ran.push_back(what); }; };
+    store.AfterCommit("board", note("board outside a move"));
+    EXPECT_EQ(ran, std::vector<std::string>{"board outside a move"});
+    ran.clear();
+    store.BeginMove();
+    store.SetInt("k", 1);
+    store.AfterCommit("board", note("first board"));
+    store.AfterCommit(note("plain"));
+    store.AfterCommit("other file", note("other file"));
+    store.AfterCommit("board", note("last board"));
+    EXPECT_TRUE(ran.empty());
+    store.CommitMove();
+    EXPECT_EQ(ran, (std::vector<std::string>{"plain", "other file", "last board"}));
+    ran.clear();
+    store.BeginMove();
+    store.AfterCommit("board", note("given up"));
+    store.RollbackMove();
+    store.BeginMove();
+    store.SetInt("k", 2);
+    store.AfterCommit("board", note("next move"));
+    store.CommitMove();
+    EXPECT_EQ(ran, std::vector<std::string>{"next move"});
+}
+
 // A healthy store that cannot be written (read-only folder or file, a
 // companion file in the way) is never set aside: its values are shown when
 // it can be read, writes are refused with one notice, and the next start has
