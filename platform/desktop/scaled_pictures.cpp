@@ -91,8 +91,14 @@ SDL_Texture* ScaledPictures::Get(const std::string& path, int sourceW, int sourc
     auto [it, added] = entries_.try_emplace(std::make_tuple(path, w, h));
     Entry& entry = it->second;
     const bool askedLastPaint = !added && entry.lastAsked >= paint_ - 1;
+    // A size that comes back (a pulse going to and fro) is made too, a few
+    // a paint, so that its next rounds are copied instead of scaled.
+    const bool cameBack = !added && !askedLastPaint && revisitsMade_ < kRevisitsPerPaint;
     entry.lastAsked = paint_;
-    if (entry.texture || entry.failed || !askedLastPaint) return entry.texture.get();
+    if (entry.texture || entry.failed || !(askedLastPaint || cameBack)) {
+        return entry.texture.get();
+    }
+    if (!askedLastPaint) ++revisitsMade_;
     const engine::Bitmap* pixels = source ? source() : nullptr;
     if (pixels) {
         engine::Bitmap scaled = ScaleBitmap(*pixels, w, h);
@@ -115,8 +121,14 @@ void ScaledPictures::Keep(const std::string& path, int w, int h) {
     if (it != entries_.end() && it->second.texture) it->second.lastAsked = paint_;
 }
 
+bool ScaledPictures::Has(const std::string& path, int w, int h) const {
+    const auto it = entries_.find(std::make_tuple(path, w, h));
+    return it != entries_.end() && it->second.texture;
+}
+
 void ScaledPictures::EndPaint() {
     ++paint_;
+    revisitsMade_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (paint_ - it->second.lastAsked > kKeepPaints) {
             it = entries_.erase(it);

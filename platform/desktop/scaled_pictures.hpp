@@ -2,9 +2,9 @@
 // Pictures scaled to the size they are drawn at, made once with an area
 // filter: a resting tile is then copied pixel for pixel instead of being
 // scaled down from its full-size picture in every frame. A size is made once
-// it is asked for in two paints in a row (the sizes of a scale animation come
-// and go, and those paint from the full picture); sizes unused for a while
-// are dropped.
+// it is asked for in two paints in a row, or when it comes back (a pulse
+// going to and fro; a few a paint); the sizes of a scale animation that come
+// once paint from the full picture. Sizes unused for a while are dropped.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -24,6 +24,8 @@ class ScaledPictures {
   public:
     // Paints a size may go unused before its picture is dropped.
     static constexpr long kKeepPaints = 180;
+    // Sizes made in one paint because they came back.
+    static constexpr int kRevisitsPerPaint = 2;
 
     explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -36,6 +38,8 @@ class ScaledPictures {
     // Keeps a made size as if asked for in this paint (its item was left
     // unpainted because it did not change).
     void Keep(const std::string& path, int w, int h);
+    // True when the size is made, so Get returns it.
+    bool Has(const std::string& path, int w, int h) const;
     // Ends a paint: drops sizes not asked for in kKeepPaints paints.
     void EndPaint();
     // Drops every scaled picture (their sources changed).
@@ -55,6 +59,7 @@ class ScaledPictures {
     std::map<std::tuple<std::string, int, int>, Entry> entries_;
     long paint_ = 0;
     long made_ = 0;
+    int revisitsMade_ = 0;
 };
 
 }  // namespace desktop

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/engine/resources.hpp"
 
@@ -63,7 +65,11 @@ SDL_FRect TextPlace(const DrawItem& item, const TextCache::Entry& entry) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources, Fonts& fonts)
-    : renderer_(renderer), resources_(resources), texts_(renderer, fonts), scaled_(renderer) {
+    : renderer_(renderer),
+      resources_(resources),
+      texts_(renderer, fonts),
+      scaled_(renderer),
+      sliced_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -104,6 +110,13 @@ const SceneRenderer::Picture* SceneRenderer::PictureFor(const std::string& path)
     picture.border = bitmap->border;
     picture.outset = bitmap->outset;
     picture.lastPaint = paint_;
+    const std::uint8_t* const first = bitmap->rgba.data();
+    const std::size_t bytes = static_cast<std::size_t>(bitmap->width) * bitmap->height * 4;
+    picture.uniform = true;
+    for (std::size_t at = 4; at < bytes && picture.uniform; at += 4) {
+        picture.uniform = std::memcmp(first, first + at, 4) == 0;
+    }
+    picture.colour = engine::Color::Bytes(first[0], first[1], first[2], first[3]);
     return &sprites_.emplace(path, std::move(picture)).first->second;
 }
 
@@ -127,14 +140,17 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
         sprites_.clear();
         missing_.clear();
         scaled_.Clear();
+        sliced_.Clear();
         dirty_.Forget();
     }
     viewport_ = viewport;
     painted_.clear();
     for (const DrawItem& item : items) {
-        // Plain fills come out the same when cut; pictures are sampled anew.
+        // Plain fills and pictures copied as they are come out the same when
+        // cut; scaled and turned pictures are sampled anew.
         const bool cut = item.kind == DrawKind::Clear ||
-                         (item.kind == DrawKind::Quad && item.sprite.empty() && item.angle == 0.0f);
+                         (item.kind == DrawKind::Quad && item.sprite.empty() && item.angle == 0.0f) ||
+                         CopiedAsIs(item);
         painted_.push_back({ItemDigest(item), BoxOf(item), cut});
     }
     const PixelBox whole{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
@@ -145,6 +161,7 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
         if (dirty->empty()) {
             texts_.EndFrame();
             scaled_.EndPaint();
+            sliced_.EndPaint();
             ++paint_;
             return dirty;
         }
@@ -188,6 +205,7 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
     SDL_RenderSetViewport(renderer_, nullptr);
     texts_.EndFrame();
     scaled_.EndPaint();
+    sliced_.EndPaint();
     DropUnusedPictures();
     ++paint_;
     return dirty;
@@ -238,7 +256,10 @@ PixelBox SceneRenderer::BoxOf(const DrawItem& item) {
             // A sliced picture's shadow reaches past the item's rectangle.
             engine::PixelInsets out{};
             if (item.sliced) {
-                if (const Picture* picture = PictureFor(item.sprite)) out = picture->outset;
+                if (const Picture* picture = PictureFor(item.sprite)) {
+                    out = picture->outset;
+                    sliced_.Keep(SliceGeometryOf(item, *picture).key);
+                }
             }
             const float k = item.sliced ? item.sliceScale : 0.0f;
             around(
@@ -301,14 +322,27 @@ void SceneRenderer::PaintQuad(const DrawItem& item) {
         PaintGeometry(item, texture, size);
         return;
     }
-    const SDL_Color c = ToSdl(item.tint);
+    engine::Color tint = item.tint;
+    if (texture && item.angle == 0.0f && !item.sprite.empty()) {
+        // A plain picture is a fill of its colour: no sampling at all.
+        const Picture* picture = PictureFor(item.sprite);
+        if (picture->uniform) {
+            tint = {tint.r * picture->colour.r, tint.g * picture->colour.g,
+                    tint.b * picture->colour.b, tint.a * picture->colour.a};
+            texture = nullptr;
+        }
+    }
+    const SDL_Color c = ToSdl(tint);
     SDL_FRect dst{item.center.x - size.x * 0.5f, item.center.y - size.y * 0.5f, size.x, size.y};
     if (texture && item.sprite != kParticleDot) {
         // Drawn at a size it is kept at: copied as it is, not scaled again.
         const int w = static_cast<int>(std::lround(size.x));
         const int h = static_cast<int>(std::lround(size.y));
         const Picture* picture = PictureFor(item.sprite);
-        if (SDL_Texture* exact = scaled_.Get(item.sprite, picture->w, picture->h, w, h, [&] {
+        if (w == picture->w && h == picture->h) {
+            dst = {std::round(item.center.x - w * 0.5f), std::round(item.center.y - h * 0.5f),
+                   static_cast<float>(w), static_cast<float>(h)};
+        } else if (SDL_Texture* exact = scaled_.Get(item.sprite, picture->w, picture->h, w, h, [&] {
                 return resources_.SpritePixels(item.sprite);
             })) {
             texture = exact;
@@ -328,11 +362,11 @@ void SceneRenderer::PaintQuad(const DrawItem& item) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    Copy(texture, nullptr, dst, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SceneRenderer::PaintSliced(const DrawItem& item, const Picture& picture) {
+SceneRenderer::SliceGeometry SceneRenderer::SliceGeometryOf(const DrawItem& item,
+                                                            const Picture& picture) const {
     const engine::PixelInsets& b = picture.border;
     const engine::PixelInsets& o = picture.outset;
     // The picture's outer edge around the item's rectangle, in output pixels.
@@ -344,14 +378,50 @@ void SceneRenderer::PaintSliced(const DrawItem& item, const Picture& picture) {
     // Corners shrink together when the rectangle is smaller than they are.
     const float fit = std::min({1.0f, (x3 - x0) / std::max(1.0f, (b.left + b.right) * k),
                                 (y3 - y0) / std::max(1.0f, (b.top + b.bottom) * k)});
-    const float kk = k * fit;
-    const float xs[] = {x0, x0 + b.left * kk, x3 - b.right * kk, x3};
-    const float ys[] = {y0, y0 + b.top * kk, y3 - b.bottom * kk, y3};
+    SliceGeometry g;
+    g.scale = k * fit;
+    g.x = static_cast<int>(std::lround(x0));
+    g.y = static_cast<int>(std::lround(y0));
+    g.w = static_cast<int>(std::lround(x3 - x0));
+    g.h = static_cast<int>(std::lround(y3 - y0));
+    const auto px = [&](int v) { return static_cast<int>(std::lround(v * g.scale)); };
+    // Whole-pixel edges so that neighbouring pieces leave no seam.
+    g.xs[1] = std::min(px(b.left), g.w);
+    g.xs[2] = std::max(g.xs[1], g.w - px(b.right));
+    g.xs[3] = g.w;
+    g.ys[1] = std::min(px(b.top), g.h);
+    g.ys[2] = std::max(g.ys[1], g.h - px(b.bottom));
+    g.ys[3] = g.h;
+    g.key = {item.sprite, g.w, g.h, static_cast<int>(std::lround(g.scale * 1024.0f))};
+    return g;
+}
+
+void SceneRenderer::PaintSliced(const DrawItem& item, const Picture& picture) {
+    const SliceGeometry g = SliceGeometryOf(item, picture);
+    if (item.angle == 0.0f) {
+        // Kept at this size: the whole picture is copied as it is.
+        if (SDL_Texture* whole = sliced_.Get(g.key, g.w, g.h, [&] {
+                PaintPieces(item, picture, g, 0, 0, true);
+            })) {
+            const SDL_Color c = ToSdl(item.tint);
+            SDL_SetTextureColorMod(whole, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(whole, c.a);
+            const SDL_Rect dst{g.x, g.y, g.w, g.h};
+            SDL_RenderCopy(renderer_, whole, nullptr, &dst);
+            return;
+        }
+    }
+    PaintPieces(item, picture, g, g.x, g.y, false);
+}
+
+void SceneRenderer::PaintPieces(const DrawItem& item, const Picture& picture,
+                                const SliceGeometry& g, int x, int y, bool asMade) {
+    const engine::PixelInsets& b = picture.border;
     SDL_Texture* texture = picture.texture.get();
     // Drawn smaller than made: the pieces come from a copy scaled down once.
     float su = 1.0f, sv = 1.0f;
-    const int sw = static_cast<int>(std::lround(picture.w * kk));
-    const int sh = static_cast<int>(std::lround(picture.h * kk));
+    const int sw = static_cast<int>(std::lround(picture.w * g.scale));
+    const int sh = static_cast<int>(std::lround(picture.h * g.scale));
     if (sw > 0 && sh > 0 && (sw < picture.w || sh < picture.h)) {
         if (SDL_Texture* exact = scaled_.Get(item.sprite, picture.w, picture.h, sw, sh, [&] {
                 return resources_.SpritePixels(item.sprite);
@@ -364,22 +434,45 @@ void SceneRenderer::PaintSliced(const DrawItem& item, const Picture& picture) {
     const auto at = [](int v, float s) { return static_cast<int>(std::lround(v * s)); };
     const int us[] = {0, at(b.left, su), at(picture.w - b.right, su), at(picture.w, su)};
     const int vs[] = {0, at(b.top, sv), at(picture.h - b.bottom, sv), at(picture.h, sv)};
-    const SDL_Color c = ToSdl(item.tint);
+    const SDL_Color c = asMade ? SDL_Color{255, 255, 255, 255} : ToSdl(item.tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // A made picture holds the pieces' own pixels, blended when it is drawn.
+    if (asMade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-            // Pixel-aligned edges so that neighbouring pieces leave no seam.
-            const float left = std::round(xs[col]), right = std::round(xs[col + 1]);
-            const float top = std::round(ys[row]), bottom = std::round(ys[row + 1]);
+            const int left = x + g.xs[col], right = x + g.xs[col + 1];
+            const int top = y + g.ys[row], bottom = y + g.ys[row + 1];
             if (src.w <= 0 || src.h <= 0 || right <= left || bottom <= top) continue;
-            const SDL_FRect dst{left, top, right - left, bottom - top};
+            const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top),
+                                static_cast<float>(right - left), static_cast<float>(bottom - top)};
             // Each piece turns about the item's centre.
             const SDL_FPoint pivot{item.center.x - left, item.center.y - top};
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.angle, &pivot, SDL_FLIP_NONE);
+            Copy(texture, &src, dst, item.angle, &pivot, SDL_FLIP_NONE);
         }
     }
+    if (asMade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::CopiedAsIs(const DrawItem& item) {
+    if (item.kind != DrawKind::Quad || item.sprite.empty() || item.sprite == kParticleDot ||
+        item.angle != 0.0f || item.flipX || item.flipY || (item.filled && item.fillAmount < 1.0f)) {
+        return false;
+    }
+    const Picture* picture = PictureFor(item.sprite);
+    if (!picture) return true;  // nothing is drawn
+    if (item.sliced) return !item.filled && sliced_.Has(SliceGeometryOf(item, *picture).key);
+    if (item.filled) return false;
+    if (picture->uniform) return true;
+    Vec2 size = item.size;
+    if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
+        const float k = std::min(size.x / picture->w, size.y / picture->h);
+        size = {picture->w * k, picture->h * k};
+    }
+    const int w = static_cast<int>(std::lround(size.x));
+    const int h = static_cast<int>(std::lround(size.y));
+    return (w == picture->w && h == picture->h) || scaled_.Has(item.sprite, w, h);
 }
 
 void SceneRenderer::PaintGeometry(const DrawItem& item, SDL_Texture* texture, Vec2 size) {
@@ -448,8 +541,18 @@ void SceneRenderer::PaintText(const DrawItem& item) {
     SDL_SetTextureColorMod(entry->texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry->texture.get(), c.a);
     const SDL_FPoint pivot{item.center.x - x, item.center.y - y};
-    SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, item.angle, &pivot,
-                      SDL_FLIP_NONE);
+    Copy(entry->texture.get(), nullptr, dst, item.angle, &pivot, SDL_FLIP_NONE);
+}
+
+void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                         float angle, const SDL_FPoint* pivot, SDL_RendererFlip flip) {
+    // The software renderer turns and flips through a scratch picture of the
+    // whole item; a plain copy is drawn straight, only where it is not clipped.
+    if (angle == 0.0f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, pivot, flip);
+    }
 }
 
 }  // namespace desktop

@@ -122,11 +122,17 @@ class PartialPaint : public ::testing::Test {
     double Differing(const std::vector<desktop::DrawItem>& before,
                      const std::vector<desktop::DrawItem>& now,
                      std::optional<PixelBox>* painted = nullptr) {
+        return Differing(std::vector<std::vector<desktop::DrawItem>>{before}, now, painted);
+    }
+    // The same after the lists `shown` were painted in turn.
+    double Differing(const std::vector<std::vector<desktop::DrawItem>>& shown,
+                     const std::vector<desktop::DrawItem>& now,
+                     std::optional<PixelBox>* painted = nullptr) {
         Target full, partial;
         desktop::SceneRenderer fullPainter(full.renderer.get(), resources, fonts);
         desktop::SceneRenderer partialPainter(partial.renderer.get(), resources, fonts);
         const desktop::Viewport viewport{5, 0, kW - 10, kH};
-        partialPainter.Paint(before, viewport, true);
+        for (const auto& list : shown) partialPainter.Paint(list, viewport, true);
         const std::optional<PixelBox> box = partialPainter.Paint(now, viewport, true);
         if (painted) *painted = box;
         fullPainter.Paint(now, viewport);
@@ -192,6 +198,36 @@ TEST_F(PartialPaint, ASlicedPicturesShadowIsPaintedAgainWhereItWas) {
     const std::vector<desktop::DrawItem> before{Clear(), Card(60, 90)};
     const std::vector<desktop::DrawItem> after{Clear(), Card(90, 120)};
     EXPECT_LE(Differing(before, after), 0.002);
+}
+
+// A card larger than its picture (its corners from a scaled copy) under
+// resting tiles: once both have kept their size for two paints they are
+// copied as they are, so a pulsing tile on them is painted again with
+// little around it.
+TEST_F(PartialPaint, WhatRestsUnderAPulseIsCutNotPaintedWhole) {
+    using List = std::vector<desktop::DrawItem>;
+    RegisterShadowedCard();
+    desktop::DrawItem panel = Card(80, 100);
+    panel.size = {130, 170};
+    panel.sliceScale = 0.75f;
+    const List still{Clear(), panel, Tile(50, 50, 40, "a"), Tile(110, 150, 50, "b"),
+                     Tile(50, 150, 50, "c")};
+    const auto pulsed = [&](float size) {
+        List l = still;
+        l[3] = Tile(110, 150, size, "b");
+        return l;
+    };
+    std::optional<PixelBox> box;
+    // The pulse's first frames: what it would cut is taken whole (and made).
+    EXPECT_LE(Differing({still}, pulsed(54), &box), 0.002);
+    EXPECT_TRUE(!box || box->area() > 120 * 160) << "painted whole, or the card with it";
+    for (const float size : {58.0f, 62.0f}) {
+        SCOPED_TRACE(size);
+        EXPECT_LE(Differing({still, pulsed(54), pulsed(56)}, pulsed(size), &box), 0.002);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_LT(box->area(), 80 * 80) << "the card and the other tiles are not taken whole";
+        EXPECT_GT(box->area(), 50 * 50);
+    }
 }
 
 TEST_F(PartialPaint, EndsWithTheFullPicture) {

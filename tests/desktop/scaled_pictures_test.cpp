@@ -125,6 +125,34 @@ TEST_F(ScaledPicturesTest, AnimatedSizesFullSizeAndLargerSizesAreLeftToTheRender
     EXPECT_EQ(pixelsAsked, 0);
 }
 
+TEST_F(ScaledPicturesTest, APulsesSizesAreMadeWhenTheyComeBackAndThenCopied) {
+    const int sizes[] = {7, 6, 5, 4, 3, 4, 5, 6, 7};  // shrink and grow back, again and again
+    std::vector<SDL_Texture*> last;
+    for (int round = 0; round < 4; ++round) {
+        last.clear();
+        for (const int s : sizes) {
+            last.push_back(Ask(s, s));
+            cache.EndPaint();
+        }
+    }
+    EXPECT_EQ(cache.made(), 5) << "each size once, however many rounds";
+    for (std::size_t k = 0; k < last.size(); ++k) EXPECT_NE(last[k], nullptr) << "size " << sizes[k];
+    // Never more than a few made in one paint: a whole board coming back at once.
+    desktop::ScaledPictures board(renderer.get());
+    const auto ask = [&](int n) {
+        int made = 0;
+        for (int k = 0; k < 10; ++k) {
+            made += board.Get("tile" + std::to_string(k), 8, 8, n, n, [this] { return &tile; }) !=
+                    nullptr;
+        }
+        board.EndPaint();
+        return made;
+    };
+    ask(5);
+    ask(6);
+    EXPECT_EQ(ask(5), desktop::ScaledPictures::kRevisitsPerPaint);
+}
+
 TEST_F(ScaledPicturesTest, SizesUnusedForAWhileAreDropped) {
     Ask(4, 4);
     cache.EndPaint();
