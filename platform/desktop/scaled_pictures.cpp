@@ -88,17 +88,15 @@ SDL_Texture* ScaledPictures::Get(const std::string& path, int sourceW, int sourc
     if (w <= 0 || h <= 0 || w > sourceW || h > sourceH || (w == sourceW && h == sourceH)) {
         return nullptr;
     }
-    auto [it, added] = entries_.try_emplace(std::make_tuple(path, w, h));
-    Entry& entry = it->second;
-    const bool askedLastPaint = !added && entry.lastAsked >= paint_ - 1;
+    const auto ask = entries_.Asked(std::make_tuple(path, w, h));
+    auto& entry = ask.entry;
     // A size that comes back (a pulse going to and fro) is made too, a few
     // a paint, so that its next rounds are copied instead of scaled.
-    const bool cameBack = !added && !askedLastPaint && revisitsMade_ < kRevisitsPerPaint;
-    entry.lastAsked = paint_;
-    if (entry.texture || entry.failed || !(askedLastPaint || cameBack)) {
+    const bool cameBack = !ask.first && !ask.askedLastPaint && revisitsMade_ < kRevisitsPerPaint;
+    if (entry.texture || entry.failed || !(ask.askedLastPaint || cameBack)) {
         return entry.texture.get();
     }
-    if (!askedLastPaint) ++revisitsMade_;
+    if (!ask.askedLastPaint) ++revisitsMade_;
     const engine::Bitmap* pixels = source ? source() : nullptr;
     if (pixels) {
         engine::Bitmap scaled = ScaleBitmap(*pixels, w, h);
@@ -117,25 +115,16 @@ SDL_Texture* ScaledPictures::Get(const std::string& path, int sourceW, int sourc
 }
 
 void ScaledPictures::Keep(const std::string& path, int w, int h) {
-    auto it = entries_.find(std::make_tuple(path, w, h));
-    if (it != entries_.end() && it->second.texture) it->second.lastAsked = paint_;
+    entries_.Keep(std::make_tuple(path, w, h));
 }
 
 bool ScaledPictures::Has(const std::string& path, int w, int h) const {
-    const auto it = entries_.find(std::make_tuple(path, w, h));
-    return it != entries_.end() && it->second.texture;
+    return entries_.Has(std::make_tuple(path, w, h));
 }
 
 void ScaledPictures::EndPaint() {
-    ++paint_;
+    entries_.EndPaint();
     revisitsMade_ = 0;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (paint_ - it->second.lastAsked > kKeepPaints) {
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace desktop

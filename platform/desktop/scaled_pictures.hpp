@@ -7,10 +7,10 @@
 // once paint from the full picture. Sizes unused for a while are dropped.
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <tuple>
 
+#include "platform/desktop/kept_textures.hpp"
 #include "platform/desktop/sdl_handles.hpp"
 #include "platform/engine/resources.hpp"
 
@@ -23,7 +23,7 @@ engine::Bitmap ScaleBitmap(const engine::Bitmap& source, int w, int h);
 class ScaledPictures {
   public:
     // Paints a size may go unused before its picture is dropped.
-    static constexpr long kKeepPaints = 180;
+    static constexpr long kKeepPaints = KeptTextures<int>::kKeepPaints;
     // Sizes made in one paint because they came back.
     static constexpr int kRevisitsPerPaint = 2;
 
@@ -43,21 +43,15 @@ class ScaledPictures {
     // Ends a paint: drops sizes not asked for in kKeepPaints paints.
     void EndPaint();
     // Drops every scaled picture (their sources changed).
-    void Clear() { entries_.clear(); }
+    void Clear() { entries_.Clear(); }
 
     // Scaled pictures made so far, and held now.
     long made() const { return made_; }
     std::size_t size() const { return entries_.size(); }
 
   private:
-    struct Entry {
-        TexturePtr texture;
-        long lastAsked = 0;
-        bool failed = false;
-    };
     SDL_Renderer* renderer_;
-    std::map<std::tuple<std::string, int, int>, Entry> entries_;
-    long paint_ = 0;
+    KeptTextures<std::tuple<std::string, int, int>> entries_;
     long made_ = 0;
     int revisitsMade_ = 0;
 };

@@ -7,11 +7,9 @@ namespace desktop {
 SDL_Texture* SlicedPictures::Get(const Key& key, int w, int h,
                                  const std::function<void()>& drawPieces) {
     if (w <= 0 || h <= 0) return nullptr;
-    auto [it, added] = entries_.try_emplace(key);
-    Entry& entry = it->second;
-    const bool askedLastPaint = !added && entry.lastAsked >= paint_ - 1;
-    entry.lastAsked = paint_;
-    if (entry.texture || entry.failed || !askedLastPaint) return entry.texture.get();
+    const auto ask = entries_.Asked(key);
+    auto& entry = ask.entry;
+    if (entry.texture || entry.failed || !ask.askedLastPaint) return entry.texture.get();
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     SDL_Texture* const before = SDL_GetRenderTarget(renderer_);
@@ -37,27 +35,6 @@ SDL_Texture* SlicedPictures::Get(const Key& key, int w, int h,
     entry.texture = std::move(texture);
     ++made_;
     return entry.texture.get();
-}
-
-bool SlicedPictures::Has(const Key& key) const {
-    const auto it = entries_.find(key);
-    return it != entries_.end() && it->second.texture;
-}
-
-void SlicedPictures::Keep(const Key& key) {
-    auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.texture) it->second.lastAsked = paint_;
-}
-
-void SlicedPictures::EndPaint() {
-    ++paint_;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (paint_ - it->second.lastAsked > kKeepPaints) {
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace desktop

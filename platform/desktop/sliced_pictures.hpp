@@ -6,10 +6,10 @@
 // (a panel behind a pulsing tile stays unpainted). Unused ones are dropped.
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <tuple>
 
+#include "platform/desktop/kept_textures.hpp"
 #include "platform/desktop/sdl_handles.hpp"
 
 namespace desktop {
@@ -17,7 +17,7 @@ namespace desktop {
 class SlicedPictures {
   public:
     // Paints a made picture may go unused before it is dropped.
-    static constexpr long kKeepPaints = 180;
+    static constexpr long kKeepPaints = KeptTextures<int>::kKeepPaints;
 
     // What a sliced picture looks like at one size: the picture and its
     // layout (output size and slice scale, in fixed steps).
@@ -30,25 +30,19 @@ class SlicedPictures {
     // (first asked for in this paint) or when the renderer cannot make it.
     SDL_Texture* Get(const Key& key, int w, int h, const std::function<void()>& drawPieces);
     // True when made, so Get returns it.
-    bool Has(const Key& key) const;
+    bool Has(const Key& key) const { return entries_.Has(key); }
     // Keeps a made picture as if asked for in this paint (its item was not painted).
-    void Keep(const Key& key);
+    void Keep(const Key& key) { entries_.Keep(key); }
     // Ends a paint: drops pictures not asked for in kKeepPaints paints.
-    void EndPaint();
-    void Clear() { entries_.clear(); }
+    void EndPaint() { entries_.EndPaint(); }
+    void Clear() { entries_.Clear(); }
 
     long made() const { return made_; }
     std::size_t size() const { return entries_.size(); }
 
   private:
-    struct Entry {
-        TexturePtr texture;
-        long lastAsked = 0;
-        bool failed = false;
-    };
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> entries_;
-    long paint_ = 0;
+    KeptTextures<Key> entries_;
     long made_ = 0;
 };
 
