@@ -17,6 +17,7 @@ PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
 }
 
 std::optional<PixelBox> DirtyRegion::Next(std::vector<PaintedItem> items, const PixelBox& whole) {
+    grownInto_.clear();
     std::optional<std::vector<PaintedItem>> last = std::move(last_);
     last_ = std::move(items);
     const bool sameWhole = whole == whole_;
@@ -45,9 +46,11 @@ std::optional<PixelBox> DirtyRegion::Next(std::vector<PaintedItem> items, const 
     // Pictures the box cuts are taken in whole, until none is cut.
     for (bool grown = !dirty.empty(); grown;) {
         grown = false;
-        for (const PaintedItem& item : now) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const PaintedItem& item = now[i];
             if (item.cut || !Overlap(item.box, dirty) || Holds(dirty, item.box)) continue;
             dirty = Union(dirty, item.box);
+            grownInto_.push_back(i);
             grown = true;
         }
     }

@@ -3,6 +3,7 @@
 // before it, so that a renderer that keeps its pixels between frames paints
 // only that part again (a pulsing button repaints the button, not the screen).
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -47,12 +48,16 @@ class DirtyRegion {
     // the lists are matched from both ends, so an item added or removed in
     // one place leaves the rest matched.
     std::optional<PixelBox> Next(std::vector<PaintedItem> items, const PixelBox& whole);
+    // The items (by index) the box last grew to hold whole (cut, they would
+    // have been sampled anew), also when it then became a full paint.
+    const std::vector<std::size_t>& grownInto() const { return grownInto_; }
     // The next paint is a full one (the target lost its pixels).
     void Forget() { last_.reset(); }
 
   private:
     std::optional<std::vector<PaintedItem>> last_;
     PixelBox whole_;
+    std::vector<std::size_t> grownInto_;
 };
 
 }  // namespace desktop

@@ -156,6 +156,11 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
     const PixelBox whole{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
     std::optional<PixelBox> dirty = dirty_.Next(painted_, whole);
     if (!onlyChanges) dirty.reset();
+    // Made whole also when the grown box ends up a full paint.
+    grownInto_.assign(items.size(), false);
+    if (onlyChanges) {
+        for (const std::size_t i : dirty_.grownInto()) grownInto_[i] = true;
+    }
     only_.reset();
     if (dirty) {
         if (dirty->empty()) {
@@ -193,7 +198,9 @@ std::optional<PixelBox> SceneRenderer::Paint(const std::vector<DrawItem>& items,
                 break;
             }
             case DrawKind::Quad:
+                makeWhole_ = grownInto_[i];
                 PaintQuad(item);
+                makeWhole_ = false;
                 break;
             case DrawKind::Text:
                 PaintText(item);
@@ -399,8 +406,8 @@ SceneRenderer::SliceGeometry SceneRenderer::SliceGeometryOf(const DrawItem& item
 void SceneRenderer::PaintSliced(const DrawItem& item, const Picture& picture) {
     const SliceGeometry g = SliceGeometryOf(item, picture);
     if (item.angle == 0.0f) {
-        // Kept at this size: the whole picture is copied as it is.
-        if (SDL_Texture* whole = sliced_.Get(g.key, g.w, g.h, [&] {
+        // Made whole once it had to be cut: copied as it is.
+        if (SDL_Texture* whole = sliced_.Get(g.key, g.w, g.h, makeWhole_, [&] {
                 PaintPieces(item, picture, g, 0, 0, true);
             })) {
             const SDL_Color c = ToSdl(item.tint);

@@ -108,6 +108,8 @@ class SceneRenderer {
     DirtyRegion dirty_;
     std::vector<PaintedItem> painted_;
     std::optional<SDL_Rect> only_;  // viewport pixels painted again, when not all
+    std::vector<bool> grownInto_;   // items the box grew to hold, by index
+    bool makeWhole_ = false;        // the item being painted is one of them
     bool clipping_ = false;
     SDL_Rect clip_{};
 };

@@ -4,12 +4,12 @@
 
 namespace desktop {
 
-SDL_Texture* SlicedPictures::Get(const Key& key, int w, int h,
+SDL_Texture* SlicedPictures::Get(const Key& key, int w, int h, bool make,
                                  const std::function<void()>& drawPieces) {
     if (w <= 0 || h <= 0) return nullptr;
     const auto ask = entries_.Asked(key);
     auto& entry = ask.entry;
-    if (entry.texture || entry.failed || !ask.askedLastPaint) return entry.texture.get();
+    if (entry.texture || entry.failed || !make) return entry.texture.get();
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     SDL_Texture* const before = SDL_GetRenderTarget(renderer_);

@@ -1,9 +1,9 @@
 #pragma once
 // Sliced pictures (cards, chips, buttons) made whole at the size they are
-// drawn at, once they keep that size for two paints in a row. A made one is
-// copied pixel for pixel, so a paint cut by the box that changed gives the
-// same pixels as a whole one, and the box need not grow to hold the card
-// (a panel behind a pulsing tile stays unpainted). Unused ones are dropped.
+// drawn at, once the box that changed had to grow to hold one (painted in
+// pieces, a cut card samples anew). A made one is copied pixel for pixel, so
+// from then on the box may cut it: a panel behind a pulsing tile stays
+// unpainted. Only pictures that are cut are made; unused ones are dropped.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,10 +25,11 @@ class SlicedPictures {
 
     explicit SlicedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // The whole picture for key, w × h output pixels, made by drawPieces
-    // into a cleared target at its origin; nullptr while not worth making
-    // (first asked for in this paint) or when the renderer cannot make it.
-    SDL_Texture* Get(const Key& key, int w, int h, const std::function<void()>& drawPieces);
+    // The whole picture for key, w × h output pixels; with `make` (the
+    // picture was about to be cut) made first by drawPieces into a cleared
+    // target at its origin. nullptr when not made (or the renderer cannot).
+    SDL_Texture* Get(const Key& key, int w, int h, bool make,
+                     const std::function<void()>& drawPieces);
     // True when made, so Get returns it.
     bool Has(const Key& key) const { return entries_.Has(key); }
     // Keeps a made picture as if asked for in this paint (its item was not painted).
