@@ -62,6 +62,14 @@ SDL_FRect TextPlace(const DrawItem& item, const TextCache::Entry& entry) {
     return {x, y, w, h};
 }
 
+// The size a picture is drawn at: the item's, or inside it at the
+// picture's own proportions.
+Vec2 DrawnSize(const DrawItem& item, int pictureW, int pictureH) {
+    if (!item.preserveAspect || pictureW <= 0 || pictureH <= 0) return item.size;
+    const float k = std::min(item.size.x / pictureW, item.size.y / pictureH);
+    return {pictureW * k, pictureH * k};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources, Fonts& fonts)
@@ -277,11 +285,7 @@ PixelBox SceneRenderer::BoxOf(const DrawItem& item) {
             if (!item.sprite.empty() && item.sprite != kParticleDot) {
                 // Its picture at the drawn size stays made while it is not painted.
                 if (const Picture* picture = PictureFor(item.sprite)) {
-                    Vec2 size = item.size;
-                    if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
-                        const float k = std::min(size.x / picture->w, size.y / picture->h);
-                        size = {picture->w * k, picture->h * k};
-                    }
+                    const Vec2 size = DrawnSize(item, picture->w, picture->h);
                     scaled_.Keep(item.sprite, static_cast<int>(std::lround(size.x)),
                                  static_cast<int>(std::lround(size.y)));
                 }
@@ -312,27 +316,24 @@ PixelBox SceneRenderer::BoxOf(const DrawItem& item) {
 void SceneRenderer::PaintQuad(const DrawItem& item) {
     Vec2 size = item.size;
     SDL_Texture* texture = nullptr;
+    const Picture* picture = nullptr;
     if (!item.sprite.empty()) {
-        const Picture* picture = PictureFor(item.sprite);
+        picture = PictureFor(item.sprite);
         if (!picture) return;
         texture = picture->texture.get();
         if (item.sliced && !item.filled) {
             PaintSliced(item, *picture);
             return;
         }
-        if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
-            const float k = std::min(size.x / picture->w, size.y / picture->h);
-            size = {picture->w * k, picture->h * k};
-        }
+        size = DrawnSize(item, picture->w, picture->h);
     }
     if (item.filled && item.fillAmount < 1.0f) {
         PaintGeometry(item, texture, size);
         return;
     }
     engine::Color tint = item.tint;
-    if (texture && item.angle == 0.0f && !item.sprite.empty()) {
+    if (texture && item.angle == 0.0f) {
         // A plain picture is a fill of its colour: no sampling at all.
-        const Picture* picture = PictureFor(item.sprite);
         if (picture->uniform) {
             tint = {tint.r * picture->colour.r, tint.g * picture->colour.g,
                     tint.b * picture->colour.b, tint.a * picture->colour.a};
@@ -345,7 +346,6 @@ void SceneRenderer::PaintQuad(const DrawItem& item) {
         // Drawn at a size it is kept at: copied as it is, not scaled again.
         const int w = static_cast<int>(std::lround(size.x));
         const int h = static_cast<int>(std::lround(size.y));
-        const Picture* picture = PictureFor(item.sprite);
         if (w == picture->w && h == picture->h) {
             dst = {std::round(item.center.x - w * 0.5f), std::round(item.center.y - h * 0.5f),
                    static_cast<float>(w), static_cast<float>(h)};
@@ -472,11 +472,7 @@ bool SceneRenderer::CopiedAsIs(const DrawItem& item) {
     if (item.sliced) return !item.filled && sliced_.Has(SliceGeometryOf(item, *picture).key);
     if (item.filled) return false;
     if (picture->uniform) return true;
-    Vec2 size = item.size;
-    if (item.preserveAspect && picture->w > 0 && picture->h > 0) {
-        const float k = std::min(size.x / picture->w, size.y / picture->h);
-        size = {picture->w * k, picture->h * k};
-    }
+    const Vec2 size = DrawnSize(item, picture->w, picture->h);
     const int w = static_cast<int>(std::lround(size.x));
     const int h = static_cast<int>(std::lround(size.y));
     return (w == picture->w && h == picture->h) || scaled_.Has(item.sprite, w, h);
